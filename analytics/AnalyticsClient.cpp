@@ -1,0 +1,212 @@
+#include "analytics/AnalyticsClient.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "engine/Log.h"
+
+namespace trackside::analytics {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Log;
+using nlohmann::json;
+
+AnalyticsClient* installedClient = nullptr;
+
+std::string ErrnoText() {
+    return std::generic_category().message(errno);
+}
+
+// Appends with a single write on a descriptor opened for appending, so the line is in the
+// file (not in a buffer of ours) when this returns.
+bool AppendLine(const fs::path& file, const std::string& line, std::string& error) {
+    if (file.has_parent_path()) {
+        std::error_code ec;
+        fs::create_directories(file.parent_path(), ec);
+        if (ec) {
+            error = "cannot create the folder of the events file " + file.string() + ": " +
+                    ec.message();
+            return false;
+        }
+    }
+    int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "cannot open the events file " + file.string() + ": " + ErrnoText();
+        return false;
+    }
+    size_t written = 0;
+    while (written < line.size()) {
+        ssize_t n = ::write(fd, line.data() + written, line.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = "cannot write to the events file " + file.string() + ": " + ErrnoText();
+            ::close(fd);
+            return false;
+        }
+        written += static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0) {
+        error = "cannot write to the events file " + file.string() + ": " + ErrnoText();
+        return false;
+    }
+    return true;
+}
+
+// The whole file, or nothing when it cannot be read (absent: no remote configuration yet).
+std::optional<std::string> ReadWhole(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return contents;
+}
+
+// A remote value as text: strings as they are, numbers as their JSON text, booleans as
+// "true"/"false". Anything else has no text form.
+std::optional<std::string> RemoteText(const json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
+    if (value.is_number()) return value.dump();
+    return std::nullopt;
+}
+
+// Calls every listener of `list`. A listener may add or remove listeners, itself included:
+// removed ones are not called, added ones wait for the next time.
+template <class List, class... Args>
+void Notify(const List& list, const Args&... args) {
+    std::vector<int> handles;
+    handles.reserve(list.size());
+    for (const auto& entry : list) handles.push_back(entry.first);
+    for (int handle : handles) {
+        auto it = std::find_if(list.begin(), list.end(),
+                               [handle](const auto& entry) { return entry.first == handle; });
+        if (it == list.end()) continue;
+        auto listener = it->second;  // a copy: the listener may remove itself while it runs
+        listener(args...);
+    }
+}
+
+template <class List>
+void RemoveHandle(List& list, int handle) {
+    std::erase_if(list, [handle](const auto& entry) { return entry.first == handle; });
+}
+
+}  // namespace
+
+AnalyticsClient::AnalyticsClient(AnalyticsConfig config) : config_(std::move(config)) {
+    if (!config_.clock) {
+        Log::Warning("Analytics: no clock was configured; design events are stamped 0");
+        config_.clock = [] { return 0.0; };
+    }
+}
+
+void AnalyticsClient::Start() {
+    started_ = true;
+}
+
+bool AnalyticsClient::SendDesignEvent(std::string_view id, std::string& error) {
+    if (!started_) {
+        error = "the analytics client is not started";
+        return false;
+    }
+    nlohmann::ordered_json event = {{"t", config_.clock()}, {"id", std::string(id)}};
+    // Bytes that are not UTF-8 are replaced rather than failing the whole event.
+    std::string line = event.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+    if (!AppendLine(config_.eventsFile, line, error)) return false;
+    Notify(eventListeners_, id);
+    return true;
+}
+
+std::string AnalyticsClient::GetRemoteString(std::string_view key,
+                                             std::string_view defaultValue) const {
+    auto it = remote_.find(key);
+    return it != remote_.end() ? it->second : std::string(defaultValue);
+}
+
+int AnalyticsClient::AddRemoteUpdatedListener(std::function<void()> listener) {
+    remoteListeners_.emplace_back(nextHandle_, std::move(listener));
+    return nextHandle_++;
+}
+
+void AnalyticsClient::RemoveRemoteUpdatedListener(int handle) {
+    RemoveHandle(remoteListeners_, handle);
+}
+
+int AnalyticsClient::AddDesignEventListener(std::function<void(std::string_view id)> listener) {
+    eventListeners_.emplace_back(nextHandle_, std::move(listener));
+    return nextHandle_++;
+}
+
+void AnalyticsClient::RemoveDesignEventListener(int handle) {
+    RemoveHandle(eventListeners_, handle);
+}
+
+void AnalyticsClient::Poll(double realTime) {
+    if (!started_ || config_.remoteConfigFile.empty()) return;
+    if (!checkSoon_ && realTime < nextPoll_) return;
+    checkSoon_ = false;
+    nextPoll_ = realTime + config_.pollSeconds;
+    ReadRemoteFile();
+}
+
+void AnalyticsClient::ReadRemoteFile() {
+    std::optional<std::string> contents = ReadWhole(config_.remoteConfigFile);
+    if (!contents) return;  // nothing there (yet): the values stay as they are
+    if (haveContents_ && *contents == lastContents_) return;
+    // Remembered even when it does not parse, so a bad file is reported once, not every poll.
+    lastContents_ = std::move(*contents);
+    haveContents_ = true;
+
+    const std::string file = config_.remoteConfigFile.string();
+    json document;
+    try {
+        document = json::parse(lastContents_);
+    } catch (const json::exception& e) {
+        // The library's message says where and why; its "[json.exception...]" tag does not help.
+        std::string_view reason = e.what();
+        if (size_t tagEnd = reason.find("] "); tagEnd != std::string_view::npos) {
+            reason.remove_prefix(tagEnd + 2);
+        }
+        Log::Error("Remote configuration " + file + ": " + std::string(reason));
+        return;
+    }
+    if (!document.is_object()) {
+        Log::Error("Remote configuration " + file +
+                   ": the top level must be an object of key to value, found " +
+                   document.type_name());
+        return;
+    }
+    std::map<std::string, std::string, std::less<>> values;
+    for (const auto& [key, value] : document.items()) {
+        std::optional<std::string> text = RemoteText(value);
+        if (!text) {
+            Log::Error("Remote configuration " + file + " at " +
+                       (json::json_pointer() / key).to_string() +
+                       ": a value must be a string, number or boolean, found " + value.type_name());
+            return;
+        }
+        values.emplace(key, std::move(*text));
+    }
+    remote_ = std::move(values);
+    Notify(remoteListeners_);
+}
+
+AnalyticsClient* Client() {
+    return installedClient;
+}
+
+void SetClient(AnalyticsClient* client) {
+    installedClient = client;
+}
+
+}  // namespace trackside::analytics

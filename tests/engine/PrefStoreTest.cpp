@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/PrefStore.h"
+#include "tests/support/TestSupport.h"
+
+namespace trackside::engine {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadFile;
+using test::TempDir;
+using test::WriteFile;
+
+TEST(PrefStoreTest, TypedValuesRoundTripAndSurviveReopening) {
+    TempDir dir;
+    const fs::path file = dir / "data/nested/prefs.sqlite";  // folders are created
+    {
+        PrefStore store(file);
+        EXPECT_TRUE(store.MovedAsideTo().empty());
+        ASSERT_TRUE(store.SetInt("Cash", -7000));
+        ASSERT_TRUE(store.SetFloat("PriceMultiple", 1.5f));
+        ASSERT_TRUE(store.SetString("InfiniteDriveLocation", "Forest"));
+        ASSERT_TRUE(store.SetInt("Cash", 7000));  // overwrite
+        EXPECT_EQ(store.GetInt("Cash"), 7000);
+    }
+    PrefStore store(file);
+    EXPECT_TRUE(store.MovedAsideTo().empty());
+    EXPECT_EQ(store.TypeOf("Cash"), PrefType::Int);
+    EXPECT_EQ(store.TypeOf("PriceMultiple"), PrefType::Float);
+    EXPECT_EQ(store.TypeOf("InfiniteDriveLocation"), PrefType::String);
+    EXPECT_EQ(store.GetInt("Cash"), 7000);
+    EXPECT_EQ(store.GetFloat("PriceMultiple"), 1.5f);
+    EXPECT_EQ(store.GetString("InfiniteDriveLocation"), "Forest");
+}
+
+TEST(PrefStoreTest, AbsentKeysAndOtherTypesGiveTheDefault) {
+    TempDir dir;
+    PrefStore store(dir / "prefs.sqlite");
+    EXPECT_FALSE(store.HasKey("Score"));
+    EXPECT_EQ(store.TypeOf("Score"), std::nullopt);
+    EXPECT_EQ(store.GetInt("Score"), 0);
+    EXPECT_EQ(store.GetInt("Score", 5), 5);
+    EXPECT_EQ(store.GetFloat("Score", 2.5f), 2.5f);
+    EXPECT_EQ(store.GetString("Score", "none"), "none");
+
+    ASSERT_TRUE(store.SetInt("Level", 3));
+    EXPECT_TRUE(store.HasKey("Level"));
+    EXPECT_EQ(store.GetFloat("Level", -1.0f), -1.0f);
+    EXPECT_EQ(store.GetString("Level", "x"), "x");
+
+    // A write of another type replaces the value and its type.
+    ASSERT_TRUE(store.SetString("Level", "3"));
+    EXPECT_EQ(store.TypeOf("Level"), PrefType::String);
+    EXPECT_EQ(store.GetInt("Level", -1), -1);
+    EXPECT_EQ(store.GetString("Level"), "3");
+}
+
+TEST(PrefStoreTest, FloatsRoundTripBitForBit) {
+    const float values[] = {0.1f,
+                            1.0f / 3.0f,
+                            -0.0f,
+                            16777217.0f,
+                            std::numeric_limits<float>::min(),
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::lowest(),
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()};
+    TempDir dir;
+    {
+        PrefStore store(dir / "prefs.sqlite");
+        for (size_t i = 0; i < std::size(values); ++i) {
+            ASSERT_TRUE(store.SetFloat("f" + std::to_string(i), values[i]));
+        }
+        // NaN is refused and leaves the old value.
+        LogCapture log;
+        EXPECT_FALSE(store.SetFloat("f0", std::numeric_limits<float>::quiet_NaN()));
+        EXPECT_TRUE(log.Contains("f0"));
+    }
+    PrefStore store(dir / "prefs.sqlite");
+    for (size_t i = 0; i < std::size(values); ++i) {
+        float read = store.GetFloat("f" + std::to_string(i), 42.0f);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(read), std::bit_cast<std::uint32_t>(values[i]))
+            << "value " << i << " read back as " << read;
+    }
+}
+
+TEST(PrefStoreTest, KeysAndValuesAreBoundNotPastedIntoSql) {
+    const std::string keys[] = {
+        "it's",        "\"quoted\"", "x'); DROP TABLE prefs; --",
+        "' OR '1'='1", "",           std::string("a\0b", 3),
+    };
+    TempDir dir;
+    {
+        PrefStore store(dir / "prefs.sqlite");
+        ASSERT_TRUE(store.SetInt("a", 1));
+        for (const auto& key : keys) ASSERT_TRUE(store.SetString(key, "v:" + key)) << key;
+    }
+    PrefStore store(dir / "prefs.sqlite");
+    EXPECT_EQ(store.GetInt("a"), 1);
+    for (const auto& key : keys) EXPECT_EQ(store.GetString(key), "v:" + key) << key;
+    EXPECT_FALSE(store.HasKey("b"));
+}
+
+TEST(PrefStoreTest, EveryAcknowledgedWriteSurvivesAKill) {
+    constexpr int kKillAfter = 200;
+    TempDir dir;
+    const fs::path file = dir / "prefs.sqlite";
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The writer: reports the index of each write once the store has acknowledged it.
+        close(pipeFds[0]);
+        try {
+            PrefStore store(file);
+            for (int i = 0; i < 1'000'000; ++i) {
+                if (!store.SetInt("key" + std::to_string(i), i)) _exit(2);
+                if (write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(3);
+            }
+        } catch (...) {
+            _exit(4);
+        }
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    int acknowledged = -1;
+    int index = 0;
+    while (acknowledged < kKillAfter && read(pipeFds[0], &index, sizeof index) == sizeof index) {
+        acknowledged = index;
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    // Acknowledgements still in the pipe count too.
+    while (read(pipeFds[0], &index, sizeof index) == sizeof index) acknowledged = index;
+    close(pipeFds[0]);
+
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself with " << status;
+    ASSERT_GE(acknowledged, kKillAfter);
+    PrefStore store(file);
+    EXPECT_TRUE(store.MovedAsideTo().empty());
+    for (int i = 0; i <= acknowledged; ++i) {
+        ASSERT_EQ(store.GetInt("key" + std::to_string(i), -1), i) << "of " << acknowledged;
+    }
+}
+
+// A real database whose table is not ours.
+void WriteForeignDatabase(const fs::path& file) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs (a, b, c); INSERT INTO prefs VALUES (1, 2, 3)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+}
+
+// One of our stores cut after its first two pages.
+void WriteTruncatedStore(const fs::path& file) {
+    {
+        PrefStore store(file);
+        for (int i = 0; i < 400; ++i) {
+            ASSERT_TRUE(store.SetString("key" + std::to_string(i), std::string(200, 'v')));
+        }
+    }
+    ASSERT_GT(fs::file_size(file), 8192u);
+    fs::resize_file(file, 8192);
+}
+
+struct BadStoreCase {
+    const char* name;
+    void (*write)(const fs::path& file);
+};
+
+class PrefStoreBadFileTest : public testing::TestWithParam<BadStoreCase> {};
+
+TEST_P(PrefStoreBadFileTest, IsMovedAsideAndAFreshStoreStarts) {
+    TempDir dir;
+    const fs::path file = dir / "prefs.sqlite";
+    GetParam().write(file);
+    const std::string original = ReadFile(file);
+    {
+        LogCapture log;
+        PrefStore store(file);
+        const fs::path moved = dir / "prefs.sqlite.corrupt-1";
+        EXPECT_EQ(store.MovedAsideTo(), moved);
+        EXPECT_TRUE(ReadFile(moved) == original) << "the moved file was changed";
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+        EXPECT_TRUE(log.Contains(file.string()));
+        EXPECT_TRUE(log.Contains(moved.string()));
+
+        EXPECT_FALSE(store.HasKey("key0"));
+        ASSERT_TRUE(store.SetInt("Cash", 1));
+    }
+    PrefStore reopened(file);
+    EXPECT_TRUE(reopened.MovedAsideTo().empty());
+    EXPECT_EQ(reopened.GetInt("Cash"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BadFiles, PrefStoreBadFileTest,
+                         testing::Values(BadStoreCase{"Garbage",
+                                                      [](const fs::path& f) {
+                                                          WriteFile(f, std::string(5000, '\x5a') +
+                                                                           "junk");
+                                                      }},
+                                         BadStoreCase{"Truncated", WriteTruncatedStore},
+                                         BadStoreCase{"ForeignDatabase", WriteForeignDatabase}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrefStoreTest, AnotherBadStoreTakesTheNextFreeNameWithItsCompanions) {
+    TempDir dir;
+    const fs::path file = dir / "prefs.sqlite";
+    WriteFile(file, "first bad store, not a database at all");
+    PrefStore(file).SetInt("written", 1);
+    WriteFile(file, "second bad store, not a database either");
+    WriteFile(dir / "prefs.sqlite-wal", "its log");
+
+    PrefStore store(file);
+    EXPECT_EQ(store.MovedAsideTo(), dir / "prefs.sqlite.corrupt-2");
+    EXPECT_EQ(ReadFile(dir / "prefs.sqlite.corrupt-1"), "first bad store, not a database at all");
+    EXPECT_EQ(ReadFile(dir / "prefs.sqlite.corrupt-2"), "second bad store, not a database either");
+    EXPECT_EQ(ReadFile(dir / "prefs.sqlite.corrupt-2-wal"), "its log");
+    EXPECT_FALSE(store.HasKey("written"));
+}
+
+TEST(PrefStoreTest, ThrowsWhenNoStoreCanBeCreatedThere) {
+    TempDir dir;
+    WriteFile(dir / "plain-file", "a file, not a folder");
+    EXPECT_THROW(PrefStore(dir / "plain-file/prefs.sqlite"), std::runtime_error);
+    EXPECT_EQ(ReadFile(dir / "plain-file"), "a file, not a folder");
+}
+
+}  // namespace
+}  // namespace trackside::engine
