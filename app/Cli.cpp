@@ -1,0 +1,57 @@
+#include "app/Cli.h"
+
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "app/FileCheck.h"
+#include "app/GameHost.h"
+#include "app/Scenario.h"
+
+namespace trackside::app {
+
+int RunCli(int argc, char** argv) {
+    CLI::App cli("Trackside: drive trains, couple wagons, carry passengers.", "trackside");
+    cli.set_version_flag("--version", std::string("trackside ") + TRACKSIDE_VERSION);
+    std::string dataDir;
+    cli.add_option("--data-dir", dataDir, "Folder of the saved progress (default: the user's data folder)");
+
+    std::string scenarioFile;
+    bool verbose = false;
+    auto* scenario = cli.add_subcommand("scenario", "Run a scenario file headless and print its report");
+    scenario->add_option("FILE", scenarioFile, "Scenario file")->required();
+    scenario->add_flag("--verbose", verbose, "Echo log lines to standard error");
+
+    std::string checkFile;
+    auto* check = cli.add_subcommand("check", "Validate a scene, asset, build-list or scenario file");
+    check->add_option("FILE", checkFile, "File to check")->required();
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+
+    if (*scenario) {
+        RunOptions options;
+        options.contentDir = DefaultContentDir();
+        options.echoLog = verbose;
+        return RunScenario(scenarioFile, options, std::cout, std::cerr);
+    }
+    if (*check) {
+        const std::string message = CheckFile(checkFile);
+        if (message.empty()) {
+            std::cout << checkFile << ": ok\n";
+            return 0;
+        }
+        std::cerr << message << "\n";
+        return 2;
+    }
+    std::cout << "The game window is not part of this build yet. Play headless with\n"
+                 "  trackside scenario FILE\n"
+                 "for example content/scenarios/first-run.json.\n";
+    (void)dataDir;
+    return 0;
+}
+
+}  // namespace trackside::app

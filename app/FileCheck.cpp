@@ -1,0 +1,49 @@
+#include "app/FileCheck.h"
+
+#include "app/Scenario.h"
+#include "engine/BuildList.h"
+#include "engine/LoadContext.h"
+#include "engine/SceneBuilder.h"
+#include "engine/World.h"
+
+namespace trackside::app {
+
+namespace {
+
+void CheckScene(const std::filesystem::path& file) {
+    engine::World scratch;
+    engine::SceneBuilder builder(scratch, file);
+    builder.BuildSceneFile();
+}
+
+}  // namespace
+
+std::string CheckFile(const std::filesystem::path& file) {
+    try {
+        const nlohmann::json doc = engine::SceneBuilder::ReadJson(file);
+        const std::string format = doc.is_object() && doc.contains("format") && doc["format"].is_string()
+                                       ? doc["format"].get<std::string>()
+                                       : std::string();
+        if (format == "trackside-scene/1") {
+            CheckScene(file);
+        } else if (format == "trackside-assets/1") {
+            engine::World scratch;
+            engine::SceneBuilder builder(scratch, file);
+            builder.BuildAssetFile();
+        } else if (format == "trackside-build/1") {
+            for (const auto& scene : engine::LoadBuildList(file)) CheckScene(scene);
+        } else if (format == "trackside-scenario/1") {
+            const Scenario s = LoadScenario(file);
+            if (s.scene.is_string()) CheckScene(file.parent_path() / s.scene.get<std::string>());
+        } else {
+            throw engine::LoadError(file, "/format",
+                                    "expected one of trackside-scene/1, trackside-assets/1, trackside-build/1, "
+                                    "trackside-scenario/1");
+        }
+    } catch (const engine::LoadError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+}  // namespace trackside::app

@@ -1,0 +1,567 @@
+#include "app/Scenario.h"
+
+#include <cmath>
+#include <fstream>
+#include <ostream>
+#include <random>
+
+#include "analytics/AnalyticsClient.h"
+#include "app/GameHost.h"
+#include "engine/Callbacks.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/LoadContext.h"
+#include "engine/Log.h"
+#include "engine/PrefStore.h"
+#include "engine/SceneBuilder.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "game/core/GameEvent.h"
+
+namespace trackside::app {
+
+using nlohmann::json;
+using engine::LoadError;
+
+namespace {
+
+const char* const kStepActions[] = {"call", "set", "raise", "click", "select", "pointer", "touch", "key",
+                                    "timeScale", "move", "active", "prefs", "device", "remoteConfig", "loadScene"};
+
+[[noreturn]] void Bad(const Scenario& s, const std::string& pointer, const std::string& reason) {
+    throw LoadError(s.file, pointer, reason);
+}
+
+void CheckStep(const Scenario& s, const json& step, const std::string& p) {
+    std::string action;
+    for (const char* a : kStepActions) {
+        if (!step.contains(a)) continue;
+        if (!action.empty()) Bad(s, p, "a step has one action; found \"" + action + "\" and \"" + a + "\"");
+        action = a;
+    }
+    if (action.empty()) Bad(s, p, "a step needs an action (call, set, raise, click, ...)");
+    auto allow = [&](std::initializer_list<const char*> extra) {
+        for (const auto& [key, v] : step.items()) {
+            bool ok = key == "at" || key == action;
+            for (const char* e : extra) ok = ok || key == e;
+            if (!ok) Bad(s, p + "/" + key, "unknown key \"" + key + "\" in a " + action + " step");
+        }
+    };
+    const json& v = step[action];
+    auto needString = [&](const char* what) {
+        if (!v.is_string() || v.get<std::string>().empty()) Bad(s, p + "/" + action, std::string("expected ") + what);
+    };
+    if (action == "call") {
+        allow({"arg"});
+        needString("\"#id:Type.Method\"");
+        if (v.get<std::string>().find('.') == std::string::npos) Bad(s, p + "/call", "expected \"#id:Type.Method\"");
+    } else if (action == "set") {
+        allow({"value"});
+        needString("\"#id:Type.field\" or \"@Asset.field\"");
+        if (v.get<std::string>().find('.') == std::string::npos) Bad(s, p + "/set", "expected a field path");
+        if (!step.contains("value")) Bad(s, p, "a set step needs a \"value\"");
+    } else if (action == "raise") {
+        allow({});
+        needString("\"@Channel\"");
+        if (v.get<std::string>()[0] != '@') Bad(s, p + "/raise", "expected \"@Channel\"");
+    } else if (action == "click" || action == "select") {
+        allow({});
+        needString("an object reference");
+    } else if (action == "pointer" || action == "touch") {
+        allow({});
+        if (!v.is_object()) Bad(s, p + "/" + action, "expected an object with phase, x and y");
+        for (const auto& [key, f] : v.items()) {
+            const bool ok = key == "phase" || key == "x" || key == "y" || (action == "touch" && key == "finger");
+            if (!ok) Bad(s, p + "/" + action + "/" + key, "unknown key \"" + key + "\"");
+        }
+        if (!v.contains("phase") || !v["phase"].is_string()) Bad(s, p + "/" + action + "/phase", "expected a phase");
+        const std::string phase = v["phase"].get<std::string>();
+        const bool okPhase = action == "pointer" ? (phase == "down" || phase == "drag" || phase == "up")
+                                                 : (phase == "down" || phase == "move" || phase == "up");
+        if (!okPhase) Bad(s, p + "/" + action + "/phase", "unknown phase \"" + phase + "\"");
+        for (const char* k : {"x", "y"})
+            if (!v.contains(k) || !v[k].is_number()) Bad(s, p + "/" + action + "/" + k, "expected a number");
+        if (action == "touch" && v.contains("finger") && !v["finger"].is_number_integer())
+            Bad(s, p + "/touch/finger", "expected a finger number");
+    } else if (action == "key") {
+        allow({"down"});
+        needString("a key name");
+        if (!step.contains("down") || !step["down"].is_boolean()) Bad(s, p + "/down", "expected true or false");
+    } else if (action == "timeScale") {
+        allow({});
+        if (!v.is_number() || v.get<double>() < 0) Bad(s, p + "/timeScale", "expected a number of at least 0");
+    } else if (action == "move") {
+        allow({"position"});
+        needString("an object reference");
+        const json& pos = step.contains("position") ? step["position"] : json();
+        if (!pos.is_array() || pos.size() != 3 || !pos[0].is_number() || !pos[1].is_number() || !pos[2].is_number())
+            Bad(s, p + "/position", "expected [x, y, z]");
+    } else if (action == "active") {
+        allow({"value"});
+        needString("an object reference");
+        if (!step.contains("value") || !step["value"].is_boolean()) Bad(s, p + "/value", "expected true or false");
+    } else if (action == "prefs" || action == "remoteConfig" || action == "device") {
+        allow({});
+        if (!v.is_object()) Bad(s, p + "/" + action, "expected an object");
+    } else if (action == "loadScene") {
+        allow({});
+        if (!v.is_number_integer()) Bad(s, p + "/loadScene", "expected a build index");
+    }
+}
+
+void CheckPrefs(const Scenario& s, const json& prefs, const std::string& p) {
+    for (const auto& [key, v] : prefs.items()) {
+        if (v.is_number_integer()) {
+            auto n = v.get<long long>();
+            if (n < INT32_MIN || n > INT32_MAX) Bad(s, p + "/" + key, "integer outside 32 bits");
+        } else if (!v.is_number() && !v.is_string()) {
+            Bad(s, p + "/" + key, "a preference is an integer, a number or a string");
+        }
+    }
+}
+
+void CheckRemote(const Scenario& s, const json& remote, const std::string& p) {
+    for (const auto& [key, v] : remote.items())
+        if (!v.is_string()) Bad(s, p + "/" + key, "remote values are texts");
+}
+
+std::vector<std::string> StringList(const Scenario& s, const json& report, const char* key) {
+    std::vector<std::string> out;
+    if (!report.contains(key)) return out;
+    const json& list = report[key];
+    const std::string p = std::string("/report/") + key;
+    if (!list.is_array()) Bad(s, p, "expected an array of texts");
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].is_string()) Bad(s, p + "/" + std::to_string(i), "expected a text");
+        out.push_back(list[i].get<std::string>());
+    }
+    return out;
+}
+
+}  // namespace
+
+Scenario LoadScenario(const std::filesystem::path& file) {
+    Scenario s;
+    s.file = file;
+    const json doc = engine::SceneBuilder::ReadJson(file);
+    if (!doc.is_object()) Bad(s, "", "a scenario file is a JSON object");
+    for (const auto& [key, v] : doc.items()) {
+        static const char* const keys[] = {"format", "scene", "prefs", "device", "remoteConfig", "settings",
+                                           "seed", "frameTime", "steps", "until", "report"};
+        bool ok = false;
+        for (const char* k : keys) ok = ok || key == k;
+        if (!ok) Bad(s, "/" + key, "unknown key \"" + key + "\"");
+    }
+    if (!doc.contains("format") || doc["format"] != "trackside-scenario/1")
+        Bad(s, "/format", "expected \"trackside-scenario/1\"");
+    if (!doc.contains("scene") || !(doc["scene"].is_number_integer() || doc["scene"].is_string()))
+        Bad(s, "/scene", "expected a build index or a scene file path");
+    s.scene = doc["scene"];
+    for (const char* k : {"prefs", "device", "remoteConfig", "settings"}) {
+        if (!doc.contains(k)) continue;
+        if (!doc[k].is_object()) Bad(s, std::string("/") + k, "expected an object");
+    }
+    if (doc.contains("prefs")) {
+        s.prefs = doc["prefs"];
+        CheckPrefs(s, s.prefs, "/prefs");
+    }
+    if (doc.contains("device")) s.device = doc["device"];
+    if (doc.contains("remoteConfig")) {
+        s.remoteConfig = doc["remoteConfig"];
+        CheckRemote(s, s.remoteConfig, "/remoteConfig");
+    }
+    if (doc.contains("settings")) s.settings = doc["settings"];
+    if (doc.contains("seed")) {
+        if (!doc["seed"].is_number_unsigned()) Bad(s, "/seed", "expected a whole number of at least 0");
+        s.seed = doc["seed"].get<unsigned>();
+    }
+    if (doc.contains("frameTime")) {
+        if (!doc["frameTime"].is_number() || doc["frameTime"].get<double>() <= 0 || doc["frameTime"].get<double>() > 1)
+            Bad(s, "/frameTime", "expected seconds above 0 and at most 1");
+        s.frameTime = doc["frameTime"].get<double>();
+    }
+    if (doc.contains("steps")) {
+        const json& steps = doc["steps"];
+        if (!steps.is_array()) Bad(s, "/steps", "expected an array of steps");
+        for (size_t i = 0; i < steps.size(); ++i) {
+            const std::string p = "/steps/" + std::to_string(i);
+            const json& step = steps[i];
+            if (!step.is_object()) Bad(s, p, "a step is an object");
+            if (!step.contains("at") || !step["at"].is_number() || step["at"].get<double>() < 0)
+                Bad(s, p + "/at", "expected a time in seconds");
+            CheckStep(s, step, p);
+            if (step.contains("prefs")) CheckPrefs(s, step["prefs"], p + "/prefs");
+            if (step.contains("remoteConfig")) CheckRemote(s, step["remoteConfig"], p + "/remoteConfig");
+            s.steps.push_back(ScenarioStep{step["at"].get<double>(), p, step});
+        }
+    }
+    if (doc.contains("until")) {
+        const json& u = doc["until"];
+        if (!u.is_object()) Bad(s, "/until", "expected an object");
+        int conditions = 0;
+        for (const auto& [key, v] : u.items()) {
+            if (key == "time") {
+                if (!v.is_number() || v.get<double>() < 0) Bad(s, "/until/time", "expected seconds");
+                s.until = Scenario::Until::Time;
+                s.untilTime = v.get<double>();
+                ++conditions;
+            } else if (key == "log") {
+                if (!v.is_string()) Bad(s, "/until/log", "expected a text");
+                s.until = Scenario::Until::Log;
+                s.untilText = v.get<std::string>();
+                ++conditions;
+            } else if (key == "scene") {
+                if (!v.is_number_integer()) Bad(s, "/until/scene", "expected a build index");
+                s.until = Scenario::Until::Scene;
+                s.untilScene = v.get<int>();
+                ++conditions;
+            } else if (key == "event") {
+                if (!v.is_string() || v.get<std::string>().size() < 2 || v.get<std::string>()[0] != '@')
+                    Bad(s, "/until/event", "expected \"@Channel\"");
+                s.until = Scenario::Until::Event;
+                s.untilText = v.get<std::string>().substr(1);
+                ++conditions;
+            } else if (key == "timeout") {
+                if (!v.is_number() || v.get<double>() <= 0) Bad(s, "/until/timeout", "expected seconds above 0");
+                s.timeout = v.get<double>();
+            } else {
+                Bad(s, "/until/" + key, "unknown key \"" + key + "\"");
+            }
+        }
+        if (conditions > 1) Bad(s, "/until", "give one condition: time, log, scene or event");
+        if (u.contains("timeout") && s.until == Scenario::Until::Time) Bad(s, "/until/timeout", "a time condition has no timeout");
+    }
+    if (doc.contains("report")) {
+        const json& r = doc["report"];
+        if (!r.is_object()) Bad(s, "/report", "expected an object");
+        for (const auto& [key, v] : r.items())
+            if (key != "prefs" && key != "fields" && key != "objects") Bad(s, "/report/" + key, "unknown key \"" + key + "\"");
+        s.reportPrefs = StringList(s, r, "prefs");
+        s.reportFields = StringList(s, r, "fields");
+        s.reportObjects = StringList(s, r, "objects");
+    }
+    return s;
+}
+
+namespace {
+
+// A fresh data folder for one run, removed afterwards.
+class RunDir {
+public:
+    RunDir() {
+        std::random_device rd;
+        const auto base = std::filesystem::temp_directory_path();
+        for (int i = 0; i < 100 && path_.empty(); ++i) {
+            auto candidate = base / ("trackside-run-" + std::to_string(rd()));
+            if (std::filesystem::create_directory(candidate)) path_ = candidate;
+        }
+        if (path_.empty()) throw std::runtime_error("cannot create a data folder for the run");
+    }
+    ~RunDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+void WritePrefs(engine::PrefStore& store, const json& prefs) {
+    for (const auto& [key, v] : prefs.items()) {
+        if (v.is_number_integer()) store.SetInt(key, v.get<int>());
+        else if (v.is_number()) store.SetFloat(key, v.get<float>());
+        else if (v.is_string()) store.SetString(key, v.get<std::string>());
+    }
+}
+
+void WriteRemote(const std::filesystem::path& file, const json& values) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << values.dump();
+}
+
+struct PathTarget {
+    engine::Object* object = nullptr;
+    std::string member;
+};
+
+// "#id:Type.member" or "@Asset.member": the part after the last dot names the member.
+PathTarget ResolveMemberPath(engine::World& world, const std::string& path) {
+    const auto dot = path.rfind('.');
+    engine::LoadContext ctx(world.Assets(), world.ActiveSceneFile());
+    ctx.allowWorldPaths = true;
+    PathTarget t;
+    t.object = ctx.ResolveAny(path.substr(0, dot));
+    t.member = path.substr(dot + 1);
+    return t;
+}
+
+engine::GameObject* ResolveObjectRef(engine::World& world, const std::string& ref) {
+    engine::LoadContext ctx(world.Assets(), world.ActiveSceneFile());
+    ctx.allowWorldPaths = true;
+    return ctx.ResolveObject(ref);
+}
+
+json PrefValue(engine::PrefStore& store, const std::string& key) {
+    auto type = store.TypeOf(key);
+    if (!type) return nullptr;
+    switch (*type) {
+        case engine::PrefType::Int: return store.GetInt(key);
+        case engine::PrefType::Float: return engine::JsonNumber(store.GetFloat(key));
+        case engine::PrefType::String: return store.GetString(key);
+    }
+    return nullptr;
+}
+
+json Vec3(const glm::vec3& v) {
+    return json::array({engine::JsonNumber(v.x), engine::JsonNumber(v.y), engine::JsonNumber(v.z)});
+}
+
+class Runner {
+public:
+    Runner(const Scenario& s, GameHost& host) : s_(s), host_(host), world_(host.world()), remote_(s.remoteConfig) {}
+
+    int Run(std::ostream& out);
+
+private:
+    void RunDueSteps();
+    void RunStep(const ScenarioStep& step);
+    bool UntilMet() const;
+    nlohmann::ordered_json Report(bool met);
+
+    const Scenario& s_;
+    GameHost& host_;
+    engine::World& world_;
+    json remote_;
+    size_t nextStep_ = 0;
+    long frame_ = 0;  // frames run so far
+    nlohmann::ordered_json log_ = nlohmann::ordered_json::array();
+    nlohmann::ordered_json events_ = nlohmann::ordered_json::array();
+    nlohmann::ordered_json analytics_ = nlohmann::ordered_json::array();
+    nlohmann::ordered_json scenes_ = nlohmann::ordered_json::array();
+    nlohmann::ordered_json errors_ = nlohmann::ordered_json::array();
+    bool logSeen_ = false;
+    bool eventSeen_ = false;
+};
+
+double FrameStart(const engine::World& w) { return w.time().frameStartRealTime; }
+
+void Runner::RunDueSteps() {
+    const double now = static_cast<double>(frame_) * s_.frameTime;
+    while (nextStep_ < s_.steps.size() && s_.steps[nextStep_].at <= now + 1e-9) {
+        const ScenarioStep& step = s_.steps[nextStep_++];
+        try {
+            RunStep(step);
+        } catch (const std::exception& e) {
+            engine::Log::Error("Scenario step " + step.pointer + ": " + e.what());
+        }
+    }
+}
+
+void Runner::RunStep(const ScenarioStep& st) {
+    const json& step = st.step;
+    if (step.contains("call")) {
+        PathTarget t = ResolveMemberPath(world_, step["call"].get<std::string>());
+        const engine::MethodInfo* m = t.object->GetType().FindMethod(t.member);
+        if (!m) throw std::runtime_error(t.object->GetType().Name() + " has no invokable method " + t.member);
+        engine::LoadContext ctx(world_.Assets(), world_.ActiveSceneFile());
+        ctx.allowWorldPaths = true;
+        engine::Value arg = engine::ArgumentFromJson(*m, step.contains("arg") ? step["arg"] : json(), ctx);
+        world_.Guard(t.object, m->name.c_str(), [&] { m->invoke(*t.object, arg); });
+    } else if (step.contains("set")) {
+        PathTarget t = ResolveMemberPath(world_, step["set"].get<std::string>());
+        const engine::FieldInfo* f = t.object->GetType().FindField(t.member);
+        if (!f) throw std::runtime_error(t.object->GetType().Name() + " has no field " + t.member);
+        engine::LoadContext ctx(world_.Assets(), world_.ActiveSceneFile());
+        ctx.allowWorldPaths = true;
+        f->read(t.object, step["value"], ctx);
+    } else if (step.contains("raise")) {
+        const std::string name = step["raise"].get<std::string>().substr(1);
+        auto* channel = world_.Assets().Find<GameEvent>(name);
+        if (!channel) throw std::runtime_error("no channel named " + name);
+        channel->Raise();
+    } else if (step.contains("click") || step.contains("select")) {
+        const char* action = step.contains("click") ? "click" : "select";
+        engine::GameObject* o = ResolveObjectRef(world_, step[action].get<std::string>());
+        throw std::runtime_error(std::string(action) + ": " + o->GetName() + " has no control that takes it");
+    } else if (step.contains("pointer") || step.contains("touch")) {
+        const bool touch = step.contains("touch");
+        const json& v = touch ? step["touch"] : step["pointer"];
+        const std::string phase = v["phase"].get<std::string>();
+        engine::TouchPhase p = phase == "down" ? engine::TouchPhase::Began
+                               : phase == "up" ? engine::TouchPhase::Ended
+                                               : engine::TouchPhase::Moved;
+        world_.input().SetFinger(touch ? v.value("finger", 0) : 0, p, {v["x"].get<float>(), v["y"].get<float>()});
+    } else if (step.contains("key")) {
+        world_.input().SetKey(step["key"].get<std::string>(), step["down"].get<bool>());
+    } else if (step.contains("timeScale")) {
+        world_.SetTimeScale(step["timeScale"].get<float>());
+    } else if (step.contains("move")) {
+        engine::GameObject* o = ResolveObjectRef(world_, step["move"].get<std::string>());
+        const json& p = step["position"];
+        o->transform().SetPosition({p[0].get<float>(), p[1].get<float>(), p[2].get<float>()});
+    } else if (step.contains("active")) {
+        ResolveObjectRef(world_, step["active"].get<std::string>())->SetActive(step["value"].get<bool>());
+    } else if (step.contains("prefs")) {
+        WritePrefs(host_.prefs(), step["prefs"]);
+    } else if (step.contains("device")) {
+        host_.ApplyDevice(step["device"]);
+    } else if (step.contains("remoteConfig")) {
+        remote_.update(step["remoteConfig"]);
+        WriteRemote(host_.RemoteConfigFile(), remote_);
+        host_.analytics().CheckSoon();
+    } else if (step.contains("loadScene")) {
+        world_.LoadScene(step["loadScene"].get<int>());
+    }
+}
+
+bool Runner::UntilMet() const {
+    switch (s_.until) {
+        case Scenario::Until::Time: return static_cast<double>(frame_) * s_.frameTime >= s_.untilTime - 1e-9;
+        case Scenario::Until::Log: return logSeen_;
+        case Scenario::Until::Scene: return world_.ActiveSceneIndex() == s_.untilScene && !world_.IsLoadPending();
+        case Scenario::Until::Event: return eventSeen_;
+    }
+    return false;
+}
+
+int Runner::Run(std::ostream& out) {
+    const int logSink = engine::Log::AddSink([this](const engine::LogLine& l) {
+        log_.push_back({{"t", engine::JsonTime(l.t)}, {"level", engine::LogLevelName(l.level)}, {"line", l.line}});
+        if (s_.until == Scenario::Until::Log && l.line.find(s_.untilText) != std::string::npos) logSeen_ = true;
+    });
+    GameEvent::SetRaiseObserver([this](const GameEvent& e) {
+        events_.push_back({{"t", engine::JsonTime(FrameStart(world_))}, {"name", e.GetName()}});
+        if (s_.until == Scenario::Until::Event && e.GetName() == s_.untilText) eventSeen_ = true;
+    });
+    const int analyticsHandle = host_.analytics().AddDesignEventListener([this](std::string_view id) {
+        analytics_.push_back({{"t", engine::JsonTime(FrameStart(world_))}, {"id", std::string(id)}});
+    });
+    world_.onSceneLoaded = [this](int index, const std::string&) {
+        scenes_.push_back({{"t", engine::JsonTime(FrameStart(world_))}, {"index", index}});
+    };
+    world_.onException = [this](const std::string& message) { errors_.push_back(message); };
+    world_.AddPhaseHook(engine::FramePhase::FrameStart, [this] { RunDueSteps(); });
+
+    bool met = false;
+    int code = 0;
+    try {
+        if (s_.scene.is_number_integer()) {
+            const int index = s_.scene.get<int>();
+            if (index < 0 || index >= static_cast<int>(world_.BuildList().size()))
+                throw LoadError(s_.file, "/scene", "scene " + std::to_string(index) + " is not in the build list");
+            world_.LoadSceneNow(world_.BuildList()[static_cast<size_t>(index)], index);
+        } else {
+            const auto path = s_.file.parent_path() / s_.scene.get<std::string>();
+            int index = -1;
+            const auto& list = world_.BuildList();
+            for (size_t i = 0; i < list.size(); ++i)
+                if (std::filesystem::equivalent(list[i], path)) index = static_cast<int>(i);
+            world_.LoadSceneNow(path, index);
+        }
+        const double limit = s_.until == Scenario::Until::Time ? s_.untilTime : s_.timeout;
+        const long maxFrames = static_cast<long>(std::ceil(limit / s_.frameTime - 1e-9));
+        met = UntilMet();
+        while (!met && frame_ < maxFrames) {
+            world_.Frame(s_.frameTime);
+            ++frame_;
+            met = UntilMet();
+        }
+        code = met ? 0 : 1;
+    } catch (...) {
+        engine::Log::RemoveSink(logSink);
+        GameEvent::SetRaiseObserver(nullptr);
+        host_.analytics().RemoveDesignEventListener(analyticsHandle);
+        throw;
+    }
+    out << Report(met).dump(2) << "\n";
+    engine::Log::RemoveSink(logSink);
+    GameEvent::SetRaiseObserver(nullptr);
+    host_.analytics().RemoveDesignEventListener(analyticsHandle);
+    world_.onSceneLoaded = nullptr;
+    world_.onException = nullptr;
+    return code;
+}
+
+nlohmann::ordered_json Runner::Report(bool met) {
+    nlohmann::ordered_json r;
+    r["result"] = met ? "ok" : "timeout";
+    r["time"] = engine::JsonTime(static_cast<double>(frame_) * s_.frameTime);
+    r["frames"] = frame_;
+    r["scene"] = world_.ActiveSceneIndex();
+    r["log"] = log_;
+    r["events"] = events_;
+    r["analytics"] = analytics_;
+    r["scenes"] = scenes_;
+    nlohmann::ordered_json prefs = nlohmann::ordered_json::object();
+    for (const auto& key : s_.reportPrefs) prefs[key] = PrefValue(host_.prefs(), key);
+    r["prefs"] = prefs;
+    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+    for (const auto& path : s_.reportFields) {
+        try {
+            PathTarget t = ResolveMemberPath(world_, path);
+            const engine::FieldInfo* f = t.object->GetType().FindField(t.member);
+            if (!f) throw std::runtime_error("no field " + t.member);
+            engine::WriteContext w;
+            fields[path] = f->write(static_cast<engine::Object*>(t.object), w);
+        } catch (const std::exception&) {
+            fields[path] = nullptr;
+        }
+    }
+    r["fields"] = fields;
+    nlohmann::ordered_json objects = nlohmann::ordered_json::object();
+    for (const auto& ref : s_.reportObjects) {
+        try {
+            engine::GameObject* o = ResolveObjectRef(world_, ref);
+            objects[ref] = {{"active", o->activeInHierarchy()},
+                            {"position", Vec3(o->transform().position())},
+                            {"rotation", Vec3(o->transform().eulerAngles())}};
+        } catch (const std::exception&) {
+            objects[ref] = nullptr;
+        }
+    }
+    r["objects"] = objects;
+    r["errors"] = errors_;
+    return r;
+}
+
+}  // namespace
+
+int RunScenario(const std::filesystem::path& file, const RunOptions& options, std::ostream& out, std::ostream& err) {
+    engine::Log::SetEcho(options.echoLog);
+    engine::Log::SetTime(0.0);
+    try {
+        const Scenario s = LoadScenario(file);
+        RunDir dir;
+        HostOptions host;
+        host.dataDir = dir.Path();
+        host.contentDir = options.contentDir;
+        host.settingsOverrides = s.settings;
+        host.device = s.device;
+        {
+            // The store starts with the scenario's preferences before anything reads it.
+            engine::PrefStore seed(dir.Path() / "prefs.sqlite");
+            WritePrefs(seed, s.prefs);
+        }
+        std::unique_ptr<GameHost> game;
+        try {
+            game = std::make_unique<GameHost>(host);
+        } catch (const std::invalid_argument& e) {
+            throw LoadError(file, "/device" + std::string(e.what()).substr(0, std::string(e.what()).find(':')),
+                            std::string(e.what()).substr(std::string(e.what()).find(':') + 2));
+        }
+        game->world().Seed(s.seed);
+        if (!s.remoteConfig.empty()) {
+            WriteRemote(game->RemoteConfigFile(), s.remoteConfig);
+            game->analytics().CheckSoon();
+        }
+        Runner runner(s, *game);
+        return runner.Run(out);
+    } catch (const LoadError& e) {
+        err << e.what() << "\n";
+        return 2;
+    }
+}
+
+}  // namespace trackside::app

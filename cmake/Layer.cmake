@@ -1,0 +1,35 @@
+# One object library per layer, built from every source file in the layer's folder. Object
+# libraries keep every type registration (static initialisers) in the programs that use them.
+# Headers sit beside their sources and are included from the repository root: "engine/Log.h".
+function(trackside_layer name)
+    cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_library(${name} OBJECT ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${L_DEPS})
+    trackside_warnings(${name})
+endfunction()
+
+function(trackside_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+    if(TRACKSIDE_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+endfunction()
+
+# Programs name every layer they contain: objects of object libraries do not pass on.
+function(trackside_link_layers target)
+    target_link_libraries(${target} PRIVATE ${ARGN})
+endfunction()
+
+# One test program per folder of tests/.
+function(trackside_test_program name)
+    cmake_parse_arguments(T "" "" "LAYERS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_executable(${name} ${sources})
+    trackside_link_layers(${name} ${T_LAYERS})
+    target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock testsupport)
+    trackside_warnings(${name})
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "TRACKSIDE_SOURCE_DIR=${PROJECT_SOURCE_DIR};TRACKSIDE_BINARY=$<TARGET_FILE:trackside>")
+endfunction()

@@ -1,0 +1,26 @@
+#include "game/core/GameEventListenerMB.h"
+
+#include "engine/Log.h"
+#include "engine/Reflect.h"
+
+namespace trackside {
+
+TRACKSIDE_TYPE(GameEventListenerMB, engine::Behaviour) {
+    t.Field("event", &GameEventListenerMB::event);
+    t.Field("debug", &GameEventListenerMB::debug);
+}
+
+void GameEventListenerMB::OnEnable() {
+    if (event) event->RegisterListener(this);
+}
+
+void GameEventListenerMB::OnDisable() {
+    if (event) event->UnregisterListener(this);
+}
+
+void GameEventListenerMB::OnEventRaised() {
+    if (!debug) return;
+    engine::Log::Info("Event_" + (event ? event->GetName() : std::string()) + "_Raised_on_" + GetName());
+}
+
+}  // namespace trackside

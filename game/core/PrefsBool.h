@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+namespace trackside {
+
+// Booleans in the preference store: written as 1 or 0, true only when the stored value is 1.
+class PrefsBool {
+public:
+    static bool SetBool(const std::string& name, bool value);
+    static bool GetBool(const std::string& name);
+    static bool GetBool(const std::string& name, bool defaultValue);
+};
+
+}  // namespace trackside

@@ -1,0 +1,61 @@
+#pragma once
+// Named accessors of the preference keys that hold the player's progress and settings.
+#include <string>
+
+#include "game/core/InfinteModeTracksType.h"
+
+namespace trackside {
+
+class PrefsManager {
+public:
+    static bool GetLevelUnlocked(int number);
+    static bool GetLevelCompleted(int number);
+    static void SetLevelUnlock(int number);
+    static void SetLevelComplete(int number);
+    static void SetModeUnlock(int modeNo);
+
+    static bool GetLevelSMUnlocked(int number);
+    static bool GetLevelSMCompleted(int number);
+    static void SetLevelSMUnlock(int number);
+    static void SetLevelSMComplete(int number);
+
+    static bool GetUnlockedVehicle(int number);
+    static void SetUnlockedVehicle(int number);
+    static int GetSelectedVehicle();
+    static void SetSelectedVehicle(int counter);
+    static int GetSelectedLevel();
+    static void SetSelectedLevel(int number);
+    static int GetSelectedSMLevel();
+    static void SetSelectedSMLevel(int number);
+
+    static bool IsMultiplayer();
+    static void SetMultiplayer(bool value);
+    static bool IsFreeRoam();
+    static void SetFreeRoam(bool value);
+    static bool GetInfiniteDrive();
+    static void SetInfiniteDrive(bool value);
+    // The stored name if the key exists, else "Desert"; reading never writes.
+    static std::string GetInfiniteDriveLocation();
+    static void SetInfiniteDriveLocation(InfinteModeTracksType modeTracksType);
+
+    static bool GetSound();
+    static bool GetMusic();
+    static void SetSound(bool v);
+    static void SetMusic(bool v);
+
+    static int GetTotalLevelsCleared();
+    static void SetStationManagerMode(bool v);
+    static bool GetStationManagerMode();
+
+    static void IncreaseScore(int v);
+    // A negative amount spends.
+    static void IncreaseCash(int v);
+    static int GetCash();
+    static std::string GetCashString();
+
+    static bool SetBool(const std::string& name, bool value);
+    static bool GetBool(const std::string& name);
+    static bool GetBool(const std::string& name, bool defaultValue);
+};
+
+}  // namespace trackside

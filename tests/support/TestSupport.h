@@ -1,0 +1,31 @@
+#pragma once
+// Helpers shared by the test programs: temporary folders and paths into the source tree.
+#include <filesystem>
+#include <string>
+
+namespace trackside::test {
+
+// A fresh folder under the system temp dir, removed when the object dies.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Writes text to a file, creating folders as needed.
+void WriteFile(const std::filesystem::path& path, const std::string& text);
+std::string ReadFile(const std::filesystem::path& path);
+
+// The repository root (from the TRACKSIDE_SOURCE_DIR environment variable that CTest sets).
+std::filesystem::path SourceDir();
+// The trackside executable (TRACKSIDE_BINARY).
+std::filesystem::path TracksideBinary();
+
+}  // namespace trackside::test
