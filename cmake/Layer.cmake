@@ -30,6 +30,5 @@ function(trackside_test_program name)
     trackside_link_layers(${name} ${T_LAYERS})
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock testsupport)
     trackside_warnings(${name})
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "TRACKSIDE_SOURCE_DIR=${PROJECT_SOURCE_DIR};TRACKSIDE_BINARY=$<TARGET_FILE:trackside>")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()

@@ -1,6 +1,5 @@
 #include "tests/support/TestSupport.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -39,14 +38,8 @@ std::string ReadFile(const std::filesystem::path& path) {
     return ss.str();
 }
 
-std::filesystem::path SourceDir() {
-    const char* dir = std::getenv("TRACKSIDE_SOURCE_DIR");
-    return dir ? std::filesystem::path(dir) : std::filesystem::current_path();
-}
+std::filesystem::path SourceDir() { return TRACKSIDE_SOURCE_DIR; }
 
-std::filesystem::path TracksideBinary() {
-    const char* bin = std::getenv("TRACKSIDE_BINARY");
-    return bin ? std::filesystem::path(bin) : std::filesystem::path("trackside");
-}
+std::filesystem::path TracksideBinary() { return TRACKSIDE_BINARY; }
 
 }  // namespace trackside::test

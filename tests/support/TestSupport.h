@@ -23,9 +23,9 @@ private:
 void WriteFile(const std::filesystem::path& path, const std::string& text);
 std::string ReadFile(const std::filesystem::path& path);
 
-// The repository root (from the TRACKSIDE_SOURCE_DIR environment variable that CTest sets).
+// The repository root.
 std::filesystem::path SourceDir();
-// The trackside executable (TRACKSIDE_BINARY).
+// The trackside executable of this build.
 std::filesystem::path TracksideBinary();
 
 }  // namespace trackside::test
