@@ -58,8 +58,10 @@ World::~World() {
     routines_.clear();
     calls_.clear();
     components_.clear();
-    // Children before parents is not needed: objects own only their components.
+    // Objects go before the services their components may still call while dying.
     objects_.clear();
+    hooks_.clear();
+    services_.clear();
     if (g_current == this) g_current = previousCurrent_;
 }
 

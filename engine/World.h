@@ -14,6 +14,8 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Asset.h"
@@ -112,6 +114,21 @@ public:
     std::mt19937& Random() { return random_; }
     void Seed(uint32_t seed) { random_.seed(seed); }
 
+    // A per-world service of a layer above the engine (physics scene, tween manager, camera
+    // brain...), created on first use with the world as its argument, destroyed after every
+    // object of the world.
+    template <class T>
+    T& Service() {
+        auto& slot = services_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>(*this);
+        return *static_cast<T*>(slot.get());
+    }
+    template <class T>
+    T* FindService() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
     // --- Exception boundary: runs f, logging anything it throws. Returns false on a throw.
     template <class F>
     bool Guard(const Object* who, const char* what, F&& f) {
@@ -192,6 +209,7 @@ private:
     QualitySettings quality_;
     Input input_;
     std::mt19937 random_{1};
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     World* previousCurrent_ = nullptr;
 };
 
