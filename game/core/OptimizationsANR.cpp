@@ -41,6 +41,8 @@ void OptimizationsANR::Start() {
     // component goes with each.
     for (auto& a : allAnimations) {
         if (!a) continue;
+        if (auto* companion = a->gameObject().GetComponent<tween::TweenVisualManager>()) world().Destroy(companion);
+        a->Kill();
         world().Destroy(a.Get());
     }
     auto& quality = world().quality();

@@ -6,6 +6,7 @@
 #include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "tween/TweenAnimation.h"
 
 namespace trackside {
 
@@ -19,7 +20,7 @@ public:
     void Start() override;
     void DestroyAllObjects() {}
 
-    std::vector<engine::Ptr<engine::Component>> allAnimations;
+    std::vector<engine::Ptr<tween::TweenAnimation>> allAnimations;
     std::vector<engine::Ptr<engine::AudioSource>> audioSources;
     std::vector<engine::Ptr<engine::GameObject>> toDestroy;
     std::vector<engine::Ptr<engine::GameObject>> disableInLowEnd;

@@ -80,3 +80,23 @@ TEST(DeviceTierTest, TestingEditorMakesTheDeviceLowEndForGood) {
 
 }  // namespace
 }  // namespace trackside::test
+
+namespace trackside::test {
+namespace {
+
+TEST(DeviceTierTest, DecorativeAnimationsGoOnEveryDeviceWithTheirCompanion) {
+    InstalledPrefs prefs;
+    engine::World world;
+    world.device().memoryMB = 8192;
+    auto& sign = world.CreateObject("Sign");
+    auto& animation = sign.AddComponent<tween::TweenAnimation>();
+    animation.autoPlay = false;
+    sign.AddComponent<tween::TweenVisualManager>();
+    world.CreateObject("Tier").AddComponent<OptimizationsANR>().allAnimations = {&animation};
+    world.Frame(0.01);
+    EXPECT_EQ(sign.GetComponent<tween::TweenAnimation>(), nullptr);
+    EXPECT_EQ(sign.GetComponent<tween::TweenVisualManager>(), nullptr);
+}
+
+}  // namespace
+}  // namespace trackside::test
