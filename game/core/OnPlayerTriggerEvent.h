@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/Callbacks.h"
+#include "engine/Component.h"
+
+namespace trackside {
+
+// Reacts to the player's collider ("Player" tag) entering and leaving its trigger volume.
+class OnPlayerTriggerEvent final : public engine::Behaviour {
+    TRACKSIDE_REFLECTED(OnPlayerTriggerEvent)
+public:
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+    engine::CallbackList onEnterTrigger;
+    engine::CallbackList onExitTrigger;
+    bool ShouldInvoke = false;
+};
+
+}  // namespace trackside
