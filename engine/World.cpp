@@ -368,16 +368,17 @@ int World::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
     return nextHookHandle_++;
 }
 
+// A hook may remove itself while it runs: it is only marked here and dropped at the frame's end.
 void World::RemovePhaseHook(int handle) {
     for (auto& h : hooks_)
-        if (h.handle == handle) h.fn = nullptr;
+        if (h.handle == handle) h.handle = 0;
 }
 
 void World::RunHooks(FramePhase phase) {
     for (size_t i = 0; i < hooks_.size(); ++i) {
-        if (hooks_[i].phase != phase || !hooks_[i].fn) continue;
-        auto& fn = hooks_[i].fn;
-        Guard(nullptr, "frame hook", [&] { fn(); });
+        if (hooks_[i].phase != phase || hooks_[i].handle == 0) continue;
+        const std::function<void()>& fn = hooks_[i].fn;
+        Guard(nullptr, "frame hook", [&fn] { fn(); });
     }
 }
 
@@ -416,7 +417,7 @@ void World::Frame(double realDelta) {
     RunHooks(FramePhase::Render);
     FlushDestroyed();
     input_.EndFrame();
-    std::erase_if(hooks_, [](const HookEntry& h) { return !h.fn; });
+    std::erase_if(hooks_, [](const HookEntry& h) { return h.handle == 0; });
 }
 
 void World::RunFixedSteps() {

@@ -7,6 +7,7 @@
 // due scheduled calls; routine resumptions; service callbacks; tweens; late updates; late
 // tweens; camera brain; render; end-of-frame destruction. Service layers hook into their phase with AddPhaseHook.
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -187,7 +188,7 @@ private:
     std::vector<std::unique_ptr<Template>> templates_;  // of the active scene
     std::vector<ScheduledCall> calls_;
     std::vector<RoutineEntry> routines_;
-    std::vector<HookEntry> hooks_;
+    std::deque<HookEntry> hooks_;  // a deque: hooks added while one runs leave it in place
     std::unique_ptr<PendingLoad> pendingLoadData_;
     std::optional<int> pendingLoad_;
     bool destroyPending_ = false;

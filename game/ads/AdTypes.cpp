@@ -1,0 +1,20 @@
+#include "game/ads/AdTypes.h"
+
+#include "engine/Reflect.h"
+
+TRACKSIDE_ENUM(trackside::AdType, "Interstitial", "Reward", "Banner", "SmartBanner", "MREC")
+TRACKSIDE_ENUM(trackside::AdLocation, "MainMenu", "LevelPause", "LevelFail", "LevelClear", "MenuReward",
+               "MenuVehUnlockReward", "LevelClearReward", "LevelSkipReward", "RewindReward", "CloseAd", "MenuTestDrive",
+               "MREC", "Banner", "SmartBanner")
+
+namespace trackside {
+
+const char* AdTypeName(AdType type) {
+    return engine::EnumNames<AdType>::Names()[static_cast<size_t>(type)].data();
+}
+
+const char* AdLocationName(AdLocation location) {
+    return engine::EnumNames<AdLocation>::Names()[static_cast<size_t>(location)].data();
+}
+
+}  // namespace trackside

@@ -1,0 +1,66 @@
+#include "game/ads/WexAdCaller.h"
+
+#include <string>
+
+#include "engine/Prefs.h"
+
+namespace trackside {
+
+namespace {
+
+void Raise(const char* flag) { engine::Prefs::SetInt(flag, 1); }
+
+const char* InterstitialFlag(AdLocation location) {
+    switch (location) {
+        case AdLocation::MainMenu:
+        case AdLocation::LevelClear: return "LvlCompleteAdCallDB";
+        case AdLocation::LevelPause: return "PauseAdCallDB";
+        case AdLocation::LevelFail: return "LvlFailedAdCallDB";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void WexAdCaller::SetAdCall(AdType adType, AdLocation adLocation, bool onOrNot) {
+    switch (adType) {
+        case AdType::Interstitial:
+            if (const char* flag = InterstitialFlag(adLocation)) Raise(flag);
+            break;
+        case AdType::Reward: Raise("RewardAdCallDB"); break;
+        case AdType::Banner: Raise(onOrNot ? "BannerAdCallDBShow" : "BannerAdCallDBHide"); break;
+        case AdType::SmartBanner: Raise(onOrNot ? "SmartBannerAdCallDBShow" : "SmartBannerAdCallDBHide"); break;
+        case AdType::MREC: Raise(onOrNot ? "MRECAdCallDBShow" : "MRECAdCallDBHide"); break;
+    }
+    if (adLocation != AdLocation::CloseAd) lastAdLocation = adLocation;
+    engine::Prefs::SetString(ADLOCATIONKEY, AdLocationName(adLocation));
+    engine::Prefs::SetInt(std::string("AdCall_") + AdTypeName(adType), onOrNot ? 1 : 0);
+}
+
+bool WexAdCaller::GetAdCall(AdType adType) {
+    return engine::Prefs::GetInt(std::string("AdCall_") + AdTypeName(adType)) == 1;
+}
+
+void WexAdCaller::SetAdCompleteCall(AdType adType, bool onOrNot) {
+    engine::Prefs::SetInt(std::string("AdCompleteCall_") + AdTypeName(adType), onOrNot ? 1 : 0);
+}
+
+bool WexAdCaller::GetAdCompleteCall(AdType adType) {
+    return engine::Prefs::GetInt(std::string("AdCompleteCall_") + AdTypeName(adType)) == 1;
+}
+
+void WexAdCaller::ShowHideMREC(bool on) { SetAdCall(AdType::MREC, AdLocation::MREC, on); }
+void WexAdCaller::ShowHideBanner(bool on) { SetAdCall(AdType::Banner, AdLocation::Banner, on); }
+void WexAdCaller::ShowHideSmartBanner(bool on) { SetAdCall(AdType::SmartBanner, AdLocation::SmartBanner, on); }
+void WexAdCaller::RegenerateBannerAd() { Raise("BannerAdRegenerate"); }
+
+bool WexAdCaller::RewardPending() {
+    return GetAdCompleteCall(AdType::Reward) || engine::Prefs::GetInt("RewardWacthed") == 1;
+}
+
+void WexAdCaller::ConsumeReward() {
+    engine::Prefs::SetInt("RewardWacthed", 0);
+    SetAdCompleteCall(AdType::Reward, false);
+}
+
+}  // namespace trackside

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace trackside {
+
+// Zoom limits of one orbit camera; enabling it sets the camera to its default zoom.
+class FreelookZoomProp final : public engine::Behaviour {
+    TRACKSIDE_REFLECTED(FreelookZoomProp)
+public:
+    void OnEnable() override;
+
+    float zoomIn = 5.0f;
+    float zoomOut = 12.0f;
+    float defaultZoom = 8.0f;
+};
+
+}  // namespace trackside
