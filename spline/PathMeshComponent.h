@@ -1,0 +1,33 @@
+#pragma once
+// A flat strip (ballast, a road) along the spline on the same object, as wide as `width` times
+// the points' size. Built like SplineMeshComponent: on waking and whenever the spline changed.
+#include <cstdint>
+#include <glm/vec2.hpp>
+
+#include "engine/Component.h"
+#include "spline/PathMeshGenerator.h"
+
+namespace trackside::spline {
+
+class PathMeshComponent final : public engine::Component {
+    TRACKSIDE_REFLECTED(PathMeshComponent)
+public:
+    void Awake() override { Rebuild(); }
+    const MeshData& Mesh();
+    // Builds again now; for code that changed the fields.
+    void Rebuild();
+
+    float width = 1.0f;
+    // The texture runs across the strip once and along the whole spline once, each scaled by this.
+    glm::vec2 textureScale{1.0f, 1.0f};
+    // World units between two rows of vertices along the spline.
+    float rowSpacing = 1.0f;
+
+private:
+    PathMeshGenerator generator_;
+    MeshData mesh_;
+    std::uint64_t builtVersion_ = 0;
+    bool missingSplineLogged_ = false;
+};
+
+}  // namespace trackside::spline
