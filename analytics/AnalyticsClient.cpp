@@ -80,27 +80,6 @@ std::optional<std::string> RemoteText(const json& value) {
     return std::nullopt;
 }
 
-// Calls every listener of `list`. A listener may add or remove listeners, itself included:
-// removed ones are not called, added ones wait for the next time.
-template <class List, class... Args>
-void Notify(const List& list, const Args&... args) {
-    std::vector<int> handles;
-    handles.reserve(list.size());
-    for (const auto& entry : list) handles.push_back(entry.first);
-    for (int handle : handles) {
-        auto it = std::find_if(list.begin(), list.end(),
-                               [handle](const auto& entry) { return entry.first == handle; });
-        if (it == list.end()) continue;
-        auto listener = it->second;  // a copy: the listener may remove itself while it runs
-        listener(args...);
-    }
-}
-
-template <class List>
-void RemoveHandle(List& list, int handle) {
-    std::erase_if(list, [handle](const auto& entry) { return entry.first == handle; });
-}
-
 }  // namespace
 
 AnalyticsClient::AnalyticsClient(AnalyticsConfig config) : config_(std::move(config)) {
@@ -123,7 +102,7 @@ bool AnalyticsClient::SendDesignEvent(std::string_view id, std::string& error) {
     // Bytes that are not UTF-8 are replaced rather than failing the whole event.
     std::string line = event.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
     if (!AppendLine(config_.eventsFile, line, error)) return false;
-    Notify(eventListeners_, id);
+    eventListeners_.Invoke(id);
     return true;
 }
 
@@ -134,21 +113,19 @@ std::string AnalyticsClient::GetRemoteString(std::string_view key,
 }
 
 int AnalyticsClient::AddRemoteUpdatedListener(std::function<void()> listener) {
-    remoteListeners_.emplace_back(nextHandle_, std::move(listener));
-    return nextHandle_++;
+    return remoteListeners_.AddListener(std::move(listener));
 }
 
 void AnalyticsClient::RemoveRemoteUpdatedListener(int handle) {
-    RemoveHandle(remoteListeners_, handle);
+    remoteListeners_.RemoveListener(handle);
 }
 
 int AnalyticsClient::AddDesignEventListener(std::function<void(std::string_view id)> listener) {
-    eventListeners_.emplace_back(nextHandle_, std::move(listener));
-    return nextHandle_++;
+    return eventListeners_.AddListener(std::move(listener));
 }
 
 void AnalyticsClient::RemoveDesignEventListener(int handle) {
-    RemoveHandle(eventListeners_, handle);
+    eventListeners_.RemoveListener(handle);
 }
 
 void AnalyticsClient::Poll(double realTime) {
@@ -198,7 +175,7 @@ void AnalyticsClient::ReadRemoteFile() {
         values.emplace(key, std::move(*text));
     }
     remote_ = std::move(values);
-    Notify(remoteListeners_);
+    remoteListeners_.Invoke();
 }
 
 AnalyticsClient* Client() {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Event.h"
+
 namespace trackside::analytics {
 
 struct AnalyticsConfig {
@@ -60,9 +62,8 @@ private:
     std::string lastContents_;
     bool haveContents_ = false;
     std::map<std::string, std::string, std::less<>> remote_;
-    std::vector<std::pair<int, std::function<void()>>> remoteListeners_;
-    std::vector<std::pair<int, std::function<void(std::string_view)>>> eventListeners_;
-    int nextHandle_ = 1;
+    engine::Event<> remoteListeners_;
+    engine::Event<std::string_view> eventListeners_;
 };
 
 // The client the game's code talks to; installed by the application (or a test).

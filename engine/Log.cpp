@@ -3,12 +3,13 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/Event.h"
+
 namespace trackside::engine {
 namespace {
 
 struct LogState {
-    std::vector<std::pair<int, Log::Sink>> sinks;
-    int nextHandle = 1;
+    Event<const LogLine&> sinks;
     bool echo = true;
     double t = 0.0;
 };
@@ -35,28 +36,12 @@ void Log::Write(LogLevel level, std::string_view line) {
     if (s.echo) {
         std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), entry.line.c_str());
     }
-    // A sink may remove itself while being called: iterate by index over a stable count.
-    for (size_t i = 0; i < s.sinks.size(); ++i) {
-        s.sinks[i].second(entry);
-    }
+    s.sinks.Invoke(entry);
 }
 
-int Log::AddSink(Sink sink) {
-    LogState& s = State();
-    int handle = s.nextHandle++;
-    s.sinks.emplace_back(handle, std::move(sink));
-    return handle;
-}
+int Log::AddSink(Sink sink) { return State().sinks.AddListener(std::move(sink)); }
 
-void Log::RemoveSink(int handle) {
-    auto& sinks = State().sinks;
-    for (auto it = sinks.begin(); it != sinks.end(); ++it) {
-        if (it->first == handle) {
-            sinks.erase(it);
-            return;
-        }
-    }
-}
+void Log::RemoveSink(int handle) { State().sinks.RemoveListener(handle); }
 
 void Log::SetEcho(bool echo) { State().echo = echo; }
 void Log::SetTime(double t) { State().t = t; }

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "engine/Animation.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "tests/support/TestSupport.h"
+
+namespace trackside::test {
+namespace {
+
+TEST(AnimationTest, ClipsFromSceneDataMoveAndSwitchChildrenAndEndAtTheirLength) {
+    TempDir dir;
+    WriteFile(dir / "a.json", R"({"format":"trackside-assets/1","assets":[{"type":"AnimationClip","name":"RoadJunction","fields":{
+      "length":2,"tracks":[{"path":"Barrier","property":"Rotation","keys":[{"time":0,"value":[0,0,0]},{"time":1,"value":[90,0,0]}]},
+                           {"path":"Light","property":"Active","keys":[{"time":0,"value":[1,0,0]},{"time":1.5,"value":[0,0,0]}]}]}}]})");
+    WriteFile(dir / "s.json", R"({"format":"trackside-scene/1","assets":["a.json"],"objects":[{"id":"crossing","name":"Crossing",
+      "components":[{"type":"Animation","fields":{"clips":["@RoadJunction"]}}],
+      "children":[{"name":"Barrier"},{"name":"Light","active":false}]}]})");
+    engine::World world;
+    world.LoadSceneNow(dir / "s.json");
+    auto* crossing = world.FindById("crossing");
+    auto* anim = crossing->GetComponent<engine::Animation>();
+    EXPECT_FALSE(anim->Play("Nope"));
+    ASSERT_TRUE(anim->Play("RoadJunction"));
+    EXPECT_TRUE(crossing->transform().Find("Light")->gameObject().activeSelf());
+    for (int i = 0; i < 50; ++i) world.Frame(0.01);
+    EXPECT_NEAR(crossing->transform().Find("Barrier")->localEulerAngles().x, 45.0f, 1.0f);
+    EXPECT_TRUE(anim->IsPlaying("RoadJunction"));
+    for (int i = 0; i < 160; ++i) world.Frame(0.01);
+    EXPECT_FALSE(anim->isPlaying());
+    EXPECT_NEAR(crossing->transform().Find("Barrier")->localEulerAngles().x, 90.0f, 0.01f);
+    EXPECT_FALSE(crossing->transform().Find("Light")->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(anim->GetClip("RoadJunction")->length, 2.0f);
+}
+
+TEST(AnimationTest, AnimatorParametersReadBackWhatWasSet) {
+    engine::World world;
+    auto& animator = world.CreateObject("Stick").AddComponent<engine::Animator>();
+    EXPECT_FALSE(animator.GetBool("isChange"));
+    animator.SetBool("isChange", true);
+    animator.SetInteger("GearNumber", 3);
+    EXPECT_TRUE(animator.GetBool("isChange"));
+    EXPECT_EQ(animator.GetInteger("GearNumber"), 3);
+    EXPECT_EQ(animator.GetInteger("Other"), 0);
+}
+
+}  // namespace
+}  // namespace trackside::test
