@@ -9,8 +9,6 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 
-TRACKSIDE_ENUM(trackside::engine::TrackProperty, "Position", "Rotation", "Scale", "Active")
-
 namespace trackside::engine {
 
 TRACKSIDE_TYPE(Keyframe, void) {

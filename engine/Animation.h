@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/EnumNames.h"
 // Keyframed animation: clips (assets) that move, turn, scale and switch the children of the
 // object they play on, an animation player that plays clips by name, and an animator that
 // holds named parameters for the visuals that read them.
@@ -87,3 +88,5 @@ private:
 };
 
 }  // namespace trackside::engine
+
+TRACKSIDE_ENUM(trackside::engine::TrackProperty, "Position", "Rotation", "Scale", "Active")

@@ -4,8 +4,6 @@
 #include "engine/Reflect.h"
 #include "engine/World.h"
 
-TRACKSIDE_ENUM(trackside::engine::RenderingPath, "Forward", "VertexLit", "Deferred")
-
 namespace trackside::engine {
 
 TRACKSIDE_TYPE(Camera, Component) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/EnumNames.h"
 // A scene camera: lens, viewport rectangle and rendering path. The main camera is the first
 // enabled camera tagged "MainCamera".
 #include <glm/vec4.hpp>
@@ -25,3 +26,5 @@ public:
 };
 
 }  // namespace trackside::engine
+
+TRACKSIDE_ENUM(trackside::engine::RenderingPath, "Forward", "VertexLit", "Deferred")

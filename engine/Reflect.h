@@ -19,6 +19,7 @@
 #include "engine/Asset.h"
 #include "engine/Callbacks.h"
 #include "engine/Component.h"
+#include "engine/EnumNames.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/LoadContext.h"
@@ -26,12 +27,6 @@
 #include "engine/TypeInfo.h"
 
 namespace trackside::engine {
-
-// Enumerations readable from scene files by value name (or number).
-template <class E>
-struct EnumNames {
-    static constexpr bool defined = false;
-};
 
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && EnumNames<E>::defined;
@@ -349,17 +344,6 @@ inline const TypeInfo* BaseTypeOf<void>() {
 }  // namespace detail
 
 }  // namespace trackside::engine
-
-#define TRACKSIDE_ENUM(Enum, ...)                                                              \
-    template <>                                                                                \
-    struct trackside::engine::EnumNames<Enum> {                                                \
-        static constexpr bool defined = true;                                                  \
-        static constexpr std::string_view typeName = #Enum;                                    \
-        static std::span<const std::string_view> Names() {                                     \
-            static constexpr std::string_view names[] = {__VA_ARGS__};                         \
-            return names;                                                                      \
-        }                                                                                      \
-    };
 
 // Defines the type description of Class under its own name, with Base (or void) as its base,
 // and registers it. The braces that follow are the body describing its fields and methods.

@@ -2,11 +2,6 @@
 
 #include "engine/Reflect.h"
 
-TRACKSIDE_ENUM(trackside::AdType, "Interstitial", "Reward", "Banner", "SmartBanner", "MREC")
-TRACKSIDE_ENUM(trackside::AdLocation, "MainMenu", "LevelPause", "LevelFail", "LevelClear", "MenuReward",
-               "MenuVehUnlockReward", "LevelClearReward", "LevelSkipReward", "RewindReward", "CloseAd", "MenuTestDrive",
-               "MREC", "Banner", "SmartBanner")
-
 namespace trackside {
 
 const char* AdTypeName(AdType type) {

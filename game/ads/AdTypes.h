@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/EnumNames.h"
 
 namespace trackside {
 
@@ -25,3 +26,9 @@ const char* AdTypeName(AdType type);
 const char* AdLocationName(AdLocation location);
 
 }  // namespace trackside
+
+TRACKSIDE_ENUM(trackside::AdType, "Interstitial", "Reward", "Banner", "SmartBanner", "MREC")
+
+TRACKSIDE_ENUM(trackside::AdLocation, "MainMenu", "LevelPause", "LevelFail", "LevelClear", "MenuReward",
+               "MenuVehUnlockReward", "LevelClearReward", "LevelSkipReward", "RewindReward", "CloseAd", "MenuTestDrive",
+               "MREC", "Banner", "SmartBanner")
