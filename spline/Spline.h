@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/EnumNames.h"
 #include "spline/SplineDirection.h"
 
 namespace trackside::spline {
@@ -167,3 +168,5 @@ class Spline {
 };
 
 }  // namespace trackside::spline
+
+TRACKSIDE_ENUM(trackside::spline::SplineType, "CatmullRom", "Linear")

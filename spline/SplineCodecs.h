@@ -1,23 +1,13 @@
 #pragma once
-// How the spline layer's enumerations read from and write to scene files. Included by the
-// sources that declare spline fields (the components here, and game code with spline fields).
+// How spline directions and source meshes read from and write to scene files, for the sources
+// that declare fields of these types (the other spline enumerations name their values beside
+// their declarations).
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/Reflect.h"
-#include "spline/PathMeshGenerator.h"
-#include "spline/Spline.h"
+#include "spline/MeshData.h"
 #include "spline/SplineDirection.h"
-#include "spline/SplineFollower.h"
-#include "spline/SplineMeshGenerator.h"
-#include "spline/SplinePositioner.h"
-#include "spline/SplineTracer.h"
-
-TRACKSIDE_ENUM(trackside::spline::SplineType, "CatmullRom", "Linear")
-TRACKSIDE_ENUM(trackside::spline::SplineFollowMode, "Stop", "Loop", "PingPong")
-TRACKSIDE_ENUM(trackside::spline::SplineFacing, "AlongSpline", "AlongTravel")
-TRACKSIDE_ENUM(trackside::spline::SplinePositionMode, "Percent", "Distance")
-TRACKSIDE_ENUM(trackside::spline::SplineMeshMode, "Bend", "Place")
 
 // A direction's values are the signs of the motion (1 and -1), so it cannot go through the
 // enumeration codec, which numbers values from 0: it reads "Forward", "Backward", 1 or -1.

@@ -3,6 +3,7 @@
 // direction, reports the nodes it passes, the beginning or the end when it arrives there, and
 // then that a motion step was applied. A closed spline followed over its whole length has no
 // ends: the follower runs round it. Move allocates nothing.
+#include "engine/EnumNames.h"
 #include "spline/SplineTracer.h"
 
 namespace trackside::spline {
@@ -38,3 +39,5 @@ class SplineFollower : public SplineTracer {
 };
 
 }  // namespace trackside::spline
+
+TRACKSIDE_ENUM(trackside::spline::SplineFollowMode, "Stop", "Loop", "PingPong")

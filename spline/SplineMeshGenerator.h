@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "engine/EnumNames.h"
 #include "spline/MeshData.h"
 
 namespace trackside::spline {
@@ -45,3 +46,5 @@ class SplineMeshGenerator {
 };
 
 }  // namespace trackside::spline
+
+TRACKSIDE_ENUM(trackside::spline::SplineMeshMode, "Bend", "Place")

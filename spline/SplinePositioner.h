@@ -2,6 +2,7 @@
 // Holds an object at one place on a spline, given as a percent or as a distance from the start
 // of its clip range. The place is kept as given: when the spline is edited or replaced, a
 // distance stays a distance and a percent a percent.
+#include "engine/EnumNames.h"
 #include "spline/SplineTracer.h"
 
 namespace trackside::spline {
@@ -44,3 +45,5 @@ class SplinePositioner : private SplineTracer {
 };
 
 }  // namespace trackside::spline
+
+TRACKSIDE_ENUM(trackside::spline::SplinePositionMode, "Percent", "Distance")

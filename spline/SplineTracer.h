@@ -13,6 +13,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/EnumNames.h"
 #include "spline/Spline.h"
 #include "spline/SplineDirection.h"
 #include "spline/SplineEvent.h"
@@ -123,3 +124,5 @@ class SplineTracer {
 };
 
 }  // namespace trackside::spline
+
+TRACKSIDE_ENUM(trackside::spline::SplineFacing, "AlongSpline", "AlongTravel")
