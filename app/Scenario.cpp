@@ -17,7 +17,9 @@
 #include "engine/SceneBuilder.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/GameEvent.h"
+#include "touch/Touch.h"
 
 namespace trackside::app {
 
@@ -384,7 +386,9 @@ void Runner::RunStep(const ScenarioStep& st) {
     } else if (step.contains("click") || step.contains("select")) {
         const char* action = step.contains("click") ? "click" : "select";
         engine::GameObject* o = ResolveObjectRef(world_, step[action].get<std::string>());
-        throw std::runtime_error(std::string(action) + ": " + o->GetName() + " has no control that takes it");
+        const bool taken = step.contains("click") ? world_.Service<engine::EventSystem>().Click(*o)
+                                                  : world_.Service<touch::Touch>().Select(*o);
+        if (!taken) throw std::runtime_error(std::string(action) + ": " + o->GetName() + " has no control that takes it");
     } else if (step.contains("pointer") || step.contains("touch")) {
         const bool touch = step.contains("touch");
         const json& v = touch ? step["touch"] : step["pointer"];

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/FileCheck.h"
@@ -21,6 +22,37 @@ TEST(ScenarioTest, ExampleScenarioRunsAndIsDeterministic) {
     EXPECT_EQ(app::RunScenario(file, Options(), out1, err), 0) << err.str();
     EXPECT_EQ(app::RunScenario(file, Options(), out2, err), 0) << err.str();
     EXPECT_EQ(out1.str(), out2.str());
+}
+
+}  // namespace
+}  // namespace trackside::test
+
+namespace trackside::test {
+namespace {
+
+TEST(ScenarioTest, ClickAndPointerStepsReachTheUi) {
+    TempDir dir;
+    WriteFile(dir / "assets.json", R"({"format":"trackside-assets/1","assets":[{"type":"GameEvent","name":"OnHorn"},{"type":"GameEvent","name":"OnBell"}]})");
+    WriteFile(dir / "hud.json", R"({"format":"trackside-scene/1","assets":["assets.json"],"objects":[
+      {"name":"Hud","components":[{"type":"Canvas"}],"children":[
+        {"id":"horn","name":"Horn","components":[{"type":"RectTransform","fields":{"sizeDelta":[100,100]}},{"type":"Image"},
+          {"type":"Button","fields":{"onClick":[{"target":"@OnHorn","method":"Raise"}]}}]},
+        {"id":"bell","name":"Bell","components":[{"type":"RectTransform","fields":{"anchoredPosition":[300,0],"sizeDelta":[100,100]}},{"type":"Image"},
+          {"type":"Button","fields":{"onClick":[{"target":"@OnBell","method":"Raise"}]}}]},
+        {"id":"sign","name":"Sign"}]}]})");
+    WriteFile(dir / "run.json", R"({"format":"trackside-scenario/1","scene":"hud.json","device":{"screen":[1280,720]},
+      "steps":[{"at":0.1,"click":"#horn"},{"at":0.2,"pointer":{"phase":"down","x":940,"y":360}},
+               {"at":0.3,"pointer":{"phase":"up","x":940,"y":360}},{"at":0.4,"click":"#sign"}],
+      "until":{"time":0.5}})");
+    std::ostringstream out, err;
+    ASSERT_EQ(app::RunScenario(dir / "run.json", Options(), out, err), 0) << err.str();
+    const auto report = nlohmann::json::parse(out.str());
+    std::vector<std::string> raised;
+    for (const auto& e : report["events"]) raised.push_back(e["name"]);
+    EXPECT_EQ(raised, (std::vector<std::string>{"OnHorn", "OnBell"}));
+    bool refused = false;
+    for (const auto& l : report["log"]) refused = refused || l["line"].get<std::string>().find("click: Sign has no control") != std::string::npos;
+    EXPECT_TRUE(refused);
 }
 
 }  // namespace
