@@ -28,6 +28,17 @@ bool Input::GetKeyUp(std::string_view name) const {
     return it != keys_.end() && it->second.releasedThisFrame;
 }
 
+void Input::SetAxis(std::string_view name, float value) {
+    auto it = axes_.find(name);
+    if (it == axes_.end()) it = axes_.emplace(std::string(name), 0.0f).first;
+    it->second = std::clamp(value, -1.0f, 1.0f);
+}
+
+float Input::GetAxis(std::string_view name) const {
+    auto it = axes_.find(name);
+    return it == axes_.end() ? 0.0f : it->second;
+}
+
 void Input::SetFinger(int id, TouchPhase phase, glm::vec2 position) {
     for (Finger& f : fingers_) {
         if (f.id == id) {

@@ -25,6 +25,10 @@ public:
     bool GetKeyDown(std::string_view name) const;  // went down this frame
     bool GetKeyUp(std::string_view name) const;    // went up this frame
 
+    // Named axes (steering, throttle...) in -1..1, set by the window's key and gamepad mapping.
+    void SetAxis(std::string_view name, float value);
+    float GetAxis(std::string_view name) const;
+
     // Fingers of this frame (the mouse is finger 0).
     void SetFinger(int id, TouchPhase phase, glm::vec2 position);
     const std::vector<Finger>& Fingers() const { return fingers_; }
@@ -39,6 +43,7 @@ private:
         bool releasedThisFrame = false;
     };
     std::map<std::string, KeyState, std::less<>> keys_;
+    std::map<std::string, float, std::less<>> axes_;
     std::vector<Finger> fingers_;
 };
 

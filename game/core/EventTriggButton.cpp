@@ -1,0 +1,22 @@
+#include "game/core/EventTriggButton.h"
+
+#include "engine/Reflect.h"
+
+namespace trackside {
+
+TRACKSIDE_TYPE(EventTriggButton, engine::Button) {
+    t.Field("mOnDown", &EventTriggButton::mOnDown);
+    t.Field("mOnUp", &EventTriggButton::mOnUp);
+}
+
+void EventTriggButton::OnPointerDown(engine::PointerEventData& e) {
+    engine::Button::OnPointerDown(e);
+    mOnDown.Invoke();
+}
+
+void EventTriggButton::OnPointerUp(engine::PointerEventData& e) {
+    engine::Button::OnPointerUp(e);
+    mOnUp.Invoke();
+}
+
+}  // namespace trackside
