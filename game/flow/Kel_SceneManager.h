@@ -1,0 +1,53 @@
+#pragma once
+// The registry of the current scene: binds the selected train model to the engine, and is where
+// level objects find the active train, its first wagon and its cameras, and the train commands
+// several of them share. One per loaded scene, found or created on first use; it owns nothing.
+// A command that finds a part missing (no train set up, no camera rig) skips that part and
+// says so once.
+#include "engine/Camera.h"
+#include "engine/Component.h"
+
+namespace trackside {
+
+class TrainCameraSystem;
+class TrainEngineControllable;
+class TrainPlayerVariant;
+class Wagon;
+
+class Kel_SceneManager final : public engine::Behaviour {
+    TRACKSIDE_REFLECTED(Kel_SceneManager)
+public:
+    // The registry of the current world's scene, created as "_KelSceneManager" when it has none.
+    static Kel_SceneManager& Instance();
+
+    void SetupPlayer(TrainPlayerVariant* trainPlayerVariant);
+    void FindRequiredComponents();
+    void SetupTrainCameras();
+    void SetupTrainExhausts();
+
+    // Engine off and the speed eased to 0 over v seconds.
+    void StopTrainIn(float v);
+    // Stops a reversing train at once and blocks reversing.
+    void StopTheTrainBack();
+    void AllowMovementAllSides();
+    // Stops the train, puts it 20 units before the junction it last passed on the track it came
+    // in on, and releases it.
+    void ResetTrainPos();
+    void ResetTrainPosToPercentage(float per);
+
+    static engine::Ptr<Kel_SceneManager> instance;
+    engine::Ptr<TrainEngineControllable> activePlayerVehicle;
+    engine::Ptr<Wagon> activePlayerVehicleFirstWagon;
+    engine::Ptr<TrainCameraSystem> activePlayerCamera;
+    engine::Ptr<engine::Camera> activeMainCamera;
+    engine::Ptr<TrainPlayerVariant> playerVariant;
+
+private:
+    TrainEngineControllable* EngineOrLog(const char* command);
+
+    bool missingTrainLogged_ = false;
+    bool missingCameraRigLogged_ = false;
+    bool missingExhaustTemplateLogged_ = false;
+};
+
+}  // namespace trackside

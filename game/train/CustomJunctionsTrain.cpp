@@ -1,0 +1,55 @@
+#include "game/train/CustomJunctionsTrain.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Reflect.h"
+#include "game/train/moveTracks.h"
+#include "spline/SplineComponent.h"
+#include "spline/SplineNodeComponent.h"
+
+namespace trackside {
+
+TRACKSIDE_TYPE(CustomJunctionsTrain, engine::Behaviour) {
+    t.Field("node", &CustomJunctionsTrain::node);
+    t.Field("Straight", &CustomJunctionsTrain::Straight);
+    t.Field("Left", &CustomJunctionsTrain::Left);
+    t.Field("Right", &CustomJunctionsTrain::Right);
+    t.Field("defaultTurn", &CustomJunctionsTrain::defaultTurn);
+}
+
+spline::SplineComponent* CustomJunctionsTrain::GetLeftSpline() const { return Left ? Left.Get() : GetDefaultTurn(); }
+
+spline::SplineComponent* CustomJunctionsTrain::GetRightSpline() const {
+    return Right ? Right.Get() : GetDefaultTurn();
+}
+
+spline::SplineComponent* CustomJunctionsTrain::GetStraightSpline() const {
+    return Straight ? Straight.Get() : GetDefaultTurn();
+}
+
+spline::SplineComponent* CustomJunctionsTrain::GetDefaultTurn() const {
+    switch (defaultTurn) {
+        case moveTracks::Left: return Left.Get();
+        case moveTracks::Right: return Right.Get();
+        case moveTracks::Straight: return Straight.Get();
+    }
+    throw std::out_of_range("CustomJunctionsTrain on " + GetName() + ": defaultTurn " +
+                            std::to_string(static_cast<int>(defaultTurn)) + " is not Left, Right or Straight");
+}
+
+spline::SplineComponent* CustomJunctionsTrain::GetEnteringSpline() const {
+    if (!node) {
+        if (!missingNodeLogged_) engine::Log::Warning("CustomJunctionsTrain on " + GetName() + " has no node");
+        missingNodeLogged_ = true;
+        return nullptr;
+    }
+    if (node->Connections().empty()) return nullptr;
+    spline::SplineComponent* entering = nullptr;
+    for (const spline::SplineNodeConnection& c : node->Connections())
+        if (c.pointIndex != 0) entering = c.spline.Get();
+    return entering ? entering : node->Connections().front().spline.Get();
+}
+
+}  // namespace trackside
