@@ -7,6 +7,7 @@
 #include "app/FileCheck.h"
 #include "app/GameHost.h"
 #include "app/Scenario.h"
+#include "app/TypeDocs.h"
 
 namespace trackside::app {
 
@@ -26,6 +27,8 @@ int RunCli(int argc, char** argv) {
     auto* check = cli.add_subcommand("check", "Validate a scene, asset, build-list or scenario file");
     check->add_option("FILE", checkFile, "File to check")->required();
 
+    auto* types = cli.add_subcommand("types", "Print the component, asset and record types scene files can use");
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -37,6 +40,10 @@ int RunCli(int argc, char** argv) {
         options.contentDir = DefaultContentDir();
         options.echoLog = verbose;
         return RunScenario(scenarioFile, options, std::cout, std::cerr);
+    }
+    if (*types) {
+        std::cout << TypeReferenceMarkdown();
+        return 0;
     }
     if (*check) {
         const std::string message = CheckFile(checkFile);

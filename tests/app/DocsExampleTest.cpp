@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/Scenario.h"
+#include "app/TypeDocs.h"
 #include "tests/support/TestSupport.h"
 
 namespace trackside::test {
@@ -32,6 +33,18 @@ TEST(DocsExampleTest, TheWorkedScenarioGivesTheDocumentedReport) {
     std::ostringstream out, err;
     ASSERT_EQ(app::RunScenario(dir / "example.json", options, out, err), 0) << err.str();
     EXPECT_EQ(nlohmann::json::parse(out.str()), nlohmann::json::parse(expected)) << out.str();
+}
+
+}  // namespace
+}  // namespace trackside::test
+
+namespace trackside::test {
+namespace {
+
+TEST(DocsExampleTest, TheTypeReferenceMatchesTheRegisteredTypes) {
+    const std::string committed = ReadFile(SourceDir() / "docs/components.md");
+    EXPECT_EQ(committed, app::TypeReferenceMarkdown())
+        << "docs/components.md is out of date: regenerate it with `trackside types > docs/components.md`";
 }
 
 }  // namespace
