@@ -1,0 +1,36 @@
+#include "game/ads/BannerCameraAdjustment.h"
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Reflect.h"
+
+namespace trackside {
+
+TRACKSIDE_TYPE(BannerCameraAdjustment, engine::Behaviour) {
+    t.Field("thisCamera", &BannerCameraAdjustment::thisCamera);
+    t.Field("rect", &BannerCameraAdjustment::rect);
+    t.Method("ReduceCameraHeight", &BannerCameraAdjustment::ReduceCameraHeight);
+    t.Method("IncreseCameraHeight", &BannerCameraAdjustment::IncreseCameraHeight);
+}
+
+void BannerCameraAdjustment::Start() {
+    auto* cam = thisCamera.Get();
+    if (!cam) {
+        engine::Log::Info("BannerCameraAdjustment: no camera on " + gameObject().GetName());
+        return;
+    }
+    originalRect = cam->rect;
+    // Only the ad manager knows whether its banner is up: once it exists, ReduceCameraHeight()
+    // follows here when it is running and IsBannerActive. Without it no banner shows.
+}
+
+void BannerCameraAdjustment::ReduceCameraHeight() {
+    if (auto* cam = thisCamera.Get()) cam->rect = rect;
+}
+
+void BannerCameraAdjustment::IncreseCameraHeight() {
+    if (auto* cam = thisCamera.Get()) cam->rect = originalRect;
+}
+
+}  // namespace trackside

@@ -1,0 +1,56 @@
+#include "game/presentation/ArrowLookAt.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Reflect.h"
+#include "engine/World.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "game/core/PrefsManager.h"
+
+namespace trackside {
+
+TRACKSIDE_TYPE(ArrowLookAt, engine::Behaviour) {
+    t.Field("Target", &ArrowLookAt::Target);
+    t.Field("smooth", &ArrowLookAt::smooth);
+    t.Field("damping", &ArrowLookAt::damping);
+    t.Method("ChangeTarget", &ArrowLookAt::ChangeTarget);
+    t.Method("CheckPlayerDirection", &ArrowLookAt::CheckPlayerDirection);
+}
+
+void ArrowLookAt::Start() {
+    if (PrefsManager::IsFreeRoam()) gameObject().SetActive(false);
+}
+
+void ArrowLookAt::Update() {
+    engine::Transform* target = Target.Get();
+    if (!target) return;
+    engine::Transform& self = transform();
+    const glm::vec3 toTarget = target->position() - self.position();
+    if (glm::dot(toTarget, toTarget) <= static_cast<float>(furthestDist)) return;
+    if (!smooth) {
+        self.LookAt(target->position());
+        return;
+    }
+    const glm::vec3 level(toTarget.x, 0.0f, toTarget.z);
+    // A goal straight above or below gives no heading to turn to.
+    if (glm::dot(level, level) < 1e-8f) return;
+    const float step = std::clamp(world().time().deltaTime * damping, 0.0f, 1.0f);
+    self.SetRotation(glm::slerp(self.rotation(), engine::LookRotation(level), step));
+}
+
+void ArrowLookAt::ChangeTarget(engine::Transform* target) {
+    Target = target;
+}
+
+// The arrow hides while the player's road vehicle reverses; that vehicle comes with the
+// vehicle kit, and until it is there the arrow is always shown.
+void ArrowLookAt::CheckPlayerDirection() {
+    if (auto* arrow = gameObject().GetComponentInChildren<engine::MeshRenderer>(true))
+        arrow->SetEnabled(true);
+    else
+        engine::Log::Info("ArrowLookAt: no arrow mesh under " + gameObject().GetName());
+}
+
+}  // namespace trackside

@@ -1,0 +1,11 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace trackside {
+
+// Marks a place (a level's start, for one) that other behaviours read the transform of.
+class InstantiationPoint final : public engine::Behaviour {
+    TRACKSIDE_REFLECTED(InstantiationPoint)
+};
+
+}  // namespace trackside

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Transform.h"
+
+namespace trackside {
+
+// Faces a target every frame, after everything else has moved.
+class SimpleLookAt final : public engine::Behaviour {
+    TRACKSIDE_REFLECTED(SimpleLookAt)
+  public:
+    void Start() override;
+    void LateUpdate() override;
+
+    engine::Ptr<engine::Transform> lookAtTarget;
+};
+
+}  // namespace trackside

@@ -1,0 +1,17 @@
+#include "game/presentation/SkyRotate.h"
+
+#include "engine/Reflect.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+
+namespace trackside {
+
+TRACKSIDE_TYPE(SkyRotate, engine::Behaviour) {
+    t.Field("speed", &SkyRotate::speed);
+}
+
+void SkyRotate::Update() {
+    transform().Rotate(glm::vec3(0.0f, 0.0f, world().time().deltaTime * speed));
+}
+
+}  // namespace trackside

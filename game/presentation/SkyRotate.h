@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace trackside {
+
+// Turns the sky dome slowly about its own Z axis.
+class SkyRotate final : public engine::Behaviour {
+    TRACKSIDE_REFLECTED(SkyRotate)
+  public:
+    void Update() override;
+
+    float speed = 0.0f;  // degrees per second
+};
+
+}  // namespace trackside

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Transform.h"
+
+namespace trackside {
+
+// Moves its object onto another transform's world pose, from a callback list.
+class TransformUtil final : public engine::Behaviour {
+    TRACKSIDE_REFLECTED(TransformUtil)
+  public:
+    void SetPositionAndRotation(engine::Transform* targetPosition);
+};
+
+}  // namespace trackside

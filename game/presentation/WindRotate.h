@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace trackside {
+
+// Spins a wind prop (a wind wheel's rotor) about its own X axis.
+class WindRotate final : public engine::Behaviour {
+    TRACKSIDE_REFLECTED(WindRotate)
+  public:
+    void Update() override;
+};
+
+}  // namespace trackside

@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace trackside {
+
+// Keeps this object at another object's position without taking its rotation.
+class fixedPosition final : public engine::Behaviour {
+    TRACKSIDE_REFLECTED(fixedPosition)
+  public:
+    void Start() override;
+    void Update() override;
+
+    engine::Ptr<engine::GameObject> toFollowObject;
+};
+
+}  // namespace trackside

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "game/core/PrefsManager.h"
+#include "game/presentation/ArrowLookAt.h"
+#include "tests/game/GameTestSupport.h"
+#include "tests/game/presentation/PresentationTestSupport.h"
+
+namespace trackside::test {
+namespace {
+
+class ArrowLookAtTest : public ::testing::Test {
+  protected:
+    ArrowLookAtTest() {
+        arrow = &world.CreateObject("Arrow").AddComponent<ArrowLookAt>();
+        goal = &world.CreateObject("Goal").transform();
+        arrow->ChangeTarget(goal);
+    }
+    glm::vec3 Forward() const { return arrow->transform().forward(); }
+
+    InstalledPrefs prefs;
+    engine::World world;
+    ArrowLookAt* arrow;
+    engine::Transform* goal;
+};
+
+TEST_F(ArrowLookAtTest, TurnsOnlyWhileTheSquaredDistanceIsOverFurthestDist) {
+    struct Case {
+        glm::vec3 goal;
+        bool turns;
+    };
+    // Squared distances 49 and 50 keep the rotation; 50.41 turns the arrow.
+    for (const Case& c : {Case{{7.0f, 0.0f, 0.0f}, false}, Case{{5.0f, 0.0f, -5.0f}, false},
+                          Case{{7.1f, 0.0f, 0.0f}, true}}) {
+        arrow->transform().SetRotation(glm::quat(1, 0, 0, 0));
+        goal->SetPosition(c.goal);
+        RunFor(world, 2.0);
+        EXPECT_EQ(Forward().z > 0.99f, !c.turns) << c.goal.x << "," << c.goal.z;
+    }
+}
+
+TEST_F(ArrowLookAtTest, SmoothTurningStaysLevelAndEasesIn) {
+    goal->SetPosition({30.0f, 20.0f, 0.0f});
+    world.Frame(0.02);
+    const float firstStep = Forward().x;
+    EXPECT_GT(firstStep, 0.0f);
+    EXPECT_LT(firstStep, 0.5f);  // 0.12 of the way in one frame
+    RunFor(world, 3.0);
+    EXPECT_NEAR(Forward().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(Forward().y, 0.0f, 1e-4f);
+}
+
+TEST_F(ArrowLookAtTest, WithoutSmoothItLooksStraightAtTheGoal) {
+    arrow->smooth = false;
+    goal->SetPosition({0.0f, 30.0f, 40.0f});
+    world.Frame(0.02);
+    EXPECT_NEAR(Forward().y, 0.6f, 1e-4f);
+    EXPECT_NEAR(Forward().z, 0.8f, 1e-4f);
+}
+
+TEST_F(ArrowLookAtTest, FreeRoamSwitchesTheArrowOff) {
+    PrefsManager::SetFreeRoam(true);
+    world.Frame(0.02);
+    EXPECT_FALSE(arrow->gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace trackside::test
