@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/Component.h"
+#include "vcam/VirtualCamera.h"
+
+namespace trackside {
+
+// A trigger volume carried by the car camera: scenery with OccludeWhenPointed inside it turns
+// see-through until it leaves.
+class CameraOcclude final : public engine::Behaviour {
+    TRACKSIDE_REFLECTED(CameraOcclude)
+public:
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+    // The car's camera. Our cameras do no occlusion handling of their own, so the trigger
+    // always stays on.
+    engine::Ptr<vcam::VirtualCamera> _Camera;
+};
+
+}  // namespace trackside
