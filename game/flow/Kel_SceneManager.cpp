@@ -11,6 +11,7 @@
 #include "game/train/TrainCameraSystem.h"
 #include "game/train/TrainEngineControllable.h"
 #include "game/train/TrainPlayerVariant.h"
+#include "game/train/TrainUIController.h"
 #include "game/train/Wagon.h"
 
 namespace trackside {
@@ -54,6 +55,13 @@ TrainEngineControllable* Kel_SceneManager::EngineOrLog(const char* command) {
     return nullptr;
 }
 
+TrainUIController* Kel_SceneManager::CanvasOrLog() {
+    if (TrainUIController* canvas = activePlayerCanvas.Get()) return canvas;
+    if (!missingCanvasLogged_) engine::Log::Info("Kel_SceneManager: no train control canvas in this scene; the controls are not reset");
+    missingCanvasLogged_ = true;
+    return nullptr;
+}
+
 void Kel_SceneManager::SetupPlayer(TrainPlayerVariant* trainPlayerVariant) {
     if (!trainPlayerVariant) {
         engine::Log::Warning("Kel_SceneManager: SetupPlayer without a train variant");
@@ -77,6 +85,7 @@ void Kel_SceneManager::FindRequiredComponents() {
     engine::World& w = world();
     activePlayerVehicle = w.FindFirstObjectOfType<TrainEngineControllable>();
     activePlayerCamera = w.FindFirstObjectOfType<TrainCameraSystem>();
+    activePlayerCanvas = w.FindFirstObjectOfType<TrainUIController>();
     activeMainCamera = engine::Camera::main();
 }
 
@@ -113,11 +122,20 @@ void Kel_SceneManager::SetupTrainExhausts() {
 }
 
 void Kel_SceneManager::StopTrainIn(float v) {
-    if (TrainEngineControllable* engine = EngineOrLog("StopTrainIn")) engine->BringToStop(v);
+    TrainEngineControllable* engine = EngineOrLog("StopTrainIn");
+    if (!engine) return;
+    engine->BringToStop(v);
+    if (TrainUIController* canvas = CanvasOrLog()) canvas->BringSliderToZero();
 }
 
 void Kel_SceneManager::StopTheTrainBack() {
-    if (TrainEngineControllable* engine = EngineOrLog("StopTheTrainBack")) engine->StopTrainBack();
+    TrainEngineControllable* engine = EngineOrLog("StopTheTrainBack");
+    if (!engine) return;
+    engine->StopTrainBack();
+    if (TrainUIController* canvas = CanvasOrLog()) {
+        canvas->BringSliderToZero();
+        canvas->ChangeDirectionToggle(true);
+    }
 }
 
 void Kel_SceneManager::AllowMovementAllSides() {

@@ -2,8 +2,8 @@
 // The registry of the current scene: binds the selected train model to the engine, and is where
 // level objects find the active train, its first wagon and its cameras, and the train commands
 // several of them share. One per loaded scene, found or created on first use; it owns nothing.
-// A command that finds a part missing (no train set up, no camera rig) skips that part and
-// says so once.
+// A command that finds a part missing (no train set up, no camera rig, no control canvas) skips
+// that part and says so once.
 #include "engine/Camera.h"
 #include "engine/Component.h"
 
@@ -12,6 +12,7 @@ namespace trackside {
 class TrainCameraSystem;
 class TrainEngineControllable;
 class TrainPlayerVariant;
+class TrainUIController;
 class Wagon;
 
 class Kel_SceneManager final : public engine::Behaviour {
@@ -25,9 +26,10 @@ public:
     void SetupTrainCameras();
     void SetupTrainExhausts();
 
-    // Engine off and the speed eased to 0 over v seconds.
+    // Engine off and the speed eased to 0 over v seconds; the speed lever back to rest.
     void StopTrainIn(float v);
-    // Stops a reversing train at once and blocks reversing.
+    // Stops a reversing train at once and blocks reversing; the lever to rest, the direction
+    // control to forward.
     void StopTheTrainBack();
     void AllowMovementAllSides();
     // Stops the train, puts it 20 units before the junction it last passed on the track it came
@@ -39,14 +41,17 @@ public:
     engine::Ptr<TrainEngineControllable> activePlayerVehicle;
     engine::Ptr<Wagon> activePlayerVehicleFirstWagon;
     engine::Ptr<TrainCameraSystem> activePlayerCamera;
+    engine::Ptr<TrainUIController> activePlayerCanvas;
     engine::Ptr<engine::Camera> activeMainCamera;
     engine::Ptr<TrainPlayerVariant> playerVariant;
 
 private:
     TrainEngineControllable* EngineOrLog(const char* command);
+    TrainUIController* CanvasOrLog();
 
     bool missingTrainLogged_ = false;
     bool missingCameraRigLogged_ = false;
+    bool missingCanvasLogged_ = false;
     bool missingExhaustTemplateLogged_ = false;
 };
 

@@ -2,11 +2,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/ParticleSystem.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "game/flow/Kel_SceneManager.h"
 #include "game/train/TrainCameraSystem.h"
+#include "game/train/TrainExhaust.h"
 #include "game/train/TrainPlayerVariant.h"
 #include "game/train/TrainProperties.h"
 #include "tests/game/train/TrainTestSupport.h"
@@ -75,7 +75,7 @@ TEST(SceneRegistryTest, SetupPlayerBindsTheVariantsWagonsCamerasExhaustsAndFigur
 
     engine::Transform& chimney = t.world.FindById("chimney")->transform();
     ASSERT_EQ(chimney.childCount(), 1);
-    EXPECT_NE(chimney.GetChild(0)->gameObject().GetComponent<engine::ParticleSystem>(), nullptr);
+    EXPECT_NE(chimney.GetChild(0)->gameObject().GetComponent<TrainExhaust>(), nullptr);
     EXPECT_EQ(chimney.GetChild(0)->position(), chimney.position());
 
     // A second set-up repeats every step.
