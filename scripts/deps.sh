@@ -7,6 +7,8 @@ TRACKSIDE_PACKAGES=(
     g++ cmake ninja-build pkg-config
     libsqlite3-dev nlohmann-json3-dev libglm-dev libcli11-dev libbullet-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    libsdl2-dev libepoxy-dev libfreetype-dev fonts-dejavu-core libpng-dev
+    xvfb xauth libgl1-mesa-dri
 )
 
 trackside_install_missing() {

@@ -1,0 +1,561 @@
+#include "render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <epoxy/gl.h>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/graphics/LensFlare.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/LineRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/ParticleSystem.h"
+#include "render/EffectBuffer.h"
+#include "render/GlProgram.h"
+#include "render/GpuMesh.h"
+#include "render/MeshLibrary.h"
+#include "render/Shaders.h"
+#include "render/ShadowMap.h"
+#include "render/UiRenderer.h"
+
+namespace trackside::render {
+
+namespace {
+
+constexpr int kShadowResolution = 2048;
+constexpr float kShadowDistance = 80.0f;
+constexpr int kMaxPointLights = 8;
+// A lamp glow's size on screen, as a share of the viewport's height at brightness 1.
+constexpr float kFlareScreenShare = 0.08f;
+constexpr int kShadowUnit = 1;
+constexpr int kDepthUnit = 2;
+
+// The default sun, for scenes without a directional light: high, from behind the left shoulder.
+const glm::vec3 kDefaultTowardSun = glm::normalize(glm::vec3(-0.35f, 0.8f, -0.5f));
+const glm::vec3 kDefaultSunColor(1.0f, 0.96f, 0.88f);
+
+float MaxScale(const glm::mat4& m) {
+    return std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+}
+
+}  // namespace
+
+glm::vec3 Renderer::DrawMesh::Centre() const { return glm::vec3(model * glm::vec4(mesh->bounds().centre, 1.0f)); }
+float Renderer::DrawMesh::Radius() const { return mesh->bounds().radius * MaxScale(model); }
+
+struct Renderer::MeshUniforms {
+    int model, normalMatrix, viewProjection, shadowViewProjection;
+    int color, pattern, textureScale, textureOffset;
+    int towardSun, sunColor, ambient, shadows, shadowTexel, specular;
+    int cameraPosition, fogColor, fog;
+    int pointCount, pointPositionRange, pointColor;
+};
+
+struct Renderer::EffectUniforms {
+    int viewProjection, cameraPosition, fog, fogColor, shape, viewport, nearFar;
+};
+
+struct Renderer::SkyUniforms {
+    int inverseViewProjection, cameraPosition, top, horizon, towardSun, sunColor, clouds, cloudScale, cloudOffset;
+};
+
+// The scene picture all cameras draw into, and the copy of its depth that lamp glows read.
+struct Renderer::Target {
+    glm::ivec2 size{0};
+    GLuint framebuffer = 0, color = 0, depth = 0;
+    GLuint depthCopyFramebuffer = 0, depthCopy = 0;
+
+    void Release() {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteFramebuffers(1, &depthCopyFramebuffer);
+        const GLuint textures[] = {color, depth, depthCopy};
+        glDeleteTextures(3, textures);
+        framebuffer = color = depth = depthCopyFramebuffer = depthCopy = 0;
+    }
+};
+
+namespace {
+
+GLuint MakeTexture(GLint format, glm::ivec2 size, GLenum layout, GLenum type) {
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, size.x, size.y, 0, layout, type, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return t;
+}
+
+}  // namespace
+
+Renderer::Renderer()
+    : meshes_(std::make_unique<MeshLibrary>()),
+      shadowMap_(std::make_unique<ShadowMap>(kShadowResolution)),
+      effects_(std::make_unique<EffectBuffer>()),
+      ui_(std::make_unique<UiRenderer>()),
+      meshProgram_(std::make_unique<GlProgram>("mesh", shaders::kMeshVertex, shaders::kMeshFragment)),
+      depthProgram_(std::make_unique<GlProgram>("depth", shaders::kDepthVertex, shaders::kDepthFragment)),
+      skyProgram_(std::make_unique<GlProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment)),
+      effectProgram_(std::make_unique<GlProgram>("effect", shaders::kEffectVertex, shaders::kEffectFragment)),
+      target_(std::make_unique<Target>()) {
+    const GlProgram& m = *meshProgram_;
+    mesh_ = std::make_unique<MeshUniforms>(MeshUniforms{
+        m.Uniform("uModel"), m.Uniform("uNormalMatrix"), m.Uniform("uViewProjection"), m.Uniform("uShadowViewProjection"),
+        m.Uniform("uColor"), m.Uniform("uPattern"), m.Uniform("uTextureScale"), m.Uniform("uTextureOffset"),
+        m.Uniform("uTowardSun"), m.Uniform("uSunColor"), m.Uniform("uAmbient"), m.Uniform("uShadows"),
+        m.Uniform("uShadowTexel"), m.Uniform("uSpecular"), m.Uniform("uCameraPosition"), m.Uniform("uFogColor"),
+        m.Uniform("uFog"), m.Uniform("uPointCount"), m.Uniform("uPointPositionRange"), m.Uniform("uPointColor")});
+    m.Use();
+    glUniform1i(m.Uniform("uShadowMap"), kShadowUnit);
+
+    const GlProgram& e = *effectProgram_;
+    effect_ = std::make_unique<EffectUniforms>(EffectUniforms{
+        e.Uniform("uViewProjection"), e.Uniform("uCameraPosition"), e.Uniform("uFog"), e.Uniform("uFogColor"),
+        e.Uniform("uShape"), e.Uniform("uViewport"), e.Uniform("uNearFar")});
+    e.Use();
+    glUniform1i(e.Uniform("uSceneDepth"), kDepthUnit);
+
+    const GlProgram& s = *skyProgram_;
+    sky_ = std::make_unique<SkyUniforms>(SkyUniforms{
+        s.Uniform("uInverseViewProjection"), s.Uniform("uCameraPosition"), s.Uniform("uTop"), s.Uniform("uHorizon"),
+        s.Uniform("uTowardSun"), s.Uniform("uSunColor"), s.Uniform("uClouds"), s.Uniform("uCloudScale"),
+        s.Uniform("uCloudOffset")});
+    glGenVertexArrays(1, &emptyVao_);
+
+    defaultSky_.SetName("Default Sky");
+    defaultSky_.color = {0.32f, 0.55f, 0.86f, 1.0f};
+}
+
+Renderer::~Renderer() {
+    target_->Release();
+    glDeleteVertexArrays(1, &emptyVao_);
+}
+
+void Renderer::EnsureTarget(glm::ivec2 size) {
+    Target& t = *target_;
+    if (t.size == size && t.framebuffer) return;
+    t.Release();
+    t.size = size;
+    t.color = MakeTexture(GL_RGBA8, size, GL_RGBA, GL_UNSIGNED_BYTE);
+    t.depth = MakeTexture(GL_DEPTH_COMPONENT24, size, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT);
+    t.depthCopy = MakeTexture(GL_DEPTH_COMPONENT24, size, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT);
+    glGenFramebuffers(1, &t.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, t.depth, 0);
+    glGenFramebuffers(1, &t.depthCopyFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.depthCopyFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, t.depthCopy, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool Renderer::Frustum::Sees(const glm::vec3& centre, float radius) const {
+    for (const glm::vec4& p : planes)
+        if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+    return true;
+}
+
+Renderer::Frustum Renderer::FrustumOf(const glm::mat4& m) {
+    // Planes from the rows of the matrix, normalised so that distances are in metres.
+    const glm::mat4 t = glm::transpose(m);
+    Frustum f;
+    f.planes[0] = t[3] + t[0];
+    f.planes[1] = t[3] - t[0];
+    f.planes[2] = t[3] + t[1];
+    f.planes[3] = t[3] - t[1];
+    f.planes[4] = t[3] + t[2];
+    f.planes[5] = t[3] - t[2];
+    for (glm::vec4& p : f.planes) p /= glm::length(glm::vec3(p));
+    return f;
+}
+
+void Renderer::Draw(engine::World& world, glm::ivec2 size) {
+    if (size.x <= 0 || size.y <= 0) return;
+    scan_.Collect(world);
+    meshes_->Collect();
+    particles_.Step(scan_.particleSystems, world.time().deltaTime);
+    statics_.Update(scan_.staticMeshes, *meshes_);
+
+    settings_ = scan_.settings ? scan_.settings : &defaultSettings_;
+    if (const engine::Light* sun = scan_.sun) {
+        towardSun_ = -sun->transform().forward();
+        sunColor_ = glm::vec3(sun->color) * sun->intensity;
+    } else {
+        towardSun_ = kDefaultTowardSun;
+        sunColor_ = kDefaultSunColor;
+    }
+
+    EnsureTarget(size);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_->framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (const engine::Camera* camera : scan_.cameras) DrawCamera(*camera, world, size);
+    glDisable(GL_SCISSOR_TEST);
+
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target_->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ui_->Draw(scan_.rootCanvases, size);
+}
+
+void Renderer::DrawCamera(const engine::Camera& camera, engine::World& world, glm::ivec2 size) {
+    CameraView v;
+    const glm::vec4 r = glm::clamp(camera.rect, glm::vec4(0.0f), glm::vec4(1.0f));
+    const int x0 = static_cast<int>(std::lround(r.x * static_cast<float>(size.x)));
+    const int y0 = static_cast<int>(std::lround(r.y * static_cast<float>(size.y)));
+    const int x1 = static_cast<int>(std::lround(std::min(1.0f, r.x + r.z) * static_cast<float>(size.x)));
+    const int y1 = static_cast<int>(std::lround(std::min(1.0f, r.y + r.w) * static_cast<float>(size.y)));
+    if (x1 <= x0 || y1 <= y0) return;
+    v.viewport = {x0, y0, x1 - x0, y1 - y0};
+    v.nearPlane = std::max(camera.nearClipPlane, 0.01f);
+    v.farPlane = std::max(camera.farClipPlane, v.nearPlane + 0.01f);
+    const float fov = std::clamp(camera.fieldOfView, 1.0f, 179.0f);
+    const float aspect = static_cast<float>(v.viewport.z) / static_cast<float>(v.viewport.w);
+
+    const engine::Transform& t = camera.transform();
+    v.position = t.position();
+    const glm::quat q = t.rotation();
+    v.right = q * glm::vec3(1, 0, 0);
+    v.up = q * glm::vec3(0, 1, 0);
+    v.forward = q * glm::vec3(0, 0, 1);
+    v.view = glm::lookAtLH(v.position, v.position + v.forward, v.up);
+    v.projection = glm::perspectiveLH_NO(glm::radians(fov), aspect, v.nearPlane, v.farPlane);
+    v.viewProjection = v.projection * v.view;
+    v.frustum = FrustumOf(v.viewProjection);
+    if (settings_->fog) {
+        const float end = std::min(settings_->fogEndDistance, v.farPlane);
+        v.fog = {std::min(settings_->fogStartDistance, end), end};
+    }
+
+    const engine::QualitySettings& quality = world.quality();
+    const bool shadows = quality.level > 0 && quality.shadows != engine::ShadowQuality::Disable &&
+                         camera.renderingPath != engine::RenderingPath::VertexLit;
+    glm::mat4 shadowViewProjection(1.0f);
+    if (shadows) {
+        ShadowView sv;
+        sv.cameraToWorld = glm::inverse(v.view);
+        sv.fieldOfView = fov;
+        sv.aspect = aspect;
+        sv.nearPlane = v.nearPlane;
+        sv.distance = std::min(kShadowDistance, v.farPlane);
+        shadowViewProjection = FitShadow(sv, towardSun_, shadowMap_->resolution());
+        DrawShadows(shadowViewProjection);
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, target_->framebuffer);
+    glViewport(v.viewport.x, v.viewport.y, v.viewport.z, v.viewport.w);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(v.viewport.x, v.viewport.y, v.viewport.z, v.viewport.w);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    DrawSky(v);
+    DrawMeshes(v, shadows, shadowViewProjection, camera.renderingPath == engine::RenderingPath::VertexLit ? 0.0f : 0.25f);
+    DrawEffects(v);
+    DrawFlares(v);
+}
+
+void Renderer::SetModel(const glm::mat4& model) {
+    glUniformMatrix4fv(mesh_->model, 1, GL_FALSE, glm::value_ptr(model));
+    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+    glUniformMatrix3fv(mesh_->normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
+}
+
+void Renderer::SetMaterial(const engine::Material* material) {
+    const engine::Material& m = material ? *material : defaultMaterial_;
+    glUniform4fv(mesh_->color, 1, glm::value_ptr(m.color));
+    glUniform1i(mesh_->pattern, static_cast<int>(m.pattern));
+    glUniform2fv(mesh_->textureScale, 1, glm::value_ptr(m.textureScale));
+    glUniform2fv(mesh_->textureOffset, 1, glm::value_ptr(m.textureOffset));
+}
+
+int Renderer::MeshesOf(const engine::MeshRenderer& r, DrawMesh (&out)[MeshLibrary::kMaxSources]) {
+    if (r.mesh != engine::MeshShape::Generated) {
+        out[0] = {&meshes_->Shape(r.mesh), r.transform().localToWorldMatrix()};
+        return 1;
+    }
+    MeshLibrary::GeneratedMesh generated[MeshLibrary::kMaxSources];
+    const int count = meshes_->Generated(r, generated);
+    if (count == 0) return 0;
+    const glm::mat4 model = r.transform().localToWorldMatrix();
+    for (int i = 0; i < count; ++i) out[i] = {generated[i].mesh, generated[i].worldSpace ? glm::mat4(1.0f) : model};
+    return count;
+}
+
+void Renderer::DrawShadows(const glm::mat4& shadowViewProjection) {
+    shadowMap_->Begin();
+    const Frustum light = FrustumOf(shadowViewProjection);
+    depthProgram_->Use();
+    const int model = depthProgram_->Uniform("uModel");
+    glUniformMatrix4fv(depthProgram_->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(shadowViewProjection));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    // Both faces cast: open shapes (planes, roads) cast too.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    const glm::mat4 identity(1.0f);
+    for (const StaticBatches::Batch& b : statics_.batches()) {
+        if (!b.castShadows || !light.Sees(b.mesh.bounds().centre, b.mesh.bounds().radius)) continue;
+        glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(identity));
+        b.mesh.Draw();
+    }
+    for (const engine::MeshRenderer* r : scan_.dynamicMeshes) {
+        if (!r->castShadows) continue;
+        const engine::Material* material = r->material.Get();
+        if (material && material->transparent) continue;
+        DrawMesh meshes[MeshLibrary::kMaxSources];
+        const int count = MeshesOf(*r, meshes);
+        for (int i = 0; i < count; ++i) {
+            const DrawMesh& d = meshes[i];
+            if (!light.Sees(d.Centre(), d.Radius())) continue;
+            glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(d.model));
+            d.mesh->Draw();
+        }
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Renderer::DrawSky(const CameraView& v) {
+    const engine::Material* skybox = settings_->skybox.Get();
+    const engine::Material& sky = skybox ? *skybox : defaultSky_;
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    skyProgram_->Use();
+    const glm::mat4 inverse = glm::inverse(v.viewProjection);
+    glUniformMatrix4fv(sky_->inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3fv(sky_->cameraPosition, 1, glm::value_ptr(v.position));
+    glUniform3fv(sky_->top, 1, glm::value_ptr(glm::vec3(sky.color)));
+    glUniform3fv(sky_->horizon, 1, glm::value_ptr(glm::vec3(settings_->fogColor)));
+    glUniform3fv(sky_->towardSun, 1, glm::value_ptr(towardSun_));
+    glUniform3fv(sky_->sunColor, 1, glm::value_ptr(sunColor_));
+    glUniform1i(sky_->clouds, sky.pattern == engine::MaterialPattern::Noise ? 1 : 0);
+    glUniform2fv(sky_->cloudScale, 1, glm::value_ptr(sky.textureScale));
+    glUniform2fv(sky_->cloudOffset, 1, glm::value_ptr(sky.textureOffset));
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::DrawMeshes(const CameraView& v, bool shadows, const glm::mat4& shadowViewProjection, float specular) {
+    meshProgram_->Use();
+    const MeshUniforms& u = *mesh_;
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(v.viewProjection));
+    glUniformMatrix4fv(u.shadowViewProjection, 1, GL_FALSE, glm::value_ptr(shadowViewProjection));
+    glUniform3fv(u.towardSun, 1, glm::value_ptr(towardSun_));
+    glUniform3fv(u.sunColor, 1, glm::value_ptr(sunColor_));
+    glUniform3fv(u.ambient, 1, glm::value_ptr(glm::vec3(settings_->ambientColor)));
+    glUniform1i(u.shadows, shadows ? 1 : 0);
+    glUniform1f(u.shadowTexel, 1.0f / static_cast<float>(shadowMap_->resolution()));
+    glUniform1f(u.specular, specular);
+    glUniform3fv(u.cameraPosition, 1, glm::value_ptr(v.position));
+    glUniform3fv(u.fogColor, 1, glm::value_ptr(glm::vec3(settings_->fogColor)));
+    glUniform2fv(u.fog, 1, glm::value_ptr(v.fog));
+    shadowMap_->BindTexture(kShadowUnit);
+
+    // The point lights nearest the camera.
+    const engine::Light* nearest[kMaxPointLights];
+    float distances[kMaxPointLights];
+    int count = 0;
+    for (const engine::Light* l : scan_.pointLights) {
+        const float d = glm::distance(l->transform().position(), v.position) - l->range;
+        int at = count < kMaxPointLights ? count++ : kMaxPointLights;
+        if (at == kMaxPointLights && d >= distances[kMaxPointLights - 1]) continue;
+        if (at == kMaxPointLights) at = kMaxPointLights - 1;
+        for (; at > 0 && distances[at - 1] > d; --at) {
+            nearest[at] = nearest[at - 1];
+            distances[at] = distances[at - 1];
+        }
+        nearest[at] = l;
+        distances[at] = d;
+    }
+    glm::vec4 positions[kMaxPointLights];
+    glm::vec3 colours[kMaxPointLights];
+    for (int i = 0; i < count; ++i) {
+        positions[i] = glm::vec4(nearest[i]->transform().position(), std::max(nearest[i]->range, 0.01f));
+        colours[i] = glm::vec3(nearest[i]->color) * nearest[i]->intensity;
+    }
+    glUniform1i(u.pointCount, count);
+    if (count > 0) {
+        glUniform4fv(u.pointPositionRange, count, glm::value_ptr(positions[0]));
+        glUniform3fv(u.pointColor, count, glm::value_ptr(colours[0]));
+    }
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Triangles are clockwise seen from their front.
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+
+    transparent_.clear();
+    SetModel(glm::mat4(1.0f));
+    for (const StaticBatches::Batch& b : statics_.batches()) {
+        const engine::Material* material = b.hasMaterial ? b.material.Get() : nullptr;
+        if (b.hasMaterial && !material) continue;
+        if (!v.frustum.Sees(b.mesh.bounds().centre, b.mesh.bounds().radius)) continue;
+        if (material && material->transparent) continue;
+        SetMaterial(material);
+        b.mesh.Draw();
+    }
+    for (const engine::MeshRenderer* r : scan_.dynamicMeshes) {
+        const engine::Material* material = r->material.Get();
+        const bool transparent = material && material->transparent;
+        DrawMesh meshes[MeshLibrary::kMaxSources];
+        const int count = MeshesOf(*r, meshes);
+        for (int i = 0; i < count; ++i) {
+            const DrawMesh& d = meshes[i];
+            if (!v.frustum.Sees(d.Centre(), d.Radius())) continue;
+            if (transparent) {
+                transparent_.push_back({glm::distance(d.Centre(), v.position), material, d.mesh, d.model});
+                continue;
+            }
+            SetMaterial(material);
+            SetModel(d.model);
+            d.mesh->Draw();
+        }
+    }
+
+    // See-through meshes, farthest first.
+    for (const StaticBatches::Batch& b : statics_.batches()) {
+        const engine::Material* material = b.material.Get();
+        if (material && material->transparent && v.frustum.Sees(b.mesh.bounds().centre, b.mesh.bounds().radius))
+            transparent_.push_back({glm::distance(b.mesh.bounds().centre, v.position), material, &b.mesh, glm::mat4(1.0f)});
+    }
+    if (transparent_.empty()) return;
+    std::sort(transparent_.begin(), transparent_.end(),
+              [](const Transparent& a, const Transparent& b) { return a.distance > b.distance; });
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const Transparent& t : transparent_) {
+        SetMaterial(t.material);
+        SetModel(t.model);
+        t.mesh->Draw();
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void Renderer::UseEffectProgram(const CameraView& v, int shape) {
+    effectProgram_->Use();
+    const EffectUniforms& u = *effect_;
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(v.viewProjection));
+    glUniform3fv(u.cameraPosition, 1, glm::value_ptr(v.position));
+    glUniform2fv(u.fog, 1, glm::value_ptr(v.fog));
+    glUniform3fv(u.fogColor, 1, glm::value_ptr(glm::vec3(settings_->fogColor)));
+    glUniform1i(u.shape, shape);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+}
+
+void Renderer::DrawEffects(const CameraView& v) {
+    effectVertices_.clear();
+    for (const engine::LineRenderer* line : scan_.lines) {
+        if (line->useWorldSpace) {
+            AppendBand(effectVertices_, line->positions, line->width, line->color, v.position);
+            continue;
+        }
+        const glm::mat4 m = line->transform().localToWorldMatrix();
+        linePoints_.clear();
+        for (const glm::vec3& p : line->positions) linePoints_.push_back(glm::vec3(m * glm::vec4(p, 1.0f)));
+        AppendBand(effectVertices_, linePoints_, line->width, line->color, v.position);
+    }
+    const size_t lineEnd = effectVertices_.size();
+    for (const engine::ParticleSystem* system : scan_.particleSystems)
+        for (const Particle& p : particles_.ParticlesOf(*system))
+            AppendSprite(effectVertices_, p.position, p.size(), {glm::vec3(p.color), p.alpha()}, v.right, v.up);
+    if (effectVertices_.empty()) return;
+
+    const std::span<const EffectVertex> all(effectVertices_);
+    glEnable(GL_DEPTH_TEST);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (lineEnd > 0) {
+        UseEffectProgram(v, 0);
+        effects_->Draw(all.first(lineEnd));
+    }
+    if (all.size() > lineEnd) {
+        // Particles blend over each other and write no depth.
+        UseEffectProgram(v, 1);
+        glDepthMask(GL_FALSE);
+        effects_->Draw(all.subspan(lineEnd));
+        glDepthMask(GL_TRUE);
+    }
+    glDisable(GL_BLEND);
+}
+
+void Renderer::DrawFlares(const CameraView& v) {
+    effectVertices_.clear();
+    // A glow keeps its share of the screen at any distance: its size grows with the distance.
+    const float perMetre = 2.0f / v.projection[1][1];
+    for (const engine::LensFlare* flare : scan_.flares) {
+        if (!(flare->brightness > 0.0f)) continue;
+        const glm::vec3 p = flare->transform().position();
+        const float distance = glm::dot(p - v.position, v.forward);
+        if (distance <= v.nearPlane) continue;
+        const float size = kFlareScreenShare * std::min(flare->brightness, 10.0f) * distance * perMetre;
+        AppendSprite(effectVertices_, p, size, flare->color * glm::vec4(1, 1, 1, std::min(flare->brightness, 1.0f)),
+                     v.right, v.up);
+    }
+    if (effectVertices_.empty()) return;
+
+    // Glows read the scene's depth at their centre: copy it, since the target's own depth
+    // cannot be read while it is drawn to.
+    const glm::ivec4& vp = v.viewport;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target_->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target_->depthCopyFramebuffer);
+    glBlitFramebuffer(vp.x, vp.y, vp.x + vp.z, vp.y + vp.w, vp.x, vp.y, vp.x + vp.z, vp.y + vp.w, GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_->framebuffer);
+    glActiveTexture(GL_TEXTURE0 + kDepthUnit);
+    glBindTexture(GL_TEXTURE_2D, target_->depthCopy);
+
+    UseEffectProgram(v, 2);
+    glUniform4f(effect_->viewport, static_cast<float>(vp.x), static_cast<float>(vp.y), static_cast<float>(vp.z),
+                static_cast<float>(vp.w));
+    glUniform2f(effect_->nearFar, v.nearPlane, v.farPlane);
+    glDisable(GL_DEPTH_TEST);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    effects_->Draw(effectVertices_);
+    glDisable(GL_BLEND);
+}
+
+void Renderer::ReadPixels(glm::ivec2 size, std::vector<std::uint8_t>& rgba) const {
+    const auto w = static_cast<size_t>(size.x), h = static_cast<size_t>(size.y);
+    rgba.resize(w * h * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    // OpenGL's rows run from the bottom.
+    std::vector<std::uint8_t> row(w * 4);
+    for (size_t y = 0; y < h / 2; ++y) {
+        std::uint8_t* a = &rgba[y * w * 4];
+        std::uint8_t* b = &rgba[(h - 1 - y) * w * 4];
+        std::memcpy(row.data(), a, w * 4);
+        std::memcpy(a, b, w * 4);
+        std::memcpy(b, row.data(), w * 4);
+    }
+}
+
+}  // namespace trackside::render

@@ -1,0 +1,38 @@
+#pragma once
+// What one frame draws, gathered in one pass over the world's objects: the enabled components
+// on active objects, in creation order (cameras by depth, root canvases by sorting order).
+// The lists keep their capacity from frame to frame.
+#include <vector>
+
+namespace trackside::engine {
+class Camera;
+class Canvas;
+class LensFlare;
+class Light;
+class LineRenderer;
+class MeshRenderer;
+class ParticleSystem;
+class RenderSettings;
+class World;
+}  // namespace trackside::engine
+
+namespace trackside::render {
+
+struct SceneScan {
+    void Collect(const engine::World& world);
+
+    std::vector<engine::Camera*> cameras;
+    std::vector<engine::MeshRenderer*> staticMeshes;
+    std::vector<engine::MeshRenderer*> dynamicMeshes;
+    engine::Light* sun = nullptr;  // the first directional light
+    std::vector<engine::Light*> pointLights;
+    std::vector<engine::LineRenderer*> lines;
+    std::vector<engine::LensFlare*> flares;
+    // Every emitter on an active object, playing or not: stopped ones still show the
+    // particles already out.
+    std::vector<engine::ParticleSystem*> particleSystems;
+    std::vector<engine::Canvas*> rootCanvases;
+    engine::RenderSettings* settings = nullptr;
+};
+
+}  // namespace trackside::render

@@ -1,0 +1,272 @@
+#include "render/Shaders.h"
+
+// Value noise shared by the material patterns and the clouds.
+#define TRACKSIDE_NOISE_GLSL                                                                     \
+    "float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }\n"      \
+    "float valueNoise(vec2 p) {\n"                                                              \
+    "    vec2 i = floor(p); vec2 f = fract(p); vec2 u = f * f * (3.0 - 2.0 * f);\n"             \
+    "    return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);\n" \
+    "}\n"                                                                                       \
+    "float fbm(vec2 p) { return 0.5 * valueNoise(p) + 0.25 * valueNoise(p * 2.03) + 0.125 * valueNoise(p * 4.01) + 0.0625 * valueNoise(p * 8.07); }\n"
+
+namespace trackside::render::shaders {
+
+const char* const kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uShadowViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec3 vShadow;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv;
+    vec4 s = uShadowViewProjection * world;
+    vShadow = s.xyz / s.w * 0.5 + 0.5;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kMeshFragment = "#version 330 core\n" TRACKSIDE_NOISE_GLSL R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec3 vShadow;
+uniform vec4 uColor;
+uniform int uPattern;
+uniform vec2 uTextureScale;
+uniform vec2 uTextureOffset;
+uniform vec3 uTowardSun;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform bool uShadows;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+uniform float uSpecular;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+uniform int uPointCount;
+uniform vec4 uPointPositionRange[8];
+uniform vec3 uPointColor[8];
+out vec4 fragColor;
+
+float Pattern(vec2 uv) {
+    if (uPattern == 1) { vec2 c = floor(uv); return mod(c.x + c.y, 2.0) < 0.5 ? 1.0 : 0.72; }
+    if (uPattern == 2) { return fract(uv.x) < 0.5 ? 1.0 : 0.72; }
+    if (uPattern == 3) { return 0.72 + 0.28 * fbm(uv * 4.0); }
+    return 1.0;
+}
+
+float Sunlit(vec3 n) {
+    if (!uShadows || any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
+    float slope = 1.0 - clamp(dot(n, uTowardSun), 0.0, 1.0);
+    return texture(uShadowMap, vec3(vShadow.xy, vShadow.z - uShadowTexel * (1.0 + 2.0 * slope)));
+}
+
+void main() {
+    vec3 base = uColor.rgb * Pattern(vUv * uTextureScale + uTextureOffset);
+    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    vec3 toCamera = normalize(uCameraPosition - vWorld);
+    float sun = max(dot(n, uTowardSun), 0.0);
+    vec3 light = uAmbient * (0.75 + 0.25 * n.y);
+    float lit = sun > 0.0 ? Sunlit(n) : 0.0;
+    light += uSunColor * sun * lit;
+    vec3 shine = uSunColor * uSpecular * lit * pow(max(dot(n, normalize(uTowardSun + toCamera)), 0.0), 32.0);
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 d = uPointPositionRange[i].xyz - vWorld;
+        float dist = length(d);
+        float fade = clamp(1.0 - dist / uPointPositionRange[i].w, 0.0, 1.0);
+        light += uPointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * fade * fade;
+    }
+    vec3 colour = base * light + shine;
+    float fog = uFog.y > uFog.x ? clamp((distance(vWorld, uCameraPosition) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) : 0.0;
+    fragColor = vec4(mix(colour, uFogColor, fog), uColor.a);
+}
+)";
+
+const char* const kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0); }
+)";
+
+const char* const kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+const char* const kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = "#version 330 core\n" TRACKSIDE_NOISE_GLSL R"(
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uTowardSun;
+uniform vec3 uSunColor;
+uniform bool uClouds;
+uniform vec2 uCloudScale;
+uniform vec2 uCloudOffset;
+out vec4 fragColor;
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
+    float up = clamp(dir.y, 0.0, 1.0);
+    vec3 sky = mix(uHorizon, uTop, pow(up, 0.6));
+    if (dir.y < 0.0) sky = mix(uHorizon, uHorizon * 0.85, clamp(-dir.y * 4.0, 0.0, 1.0));
+    float toSun = max(dot(dir, uTowardSun), 0.0);
+    sky += uSunColor * (pow(toSun, 600.0) * 2.0 + pow(toSun, 12.0) * 0.15);
+    if (uClouds && dir.y > 0.0) {
+        vec2 uv = dir.xz / (dir.y + 0.12) * 0.35 * uCloudScale + uCloudOffset;
+        float cover = smoothstep(0.45, 0.75, fbm(uv)) * smoothstep(0.0, 0.25, dir.y);
+        sky = mix(sky, vec3(1.0), cover * 0.85);
+    }
+    fragColor = vec4(sky, 1.0);
+}
+)";
+
+const char* const kEffectVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec3 aCentre;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec2 uFog;
+uniform int uShape;
+uniform sampler2D uSceneDepth;
+uniform vec4 uViewport;
+uniform vec2 uNearFar;
+out vec2 vUv;
+out vec4 vColor;
+out float vFog;
+
+float EyeDepth(float windowDepth) {
+    float z = windowDepth * 2.0 - 1.0;
+    return 2.0 * uNearFar.x * uNearFar.y / (uNearFar.y + uNearFar.x - z * (uNearFar.y - uNearFar.x));
+}
+
+void main() {
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+    float dist = distance(aPosition, uCameraPosition);
+    vFog = uFog.y > uFog.x ? clamp((dist - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) : 0.0;
+    if (uShape == 2) {
+        vec4 c = uViewProjection * vec4(aCentre, 1.0);
+        vec3 ndc = c.xyz / c.w;
+        bool inside = c.w > 0.0 && all(lessThan(abs(ndc.xy), vec2(1.0)));
+        float visible = 0.0;
+        if (inside) {
+            ivec2 pixel = ivec2(uViewport.xy + (ndc.xy * 0.5 + 0.5) * uViewport.zw);
+            float scene = EyeDepth(texelFetch(uSceneDepth, pixel, 0).r);
+            visible = EyeDepth(ndc.z * 0.5 + 0.5) <= scene + 0.5 ? 1.0 : 0.0;
+        }
+        vColor.a *= visible * (1.0 - vFog);
+    }
+}
+)";
+
+const char* const kEffectFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in float vFog;
+uniform int uShape;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+    vec4 c = vColor;
+    float r = length(vUv * 2.0 - 1.0);
+    if (uShape == 1) c.a *= 1.0 - smoothstep(0.35, 1.0, r);
+    if (uShape == 2) {
+        c.a *= exp(-r * r * 5.0) + 0.6 * (1.0 - smoothstep(0.08, 0.14, r));
+        fragColor = c;
+        return;
+    }
+    if (c.a <= 0.002) discard;
+    fragColor = vec4(mix(c.rgb, uFogColor, vFog), c.a);
+}
+)";
+
+const char* const kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec2 aSize;
+layout(location = 5) in vec2 aKind;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vLocal;
+out vec2 vSize;
+flat out ivec2 vKind;
+void main() {
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+    vLocal = aLocal;
+    vSize = aSize;
+    vKind = ivec2(aKind + 0.5);
+}
+)";
+
+const char* const kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+in vec2 vSize;
+flat in ivec2 vKind;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+
+// Coverage of a shape over the rectangle, from its distance to the edge in pixels.
+float Edge(float pixels) { return clamp(0.5 - pixels, 0.0, 1.0); }
+
+float Shape(int shape) {
+    vec2 p = (vLocal - 0.5) * vSize;
+    vec2 halfSize = vSize * 0.5;
+    if (shape == 1 || shape == 3) {
+        // An ellipse filling the rectangle: distance scaled by the smaller half axis.
+        float d = (length(p / halfSize) - 1.0) * min(halfSize.x, halfSize.y);
+        float outer = Edge(d);
+        return shape == 1 ? outer : outer * (1.0 - Edge(d + min(halfSize.x, halfSize.y) * 0.3));
+    }
+    if (shape == 2) {
+        float r = min(halfSize.x, halfSize.y) * 0.35;
+        vec2 q = abs(p) - halfSize + r;
+        return Edge(length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r);
+    }
+    if (shape == 4) {
+        // Pointing up: the sides run from the bottom corners to the top middle.
+        vec2 n = normalize(vec2(vSize.y, vSize.x * 0.5));
+        float side = dot(vec2(abs(p.x), p.y - halfSize.y), n);
+        return Edge(max(side, -p.y - halfSize.y));
+    }
+    return 1.0;
+}
+
+void main() {
+    float a = vKind.x == 1 ? texture(uAtlas, vUv).r : Shape(vKind.y);
+    if (a <= 0.0) discard;
+    fragColor = vec4(vColor.rgb, vColor.a * a);
+}
+)";
+
+}  // namespace trackside::render::shaders

@@ -1,0 +1,22 @@
+#pragma once
+// The GLSL sources of the renderer's programs (GLSL 3.30 core).
+namespace trackside::render::shaders {
+
+// Lit meshes: the sun with its shadow map, point lights, ambient light, material patterns, fog.
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+// Shadow casters: depth only.
+extern const char* const kDepthVertex;
+extern const char* const kDepthFragment;
+// The sky behind everything: a gradient, the sun's glow and noise clouds.
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+// Unlit camera-facing effects: line bands, particles (soft discs), lamp glows (hidden by
+// scenery in front of their centre).
+extern const char* const kEffectVertex;
+extern const char* const kEffectFragment;
+// The UI in screen pixels: shapes, fills and text.
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+
+}  // namespace trackside::render::shaders

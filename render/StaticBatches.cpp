@@ -1,0 +1,121 @@
+#include "render/StaticBatches.h"
+
+#include <algorithm>
+#include <string>
+
+#include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "render/MeshLibrary.h"
+
+namespace trackside::render {
+
+namespace {
+
+std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h * 0xff51afd7ed558ccdull;
+}
+
+std::uint64_t Bits(const void* p) { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)); }
+
+bool BatchOrder(const engine::MeshRenderer* a, const engine::MeshRenderer* b) {
+    const auto* ma = a->material.Get();
+    const auto* mb = b->material.Get();
+    if (ma != mb) return std::less<>()(ma, mb);
+    return a->castShadows < b->castShadows;
+}
+
+}  // namespace
+
+std::uint64_t StaticBatches::Signature(const std::vector<engine::MeshRenderer*>& statics) {
+    std::uint64_t h = statics.size();
+    for (const engine::MeshRenderer* r : statics) {
+        h = Mix(h, Bits(r));
+        h = Mix(h, r->transform().Version());
+        h = Mix(h, Bits(r->material.Get()));
+        h = Mix(h, static_cast<std::uint64_t>(r->mesh) * 2 + (r->castShadows ? 1 : 0));
+        if (r->mesh == engine::MeshShape::Generated) {
+            engine::MeshSource* sources[MeshLibrary::kMaxSources];
+            const engine::Component* owners[MeshLibrary::kMaxSources];
+            const int count = MeshLibrary::SourcesOf(*r, sources, owners);
+            h = Mix(h, static_cast<std::uint64_t>(count));
+            for (int i = 0; i < count; ++i) {
+                h = Mix(h, Bits(owners[i]));
+                h = Mix(h, sources[i]->MeshVersion());
+            }
+        }
+    }
+    return h;
+}
+
+void StaticBatches::Update(const std::vector<engine::MeshRenderer*>& statics, MeshLibrary& meshes) {
+    const std::uint64_t signature = Signature(statics);
+    if (built_ && signature == signature_) return;
+    built_ = true;
+    signature_ = signature;
+    ++rebuilds_;
+    Rebuild(statics, meshes);
+}
+
+void StaticBatches::Append(const std::vector<Vertex>& mesh, std::span<const std::uint32_t> indices, const glm::mat4& model) {
+    const auto base = static_cast<std::uint32_t>(vertices_.size());
+    for (std::uint32_t i : indices) indices_.push_back(base + i);
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    for (const Vertex& v : mesh) {
+        const glm::vec3 n = normalMatrix * v.normal;
+        const float len = glm::length(n);
+        vertices_.push_back({glm::vec3(model * glm::vec4(v.position, 1.0f)), len > 0.0f ? n / len : n, v.uv});
+    }
+}
+
+void StaticBatches::Rebuild(const std::vector<engine::MeshRenderer*>& statics, MeshLibrary& meshes) {
+    sorted_.assign(statics.begin(), statics.end());
+    std::sort(sorted_.begin(), sorted_.end(), BatchOrder);
+    size_t used = 0;
+    for (size_t start = 0; start < sorted_.size();) {
+        size_t end = start;
+        vertices_.clear();
+        indices_.clear();
+        for (; end < sorted_.size() && !BatchOrder(sorted_[start], sorted_[end]); ++end) {
+            const engine::MeshRenderer& r = *sorted_[end];
+            const glm::mat4 model = r.transform().localToWorldMatrix();
+            if (r.mesh != engine::MeshShape::Generated) {
+                const spline::MeshData& data = meshes.ShapeData(r.mesh);
+                meshVertices_.resize(data.positions.size());
+                for (size_t v = 0; v < data.positions.size(); ++v)
+                    meshVertices_[v] = {data.positions[v], data.normals[v], data.uvs[v]};
+                Append(meshVertices_, data.indices, model);
+                continue;
+            }
+            engine::MeshSource* sources[MeshLibrary::kMaxSources];
+            const engine::Component* owners[MeshLibrary::kMaxSources];
+            const int count = MeshLibrary::SourcesOf(r, sources, owners);
+            if (count == 0) meshes.WarnOnce(r, "its mesh is Generated but no mesh generator is on the object");
+            for (int i = 0; i < count; ++i) {
+                const engine::MeshView view = sources[i]->Mesh();
+                std::string problem;
+                if (!ToVertices(view, meshVertices_, problem)) {
+                    meshes.WarnOnce(r, "its generated mesh is broken: " + problem);
+                    continue;
+                }
+                Append(meshVertices_, view.indices, view.worldSpace ? glm::mat4(1.0f) : model);
+            }
+        }
+        if (!indices_.empty()) {
+            if (used == batches_.size()) batches_.emplace_back();
+            Batch& b = batches_[used++];
+            b.material = sorted_[start]->material;
+            b.hasMaterial = sorted_[start]->material.Get() != nullptr;
+            b.castShadows = sorted_[start]->castShadows;
+            b.mesh.Upload(vertices_, indices_);
+        }
+        start = end;
+    }
+    batches_.resize(used);
+}
+
+}  // namespace trackside::render
