@@ -35,7 +35,8 @@ namespace {
 using spline::SplineDirection;
 using spline::SplineTravel;
 
-// Front links are never checked for loops when they are made, so walks along them stop here.
+// Front links are never checked for loops when they are made, and a wagon group's authored back
+// links only when it is coupled, so walks that may meet a loop stop after this many vehicles.
 constexpr int kMaxChainLength = 100000;
 
 // Distances closer than this count as the same place on the track (world units).
@@ -119,7 +120,7 @@ Wagon* Wagon::GetRootWagon() {
 
 Wagon* Wagon::GetLastWagon() {
     Wagon* v = this;
-    while (v->back) v = v->back.Get();
+    for (int i = 0; i < kMaxChainLength && v->back; ++i) v = v->back.Get();
     return v;
 }
 
@@ -138,11 +139,13 @@ void Wagon::EnterSplineSegment(int previousSplineExitPoint, spline::SplineCompon
 
 void Wagon::AttachWagon(Wagon* frontOfThis) {
     if (!frontOfThis) return;
-    // Coupling behind a vehicle of our own chain would make the chain a loop.
+    // Coupling behind a vehicle of our own chain, or a chain that loops, would make every walk
+    // down the train endless.
+    int length = 0;
     for (const Wagon* v = this; v; v = v->back.Get()) {
-        if (v == frontOfThis) {
+        if (v == frontOfThis || ++length > kMaxChainLength) {
             engine::Log::Error("Wagon " + GetName() + " cannot be coupled behind " + frontOfThis->GetName() +
-                               ", which runs behind it");
+                               ": the vehicles behind it run back into the train");
             return;
         }
     }

@@ -174,6 +174,15 @@ TEST(WagonChainTest, DetachingTheSecondOfThreeWagonsFreezesTheSecondAndTheThird)
     EXPECT_NEAR(t.RouteDistance(*t.vehicles[0]) - t.RouteDistance(*t.vehicles[1]), t.vehicles[1]->offset, 1e-3);
 }
 
+TEST(WagonChainTest, ACouplingThatWouldCloseTheChainIntoALoopIsRefused) {
+    TrainTrack t;
+    engine::LogCapture log;
+    t.vehicles[1]->AttachWagon(t.vehicles[3]);  // the first wagon behind the last
+    EXPECT_EQ(log.Count("cannot be coupled behind Wagon3"), 1);
+    EXPECT_FALSE(t.vehicles[3]->back);
+    EXPECT_EQ(t.vehicles[0]->GetLastWagon(), t.vehicles[3]);
+}
+
 TEST(WagonChainTest, AWagonCoupledBehindAShortStretchWaitsAtItsEntryUntilItFits) {
     TrainTrack t;
     t.vehicles[1]->DetachWagon();  // a lone engine
