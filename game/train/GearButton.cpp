@@ -1,0 +1,61 @@
+#include "game/train/GearButton.h"
+
+#include <glm/vec4.hpp>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Reflect.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Scrollbar.h"
+
+namespace trackside {
+
+TRACKSIDE_TYPE(GearButton, GameEventListenerMB) {
+    t.Field("scrollbar", &GearButton::scrollbar);
+    t.Field("gearHandle", &GearButton::gearHandle);
+    t.Method("ClickButton", &GearButton::ClickButton);
+    t.Method("ShowForward", &GearButton::ShowForward);
+    t.Method("ShowReverse", &GearButton::ShowReverse);
+}
+
+namespace {
+// The channel's answer waits this long before the lever goes back to forward.
+constexpr float kBackToForwardDelay = 0.05f;
+}  // namespace
+
+void GearButton::Start() {
+    std::string missing = scrollbar ? "" : "scrollbar";
+    if (!gearHandle) missing += missing.empty() ? "gearHandle" : ", gearHandle";
+    if (!missing.empty())
+        engine::Log::Warning("GearButton on " + GetName() + " has no " + missing +
+                             "; the lever does not show its gear there");
+}
+
+void GearButton::OnEventRaised() {
+    GameEventListenerMB::OnEventRaised();
+    Invoke("ShowForward", kBackToForwardDelay);
+}
+
+void GearButton::ClickButton() {
+    Show(!isForward);
+}
+
+void GearButton::ShowForward() {
+    Show(true);
+}
+
+void GearButton::ShowReverse() {
+    Show(false);
+}
+
+void GearButton::Show(bool forward) {
+    // The state follows what is shown: a lever put back to forward by the channel must not
+    // need two clicks to reach reverse again.
+    isForward = forward;
+    if (engine::Image* knob = gearHandle.Get())
+        knob->color =
+            forward ? glm::vec4(0.0f, 1.0f, 0.0f, 1.0f) : glm::vec4(1.0f, 0.0f, 0.0f, 1.0f);
+    if (engine::Scrollbar* lever = scrollbar.Get()) lever->SetValue(forward ? 0.0f : 1.0f);
+}
+
+}  // namespace trackside

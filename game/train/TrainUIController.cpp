@@ -1,0 +1,213 @@
+#include "game/train/TrainUIController.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Reflect.h"
+#include "engine/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/core/GameEvent.h"
+#include "game/flow/Kel_SceneManager.h"
+#include "game/train/TrainCameraSystem.h"
+#include "game/train/TrainEngineControllable.h"
+#include "game/train/TrainWagonSequence.h"
+#include "game/train/Wagon.h"
+
+namespace trackside {
+
+TRACKSIDE_TYPE(TrainUIController, engine::Behaviour) {
+    t.Field("trainEngine", &TrainUIController::trainEngine);
+    t.Field("trainCameraSystem", &TrainUIController::trainCameraSystem);
+    t.Field("accelFill", &TrainUIController::accelFill);
+    t.Field("brakeFill", &TrainUIController::brakeFill);
+    t.Field("forwardRevImage", &TrainUIController::forwardRevImage);
+    t.Field("forwardSprite", &TrainUIController::forwardSprite);
+    t.Field("reverseSprite", &TrainUIController::reverseSprite);
+    t.Field("speedOfTrain", &TrainUIController::speedOfTrain);
+    t.Field("directionToggle", &TrainUIController::directionToggle);
+    t.Field("directionSliderImage", &TrainUIController::directionSliderImage);
+    t.Field("lightImage", &TrainUIController::lightImage);
+    t.Field("lightOnSprite", &TrainUIController::lightOnSprite);
+    t.Field("lightOffSprite", &TrainUIController::lightOffSprite);
+    t.Field("speedControlSlider", &TrainUIController::speedControlSlider);
+    t.Field("attachButton", &TrainUIController::attachButton);
+    t.Field("detachButton", &TrainUIController::detachButton);
+    t.Field("sequence", &TrainUIController::sequence);
+    t.Field("OnTrainAttachWagon", &TrainUIController::OnTrainAttachWagon);
+    t.Field("OnTrainDetachWagon", &TrainUIController::OnTrainDetachWagon);
+    t.Method("SliderSpeedControl", &TrainUIController::SliderSpeedControl);
+    t.Method("SliderDirectionControl", &TrainUIController::SliderDirectionControl);
+    t.Method("ChangeDirectionToggle", &TrainUIController::ChangeDirectionToggle);
+    t.Method("PressHorn", &TrainUIController::PressHorn);
+    t.Method("PressBell", &TrainUIController::PressBell);
+    t.Method("ToggleLights", &TrainUIController::ToggleLights);
+    t.Method("StartEngine", &TrainUIController::StartEngine);
+    t.Method("ChangeCamera", &TrainUIController::ChangeCamera);
+    t.Method("BringSliderToZero", &TrainUIController::BringSliderToZero);
+    t.Method("OnEventWagonAttach", &TrainUIController::OnEventWagonAttach);
+    t.Method("AttachWagon", &TrainUIController::AttachWagon);
+    t.Method("DetachWagon", &TrainUIController::DetachWagon);
+}
+
+namespace {
+// The branch selector leaves the straight track only beyond these.
+constexpr float kBranchThreshold = 0.25f;
+// Direction changes only at a standstill or a crawl (shown km/h).
+constexpr int kDirectionChangeSpeed = 2;
+
+void SetFill(const engine::Ptr<engine::Image>& image, float amount) {
+    if (engine::Image* i = image.Get()) i->SetFillAmount(amount);
+}
+
+void ShowButton(const engine::Ptr<engine::Button>& button, bool shown) {
+    if (engine::Button* b = button.Get()) b->gameObject().SetActive(shown);
+}
+
+void Raise(const engine::Ptr<GameEvent>& channel) {
+    if (GameEvent* c = channel.Get()) c->Raise();
+}
+}  // namespace
+
+void TrainUIController::Start() {
+    std::string missing;
+    auto check = [&missing](bool set, const char* name) {
+        if (set) return;
+        missing += missing.empty() ? "" : ", ";
+        missing += name;
+    };
+    check(static_cast<bool>(trainEngine), "trainEngine");
+    check(static_cast<bool>(trainCameraSystem), "trainCameraSystem");
+    check(static_cast<bool>(accelFill), "accelFill");
+    check(static_cast<bool>(brakeFill), "brakeFill");
+    check(static_cast<bool>(forwardRevImage), "forwardRevImage");
+    check(static_cast<bool>(speedOfTrain), "speedOfTrain");
+    check(static_cast<bool>(directionToggle), "directionToggle");
+    check(static_cast<bool>(directionSliderImage), "directionSliderImage");
+    check(static_cast<bool>(lightImage), "lightImage");
+    check(static_cast<bool>(speedControlSlider), "speedControlSlider");
+    check(static_cast<bool>(attachButton), "attachButton");
+    check(static_cast<bool>(detachButton), "detachButton");
+    check(static_cast<bool>(OnTrainAttachWagon), "OnTrainAttachWagon");
+    check(static_cast<bool>(OnTrainDetachWagon), "OnTrainDetachWagon");
+    if (!missing.empty())
+        engine::Log::Warning("TrainUIController on " + GetName() + " has no " + missing +
+                             "; the controls that need them do nothing");
+}
+
+void TrainUIController::Update() {
+    TrainEngineControllable* engine = trainEngine.Get();
+    if (!engine) return;
+    const int speed = engine->CurrentSpeed();
+    if (engine::Text* label = speedOfTrain.Get(); label && speed != shownSpeed_) {
+        label->text = std::to_string(speed);
+        shownSpeed_ = speed;
+    }
+    if (engine::Toggle* toggle = directionToggle.Get())
+        toggle->interactable = speed < kDirectionChangeSpeed;
+}
+
+void TrainUIController::SliderSpeedControl(float amount) {
+    float throttle = 0.0f;
+    float brake = 0.0f;
+    if (amount > kLeverRest) {
+        throttle = (amount - kLeverRest) / (1.0f - kLeverRest);
+    } else {
+        brake = 1.0f - amount / kLeverRest;
+    }
+    SetFill(accelFill, throttle);
+    SetFill(brakeFill, brake);
+    if (TrainEngineControllable* engine = trainEngine.Get()) {
+        engine->accelerate = throttle;
+        engine->brake = brake;
+    }
+}
+
+void TrainUIController::SliderDirectionControl(float amount) {
+    moveTracks move = moveTracks::Straight;
+    float knobAngle = 0.0f;
+    if (amount > kBranchThreshold) {
+        move = moveTracks::Right;
+        knobAngle = -90.0f;
+    } else if (amount < -kBranchThreshold) {
+        move = moveTracks::Left;
+        knobAngle = 90.0f;
+    }
+    if (engine::Image* knob = directionSliderImage.Get())
+        knob->transform().SetLocalEulerAngles({0.0f, 0.0f, knobAngle});
+    if (TrainEngineControllable* engine = trainEngine.Get()) engine->currentMove = move;
+}
+
+void TrainUIController::ChangeDirectionToggle(bool forward) {
+    if (engine::Image* icon = forwardRevImage.Get())
+        icon->sprite = forward ? forwardSprite : reverseSprite;
+    // Callers other than the toggle (the registry's reverse stop) must not leave it showing the
+    // old direction, or the next click would select the direction already in force.
+    if (engine::Toggle* toggle = directionToggle.Get()) toggle->SetIsOnWithoutNotify(forward);
+    if (TrainEngineControllable* engine = trainEngine.Get()) engine->forwardDirection = forward;
+}
+
+void TrainUIController::PressHorn() {
+    if (TrainEngineControllable* engine = trainEngine.Get()) engine->Honk();
+}
+
+void TrainUIController::PressBell() {
+    if (TrainEngineControllable* engine = trainEngine.Get()) engine->ToogleBell();
+}
+
+void TrainUIController::ToggleLights() {
+    TrainEngineControllable* engine = trainEngine.Get();
+    if (!engine) return;
+    const bool on = engine->ToggleLights(!engine->areLightsOn);
+    if (engine::Image* icon = lightImage.Get()) icon->sprite = on ? lightOnSprite : lightOffSprite;
+}
+
+void TrainUIController::StartEngine() {
+    if (TrainEngineControllable* engine = trainEngine.Get()) engine->StartEngine();
+}
+
+void TrainUIController::ChangeCamera() {
+    if (TrainCameraSystem* cameras = trainCameraSystem.Get()) cameras->ChangeCamera();
+}
+
+void TrainUIController::BringSliderToZero() {
+    if (engine::Slider* lever = speedControlSlider.Get()) lever->SetValue(kLeverRest);
+}
+
+void TrainUIController::OnEventWagonAttach(TrainWagonSequence* theWagons) {
+    engine::Log::Info("GotCalled");
+    sequence = theWagons;
+    ShowButton(attachButton, true);
+}
+
+void TrainUIController::AttachWagon() {
+    TrainWagonSequence* group = sequence.Get();
+    if (!group) {
+        engine::Log::Info("TrainUIController on " + GetName() +
+                          ": no wagon group offered to couple");
+        return;
+    }
+    Wagon* front = Kel_SceneManager::Instance().activePlayerVehicleFirstWagon.Get();
+    if (!front) {
+        engine::Log::Warning("TrainUIController on " + GetName() +
+                             ": the train has no first wagon to couple the group behind");
+        return;
+    }
+    group->AttachWagons(front);
+    ShowButton(attachButton, false);
+    Raise(OnTrainAttachWagon);
+}
+
+void TrainUIController::DetachWagon() {
+    TrainWagonSequence* group = sequence.Get();
+    if (!group) return;
+    group->DetachWagon();
+    ShowButton(detachButton, false);
+    Raise(OnTrainDetachWagon);
+}
+
+}  // namespace trackside
