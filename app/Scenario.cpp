@@ -1,14 +1,12 @@
 #include "app/Scenario.h"
 
 #include <cmath>
-#include <fstream>
 #include <ostream>
-#include <random>
 
 #include "analytics/AnalyticsClient.h"
 #include "app/GameHost.h"
-#include "engine/Callbacks.h"
-#include "engine/Component.h"
+#include "app/ScenarioGame.h"
+#include "app/ScenarioSteps.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/LoadContext.h"
@@ -17,9 +15,7 @@
 #include "engine/SceneBuilder.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
-#include "engine/ui/EventSystem.h"
 #include "game/core/GameEvent.h"
-#include "touch/Touch.h"
 
 namespace trackside::app {
 
@@ -248,63 +244,6 @@ Scenario LoadScenario(const std::filesystem::path& file) {
 
 namespace {
 
-// A fresh data folder for one run, removed afterwards.
-class RunDir {
-public:
-    RunDir() {
-        std::random_device rd;
-        const auto base = std::filesystem::temp_directory_path();
-        for (int i = 0; i < 100 && path_.empty(); ++i) {
-            auto candidate = base / ("trackside-run-" + std::to_string(rd()));
-            if (std::filesystem::create_directory(candidate)) path_ = candidate;
-        }
-        if (path_.empty()) throw std::runtime_error("cannot create a data folder for the run");
-    }
-    ~RunDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-void WritePrefs(engine::PrefStore& store, const json& prefs) {
-    for (const auto& [key, v] : prefs.items()) {
-        if (v.is_number_integer()) store.SetInt(key, v.get<int>());
-        else if (v.is_number()) store.SetFloat(key, v.get<float>());
-        else if (v.is_string()) store.SetString(key, v.get<std::string>());
-    }
-}
-
-void WriteRemote(const std::filesystem::path& file, const json& values) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << values.dump();
-}
-
-struct PathTarget {
-    engine::Object* object = nullptr;
-    std::string member;
-};
-
-// "#id:Type.member" or "@Asset.member": the part after the last dot names the member.
-PathTarget ResolveMemberPath(engine::World& world, const std::string& path) {
-    const auto dot = path.rfind('.');
-    engine::LoadContext ctx(world.Assets(), world.ActiveSceneFile());
-    ctx.allowWorldPaths = true;
-    PathTarget t;
-    t.object = ctx.ResolveAny(path.substr(0, dot));
-    t.member = path.substr(dot + 1);
-    return t;
-}
-
-engine::GameObject* ResolveObjectRef(engine::World& world, const std::string& ref) {
-    engine::LoadContext ctx(world.Assets(), world.ActiveSceneFile());
-    ctx.allowWorldPaths = true;
-    return ctx.ResolveObject(ref);
-}
-
 json PrefValue(engine::PrefStore& store, const std::string& key) {
     auto type = store.TypeOf(key);
     if (!type) return nullptr;
@@ -322,21 +261,20 @@ json Vec3(const glm::vec3& v) {
 
 class Runner {
 public:
-    Runner(const Scenario& s, GameHost& host) : s_(s), host_(host), world_(host.world()), remote_(s.remoteConfig) {}
+    Runner(const Scenario& s, ScenarioGame& game)
+        : s_(s), game_(game), host_(game.host()), world_(host_.world()), steps_(s, host_) {}
 
     int Run(std::ostream& out);
 
 private:
-    void RunDueSteps();
-    void RunStep(const ScenarioStep& step);
     bool UntilMet() const;
     nlohmann::ordered_json Report(bool met);
 
     const Scenario& s_;
+    ScenarioGame& game_;
     GameHost& host_;
     engine::World& world_;
-    json remote_;
-    size_t nextStep_ = 0;
+    ScenarioSteps steps_;
     long frame_ = 0;  // frames run so far
     nlohmann::ordered_json log_ = nlohmann::ordered_json::array();
     nlohmann::ordered_json events_ = nlohmann::ordered_json::array();
@@ -348,77 +286,6 @@ private:
 };
 
 double FrameStart(const engine::World& w) { return w.time().frameStartRealTime; }
-
-void Runner::RunDueSteps() {
-    const double now = static_cast<double>(frame_) * s_.frameTime;
-    while (nextStep_ < s_.steps.size() && s_.steps[nextStep_].at <= now + 1e-9) {
-        const ScenarioStep& step = s_.steps[nextStep_++];
-        try {
-            RunStep(step);
-        } catch (const std::exception& e) {
-            engine::Log::Error("Scenario step " + step.pointer + ": " + e.what());
-        }
-    }
-}
-
-void Runner::RunStep(const ScenarioStep& st) {
-    const json& step = st.step;
-    if (step.contains("call")) {
-        PathTarget t = ResolveMemberPath(world_, step["call"].get<std::string>());
-        const engine::MethodInfo* m = t.object->GetType().FindMethod(t.member);
-        if (!m) throw std::runtime_error(t.object->GetType().Name() + " has no invokable method " + t.member);
-        engine::LoadContext ctx(world_.Assets(), world_.ActiveSceneFile());
-        ctx.allowWorldPaths = true;
-        engine::Value arg = engine::ArgumentFromJson(*m, step.contains("arg") ? step["arg"] : json(), ctx);
-        world_.Guard(t.object, m->name.c_str(), [&] { m->invoke(*t.object, arg); });
-    } else if (step.contains("set")) {
-        PathTarget t = ResolveMemberPath(world_, step["set"].get<std::string>());
-        const engine::FieldInfo* f = t.object->GetType().FindField(t.member);
-        if (!f) throw std::runtime_error(t.object->GetType().Name() + " has no field " + t.member);
-        engine::LoadContext ctx(world_.Assets(), world_.ActiveSceneFile());
-        ctx.allowWorldPaths = true;
-        f->read(t.object, step["value"], ctx);
-    } else if (step.contains("raise")) {
-        const std::string name = step["raise"].get<std::string>().substr(1);
-        auto* channel = world_.Assets().Find<GameEvent>(name);
-        if (!channel) throw std::runtime_error("no channel named " + name);
-        channel->Raise();
-    } else if (step.contains("click") || step.contains("select")) {
-        const char* action = step.contains("click") ? "click" : "select";
-        engine::GameObject* o = ResolveObjectRef(world_, step[action].get<std::string>());
-        const bool taken = step.contains("click") ? world_.Service<engine::EventSystem>().Click(*o)
-                                                  : world_.Service<touch::Touch>().Select(*o);
-        if (!taken) throw std::runtime_error(std::string(action) + ": " + o->GetName() + " has no control that takes it");
-    } else if (step.contains("pointer") || step.contains("touch")) {
-        const bool touch = step.contains("touch");
-        const json& v = touch ? step["touch"] : step["pointer"];
-        const std::string phase = v["phase"].get<std::string>();
-        engine::TouchPhase p = phase == "down" ? engine::TouchPhase::Began
-                               : phase == "up" ? engine::TouchPhase::Ended
-                                               : engine::TouchPhase::Moved;
-        world_.input().SetFinger(touch ? v.value("finger", 0) : 0, p, {v["x"].get<float>(), v["y"].get<float>()});
-    } else if (step.contains("key")) {
-        world_.input().SetKey(step["key"].get<std::string>(), step["down"].get<bool>());
-    } else if (step.contains("timeScale")) {
-        world_.SetTimeScale(step["timeScale"].get<float>());
-    } else if (step.contains("move")) {
-        engine::GameObject* o = ResolveObjectRef(world_, step["move"].get<std::string>());
-        const json& p = step["position"];
-        o->transform().SetPosition({p[0].get<float>(), p[1].get<float>(), p[2].get<float>()});
-    } else if (step.contains("active")) {
-        ResolveObjectRef(world_, step["active"].get<std::string>())->SetActive(step["value"].get<bool>());
-    } else if (step.contains("prefs")) {
-        WritePrefs(host_.prefs(), step["prefs"]);
-    } else if (step.contains("device")) {
-        host_.ApplyDevice(step["device"]);
-    } else if (step.contains("remoteConfig")) {
-        remote_.update(step["remoteConfig"]);
-        WriteRemote(host_.RemoteConfigFile(), remote_);
-        host_.analytics().CheckSoon();
-    } else if (step.contains("loadScene")) {
-        world_.LoadScene(step["loadScene"].get<int>());
-    }
-}
 
 bool Runner::UntilMet() const {
     switch (s_.until) {
@@ -446,24 +313,13 @@ int Runner::Run(std::ostream& out) {
         scenes_.push_back({{"t", engine::JsonTime(FrameStart(world_))}, {"index", index}});
     };
     world_.onException = [this](const std::string& message) { errors_.push_back(message); };
-    world_.AddPhaseHook(engine::FramePhase::FrameStart, [this] { RunDueSteps(); });
+    world_.AddPhaseHook(engine::FramePhase::FrameStart,
+                        [this] { steps_.RunDue(static_cast<double>(frame_) * s_.frameTime); });
 
     bool met = false;
     int code = 0;
     try {
-        if (s_.scene.is_number_integer()) {
-            const int index = s_.scene.get<int>();
-            if (index < 0 || index >= static_cast<int>(world_.BuildList().size()))
-                throw LoadError(s_.file, "/scene", "scene " + std::to_string(index) + " is not in the build list");
-            world_.LoadSceneNow(world_.BuildList()[static_cast<size_t>(index)], index);
-        } else {
-            const auto path = s_.file.parent_path() / s_.scene.get<std::string>();
-            int index = -1;
-            const auto& list = world_.BuildList();
-            for (size_t i = 0; i < list.size(); ++i)
-                if (std::filesystem::equivalent(list[i], path)) index = static_cast<int>(i);
-            world_.LoadSceneNow(path, index);
-        }
+        game_.LoadScene();
         const double limit = s_.until == Scenario::Until::Time ? s_.untilTime : s_.timeout;
         const long maxFrames = static_cast<long>(std::ceil(limit / s_.frameTime - 1e-9));
         met = UntilMet();
@@ -504,7 +360,7 @@ nlohmann::ordered_json Runner::Report(bool met) {
     nlohmann::ordered_json fields = nlohmann::ordered_json::object();
     for (const auto& path : s_.reportFields) {
         try {
-            PathTarget t = ResolveMemberPath(world_, path);
+            MemberTarget t = ResolveMemberPath(world_, path);
             const engine::FieldInfo* f = t.object->GetType().FindField(t.member);
             if (!f) throw std::runtime_error("no field " + t.member);
             engine::WriteContext w;
@@ -537,30 +393,8 @@ int RunScenario(const std::filesystem::path& file, const RunOptions& options, st
     engine::Log::SetTime(0.0);
     try {
         const Scenario s = LoadScenario(file);
-        RunDir dir;
-        HostOptions host;
-        host.dataDir = dir.Path();
-        host.contentDir = options.contentDir;
-        host.settingsOverrides = s.settings;
-        host.device = s.device;
-        {
-            // The store starts with the scenario's preferences before anything reads it.
-            engine::PrefStore seed(dir.Path() / "prefs.sqlite");
-            WritePrefs(seed, s.prefs);
-        }
-        std::unique_ptr<GameHost> game;
-        try {
-            game = std::make_unique<GameHost>(host);
-        } catch (const std::invalid_argument& e) {
-            throw LoadError(file, "/device" + std::string(e.what()).substr(0, std::string(e.what()).find(':')),
-                            std::string(e.what()).substr(std::string(e.what()).find(':') + 2));
-        }
-        game->world().Seed(s.seed);
-        if (!s.remoteConfig.empty()) {
-            WriteRemote(game->RemoteConfigFile(), s.remoteConfig);
-            game->analytics().CheckSoon();
-        }
-        Runner runner(s, *game);
+        ScenarioGame game(s, options.contentDir);
+        Runner runner(s, game);
         return runner.Run(out);
     } catch (const LoadError& e) {
         err << e.what() << "\n";

@@ -1,0 +1,84 @@
+#include "app/ScenarioGame.h"
+
+#include <random>
+#include <stdexcept>
+#include <string>
+
+#include "analytics/AnalyticsClient.h"
+#include "app/GameHost.h"
+#include "app/ScenarioSteps.h"
+#include "engine/LoadContext.h"
+#include "engine/PrefStore.h"
+#include "engine/World.h"
+
+namespace trackside::app {
+
+using engine::LoadError;
+
+class ScenarioGame::DataDir {
+public:
+    DataDir() {
+        std::random_device rd;
+        const auto base = std::filesystem::temp_directory_path();
+        for (int i = 0; i < 100 && path_.empty(); ++i) {
+            auto candidate = base / ("trackside-run-" + std::to_string(rd()));
+            if (std::filesystem::create_directory(candidate)) path_ = candidate;
+        }
+        if (path_.empty()) throw std::runtime_error("cannot create a data folder for the run");
+    }
+    ~DataDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+ScenarioGame::ScenarioGame(const Scenario& s, const std::filesystem::path& contentDir)
+    : s_(s), dir_(std::make_unique<DataDir>()) {
+    HostOptions host;
+    host.dataDir = dir_->Path();
+    host.contentDir = contentDir;
+    host.settingsOverrides = s.settings;
+    host.device = s.device;
+    {
+        // The store starts with the scenario's preferences before anything reads it.
+        engine::PrefStore seed(dir_->Path() / "prefs.sqlite");
+        WritePrefs(seed, s.prefs);
+    }
+    try {
+        host_ = std::make_unique<GameHost>(host);
+    } catch (const std::invalid_argument& e) {
+        throw LoadError(s.file, "/device" + std::string(e.what()).substr(0, std::string(e.what()).find(':')),
+                        std::string(e.what()).substr(std::string(e.what()).find(':') + 2));
+    }
+    host_->world().Seed(s.seed);
+    if (!s.remoteConfig.empty()) {
+        WriteRemote(host_->RemoteConfigFile(), s.remoteConfig);
+        host_->analytics().CheckSoon();
+    }
+}
+
+// The host goes before its data folder.
+ScenarioGame::~ScenarioGame() { host_.reset(); }
+
+void ScenarioGame::LoadScene() {
+    engine::World& world = host_->world();
+    if (s_.scene.is_number_integer()) {
+        const int index = s_.scene.get<int>();
+        if (index < 0 || index >= static_cast<int>(world.BuildList().size()))
+            throw LoadError(s_.file, "/scene", "scene " + std::to_string(index) + " is not in the build list");
+        world.LoadSceneNow(world.BuildList()[static_cast<size_t>(index)], index);
+    } else {
+        const auto path = s_.file.parent_path() / s_.scene.get<std::string>();
+        int index = -1;
+        const auto& list = world.BuildList();
+        for (size_t i = 0; i < list.size(); ++i)
+            if (std::filesystem::equivalent(list[i], path)) index = static_cast<int>(i);
+        world.LoadSceneNow(path, index);
+    }
+}
+
+}  // namespace trackside::app

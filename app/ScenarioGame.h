@@ -1,0 +1,33 @@
+#pragma once
+// The game a scenario runs in: a fresh data folder (removed afterwards) whose preference store
+// holds the scenario's preferences, the host with its settings and device facts, its seed and
+// its remote values.
+#include <filesystem>
+#include <memory>
+
+#include "app/Scenario.h"
+
+namespace trackside::app {
+
+class GameHost;
+
+class ScenarioGame {
+public:
+    // Throws LoadError naming the scenario file for bad device facts or settings.
+    ScenarioGame(const Scenario& scenario, const std::filesystem::path& contentDir);
+    ~ScenarioGame();
+    ScenarioGame(const ScenarioGame&) = delete;
+    ScenarioGame& operator=(const ScenarioGame&) = delete;
+
+    GameHost& host() { return *host_; }
+    // Loads the scenario's scene at once; throws LoadError.
+    void LoadScene();
+
+private:
+    class DataDir;
+    const Scenario& s_;
+    std::unique_ptr<DataDir> dir_;
+    std::unique_ptr<GameHost> host_;
+};
+
+}  // namespace trackside::app
