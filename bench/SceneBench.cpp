@@ -1,0 +1,54 @@
+// Whole scenes: how long the shipped game scene takes to load, and what one frame of it costs
+// while the train drives.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/Log.h"
+#include "engine/PrefStore.h"
+#include "engine/Prefs.h"
+#include "engine/World.h"
+#include "game/train/TrainEngineControllable.h"
+
+namespace {
+
+using namespace trackside;
+
+const std::filesystem::path kGameScene = std::filesystem::path(TRACKSIDE_CONTENT_DIR) / "scenes/game.json";
+
+// The store the scene's behaviours read, in a folder of its own.
+struct BenchPrefs {
+    BenchPrefs()
+        : dir(std::filesystem::temp_directory_path() / "trackside-bench-prefs"),
+          store((std::filesystem::create_directories(dir), dir / "prefs.sqlite")) {
+        engine::Prefs::Install(&store);
+        engine::Log::SetEcho(false);
+    }
+    ~BenchPrefs() { engine::Prefs::Install(nullptr); }
+    std::filesystem::path dir;
+    engine::PrefStore store;
+};
+
+void BM_LoadGameScene(benchmark::State& state) {
+    BenchPrefs prefs;
+    for (auto _ : state) {
+        engine::World world;
+        world.LoadSceneNow(kGameScene, 1);
+        benchmark::DoNotOptimize(world.Objects().size());
+    }
+}
+BENCHMARK(BM_LoadGameScene)->Unit(benchmark::kMillisecond);
+
+void BM_GameSceneFrame(benchmark::State& state) {
+    BenchPrefs prefs;
+    engine::World world;
+    world.LoadSceneNow(kGameScene, 1);
+    for (int i = 0; i < 120; ++i) world.Frame(1.0 / 60);
+    if (auto* train = world.FindFirstObjectOfType<TrainEngineControllable>()) train->accelerate = 0.5f;
+    for (auto _ : state) world.Frame(1.0 / 60);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
