@@ -4,11 +4,13 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/ui/Slider.h"
 #include "game/flow/Kel_SceneManager.h"
 #include "game/train/TrainCameraSystem.h"
 #include "game/train/TrainExhaust.h"
 #include "game/train/TrainPlayerVariant.h"
 #include "game/train/TrainProperties.h"
+#include "game/train/TrainUIController.h"
 #include "tests/game/train/TrainTestSupport.h"
 
 namespace trackside::test {
@@ -87,6 +89,36 @@ TEST(SceneRegistryTest, SetupPlayerBindsTheVariantsWagonsCamerasExhaustsAndFigur
     variant->exhaustPoint.clear();
     variant->AttachSelf();
     EXPECT_EQ(chimney.childCount(), 2);
+}
+
+TEST(SceneRegistryTest, StopCommandsReturnTheControlsToRestAndSkipAMissingCanvasOnce) {
+    TrainTrack t;
+    Kel_SceneManager& registry = Kel_SceneManager::Instance();
+    {
+        engine::LogCapture log;
+        registry.StopTrainIn(1.0f);
+        registry.StopTheTrainBack();
+        EXPECT_EQ(log.Count("no train control canvas"), 1);
+        EXPECT_FALSE(t.engine->_engineOn);  // the engine's part is done all the same
+    }
+    engine::GameObject& hud = t.world.CreateObject("Hud");
+    hud.SetActive(false);
+    auto& lever = hud.AddComponent<engine::Slider>();
+    auto& canvas = hud.AddComponent<TrainUIController>();
+    canvas.speedControlSlider = &lever;
+    canvas.trainEngine = t.engine;
+    hud.SetActive(true);
+    registry.FindRequiredComponents();
+
+    lever.SetValue(1.0f);
+    registry.StopTrainIn(1.0f);
+    EXPECT_FLOAT_EQ(lever.value(), TrainUIController::kLeverRest);
+
+    lever.SetValue(0.0f);
+    t.engine->forwardDirection = false;
+    registry.StopTheTrainBack();
+    EXPECT_FLOAT_EQ(lever.value(), TrainUIController::kLeverRest);
+    EXPECT_TRUE(t.engine->forwardDirection);
 }
 
 }  // namespace
