@@ -22,7 +22,9 @@ const MeshData& PathMeshComponent::Mesh() {
 void PathMeshComponent::Rebuild() {
     auto* spline = gameObject().GetComponent<SplineComponent>();
     if (!spline) {
-        if (!missingSplineLogged_) engine::Log::Warning("PathMeshComponent on " + GetName() + " has no spline on its object");
+        if (!missingSplineLogged_)
+            engine::Log::Warning("PathMeshComponent on " + GetName() +
+                                 " has no spline on its object");
         missingSplineLogged_ = true;
         mesh_.Clear();
         return;

@@ -11,7 +11,7 @@ namespace trackside::spline {
 
 class PathMeshComponent final : public engine::Component {
     TRACKSIDE_REFLECTED(PathMeshComponent)
-public:
+  public:
     void Awake() override { Rebuild(); }
     const MeshData& Mesh();
     // Builds again now; for code that changed the fields.
@@ -23,7 +23,7 @@ public:
     // World units between two rows of vertices along the spline.
     float rowSpacing = 1.0f;
 
-private:
+  private:
     PathMeshGenerator generator_;
     MeshData mesh_;
     std::uint64_t builtVersion_ = 0;

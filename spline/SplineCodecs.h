@@ -14,7 +14,8 @@
 template <>
 struct trackside::engine::Codec<trackside::spline::SplineDirection> {
     static std::string Name() { return "SplineDirection"; }
-    static void Read(trackside::spline::SplineDirection& out, const nlohmann::json& v, LoadContext&) {
+    static void Read(trackside::spline::SplineDirection& out, const nlohmann::json& v,
+                     LoadContext&) {
         using trackside::spline::SplineDirection;
         if (v == "Forward" || v == 1) {
             out = SplineDirection::Forward;
@@ -62,7 +63,7 @@ struct trackside::engine::Codec<trackside::spline::MeshData> {
                 {"indices", v.indices}};
     }
 
-private:
+  private:
     static void ReadIndices(std::vector<std::uint32_t>& out, const nlohmann::json& v) {
         if (!v.is_array()) ThrowWrongType("an array", v);
         out.clear();

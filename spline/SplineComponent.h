@@ -18,7 +18,7 @@ struct SplineControlPoint : SplinePoint {
 
 class SplineComponent final : public engine::Component {
     TRACKSIDE_REFLECTED(SplineComponent)
-public:
+  public:
     Spline& GetSpline();
     // Takes the fields again; for code that changed them after the spline was first used.
     void Rebuild();
@@ -28,7 +28,7 @@ public:
     SplineType type = SplineType::CatmullRom;
     int samplesPerSegment = 16;
 
-private:
+  private:
     Spline spline_;
     bool built_ = false;
     std::uint64_t transformVersion_ = 0;

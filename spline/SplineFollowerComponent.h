@@ -10,7 +10,7 @@ namespace trackside::spline {
 
 class SplineFollowerComponent final : public SplineTracerComponent {
     TRACKSIDE_REFLECTED(SplineFollowerComponent)
-public:
+  public:
     SplineFollowerComponent();
     void Update() override;
 
@@ -27,7 +27,7 @@ public:
     // Where the follower starts, as a percent of its clip range.
     float startPercent = 0.0f;
 
-private:
+  private:
     void OnApply() override;
 
     SplineFollower* follower_;

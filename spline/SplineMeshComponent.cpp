@@ -28,7 +28,9 @@ const MeshData& SplineMeshComponent::Mesh() {
 void SplineMeshComponent::Rebuild() {
     auto* spline = gameObject().GetComponent<SplineComponent>();
     if (!spline) {
-        if (!missingSplineLogged_) engine::Log::Warning("SplineMeshComponent on " + GetName() + " has no spline on its object");
+        if (!missingSplineLogged_)
+            engine::Log::Warning("SplineMeshComponent on " + GetName() +
+                                 " has no spline on its object");
         missingSplineLogged_ = true;
         mesh_.Clear();
         return;

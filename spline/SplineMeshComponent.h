@@ -17,7 +17,7 @@ struct SplineMeshChannelEntry : SplineMeshChannel {
 
 class SplineMeshComponent final : public engine::Component {
     TRACKSIDE_REFLECTED(SplineMeshComponent)
-public:
+  public:
     void Awake() override { Rebuild(); }
     const MeshData& Mesh();
     // Builds again now; for code that changed the channels.
@@ -25,7 +25,7 @@ public:
 
     std::vector<SplineMeshChannelEntry> channels;
 
-private:
+  private:
     SplineMeshGenerator generator_;
     MeshData mesh_;
     std::uint64_t builtVersion_ = 0;

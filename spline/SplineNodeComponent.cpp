@@ -26,9 +26,13 @@ TRACKSIDE_TYPE(SplineNodeComponent, engine::Component) {
     t.Field("connections", &SplineNodeComponent::connections);
 }
 
-SplineNodeComponent::SplineNodeComponent() { Owners()[&node_] = this; }
+SplineNodeComponent::SplineNodeComponent() {
+    Owners()[&node_] = this;
+}
 
-SplineNodeComponent::~SplineNodeComponent() { Owners().erase(&node_); }
+SplineNodeComponent::~SplineNodeComponent() {
+    Owners().erase(&node_);
+}
 
 SplineNodeComponent* SplineNodeComponent::Of(const SplineNode* node) {
     auto it = Owners().find(node);
@@ -47,8 +51,8 @@ void SplineNodeComponent::Join() {
     for (size_t i = 0; i < connections.size(); ++i) {
         SplineComponent* spline = connections[i].spline.Get();
         if (!spline) {
-            engine::Log::Warning("Spline node '" + GetName() + "': connection " + std::to_string(i) +
-                                 " has no spline; skipped");
+            engine::Log::Warning("Spline node '" + GetName() + "': connection " +
+                                 std::to_string(i) + " has no spline; skipped");
             continue;
         }
         node_.AddConnection(spline->GetSpline(), connections[i].pointIndex);

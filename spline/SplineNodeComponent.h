@@ -14,14 +14,14 @@ class SplineComponent;
 
 struct SplineNodeConnection {
     TRACKSIDE_RECORD(SplineNodeConnection)
-public:
+  public:
     engine::Ptr<SplineComponent> spline;
     int pointIndex = 0;
 };
 
 class SplineNodeComponent final : public engine::Component {
     TRACKSIDE_REFLECTED(SplineNodeComponent)
-public:
+  public:
     SplineNodeComponent();
     ~SplineNodeComponent() override;
     void Awake() override { Join(); }
@@ -36,7 +36,7 @@ public:
     // spline does not have.
     std::vector<SplineNodeConnection> connections;
 
-private:
+  private:
     void Join();
 
     SplineNode node_;

@@ -12,7 +12,7 @@ class SplineComponent;
 
 class SplinePositionerComponent final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(SplinePositionerComponent)
-public:
+  public:
     SplinePositionerComponent();
     void Awake() override { Apply(); }
 
@@ -29,7 +29,7 @@ public:
     glm::vec2 motionOffset{0.0f};
     SplineFacing facing = SplineFacing::AlongSpline;
 
-private:
+  private:
     void Apply();
     void MoveObject();
 

@@ -15,9 +15,11 @@ TRACKSIDE_TYPE(SplineTracerComponent, engine::Behaviour) {
     t.Field("facing", &SplineTracerComponent::facing);
 }
 
-SplineTracerComponent::SplineTracerComponent() : SplineTracerComponent(std::make_unique<SplineTracer>()) {}
+SplineTracerComponent::SplineTracerComponent()
+    : SplineTracerComponent(std::make_unique<SplineTracer>()) {}
 
-SplineTracerComponent::SplineTracerComponent(std::unique_ptr<SplineTracer> tracer) : tracer_(std::move(tracer)) {
+SplineTracerComponent::SplineTracerComponent(std::unique_ptr<SplineTracer> tracer)
+    : tracer_(std::move(tracer)) {
     // Added first, so the object is in place before any game listener reads it.
     tracer_->motionApplied.Add([this] { MoveObject(); });
 }

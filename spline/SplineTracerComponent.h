@@ -17,7 +17,7 @@ class SplineComponent;
 
 class SplineTracerComponent : public engine::Behaviour {
     TRACKSIDE_REFLECTED(SplineTracerComponent)
-public:
+  public:
     SplineTracerComponent();
     ~SplineTracerComponent() override;
     void Awake() override { Apply(); }
@@ -32,7 +32,9 @@ public:
     double Percent() const { return tracer_->Percent(); }
     double Distance() const { return tracer_->Distance(); }
     double ClipPercent(double splinePercent) const { return tracer_->ClipPercent(splinePercent); }
-    double UnclipPercent(double clippedPercent) const { return tracer_->UnclipPercent(clippedPercent); }
+    double UnclipPercent(double clippedPercent) const {
+        return tracer_->UnclipPercent(clippedPercent);
+    }
     void SetClipRange(double from, double to);
 
     void SetDirection(SplineDirection value);
@@ -57,14 +59,14 @@ public:
     glm::vec2 motionOffset{0.0f};
     SplineFacing facing = SplineFacing::AlongSpline;
 
-protected:
+  protected:
     explicit SplineTracerComponent(std::unique_ptr<SplineTracer> tracer);
     // Hands the fields to the core tracer once, whatever the order objects wake in.
     void Apply();
     virtual void OnApply() {}
     SplineTracer& tracer() { return *tracer_; }
 
-private:
+  private:
     void MoveObject();
 
     std::unique_ptr<SplineTracer> tracer_;

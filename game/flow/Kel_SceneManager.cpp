@@ -49,15 +49,17 @@ Kel_SceneManager& Kel_SceneManager::Instance() {
 TrainEngineControllable* Kel_SceneManager::EngineOrLog(const char* command) {
     if (TrainEngineControllable* engine = activePlayerVehicle.Get()) return engine;
     if (!missingTrainLogged_)
-        engine::Log::Info(std::string("Kel_SceneManager: no train set up in this scene; ") + command +
-                          " and the other train commands do nothing");
+        engine::Log::Info(std::string("Kel_SceneManager: no train set up in this scene; ") +
+                          command + " and the other train commands do nothing");
     missingTrainLogged_ = true;
     return nullptr;
 }
 
 TrainUIController* Kel_SceneManager::CanvasOrLog() {
     if (TrainUIController* canvas = activePlayerCanvas.Get()) return canvas;
-    if (!missingCanvasLogged_) engine::Log::Info("Kel_SceneManager: no train control canvas in this scene; the controls are not reset");
+    if (!missingCanvasLogged_)
+        engine::Log::Info(
+            "Kel_SceneManager: no train control canvas in this scene; the controls are not reset");
     missingCanvasLogged_ = true;
     return nullptr;
 }
@@ -78,7 +80,8 @@ void Kel_SceneManager::SetupPlayer(TrainPlayerVariant* trainPlayerVariant) {
     playerVariant = trainPlayerVariant;
     SetupTrainCameras();
     SetupTrainExhausts();
-    if (TrainEngineControllable* engine = activePlayerVehicle.Get()) engine->trainProps = trainPlayerVariant->trainProperties;
+    if (TrainEngineControllable* engine = activePlayerVehicle.Get())
+        engine->trainProps = trainPlayerVariant->trainProperties;
 }
 
 void Kel_SceneManager::FindRequiredComponents() {
@@ -93,7 +96,9 @@ void Kel_SceneManager::SetupTrainCameras() {
     TrainCameraSystem* rig = activePlayerCamera.Get();
     TrainPlayerVariant* variant = playerVariant.Get();
     if (!rig) {
-        if (!missingCameraRigLogged_) engine::Log::Info("Kel_SceneManager: no train camera rig in this scene; cameras not added");
+        if (!missingCameraRigLogged_)
+            engine::Log::Info(
+                "Kel_SceneManager: no train camera rig in this scene; cameras not added");
         missingCameraRigLogged_ = true;
         return;
     }
@@ -109,7 +114,9 @@ void Kel_SceneManager::SetupTrainExhausts() {
     if (!engine || !variant || variant->exhaustPoint.empty()) return;
     const engine::Template* exhaust = engine->exhaustTemplate.Get();
     if (!exhaust) {
-        if (!missingExhaustTemplateLogged_) engine::Log::Info("Kel_SceneManager: the engine has no exhaustTemplate; no exhausts placed");
+        if (!missingExhaustTemplateLogged_)
+            engine::Log::Info(
+                "Kel_SceneManager: the engine has no exhaustTemplate; no exhausts placed");
         missingExhaustTemplateLogged_ = true;
         return;
     }
@@ -139,7 +146,8 @@ void Kel_SceneManager::StopTheTrainBack() {
 }
 
 void Kel_SceneManager::AllowMovementAllSides() {
-    if (TrainEngineControllable* engine = EngineOrLog("AllowMovementAllSides")) engine->AllowAllMovements();
+    if (TrainEngineControllable* engine = EngineOrLog("AllowMovementAllSides"))
+        engine->AllowAllMovements();
 }
 
 void Kel_SceneManager::ResetTrainPos() {

@@ -17,7 +17,7 @@ class Wagon;
 
 class Kel_SceneManager final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(Kel_SceneManager)
-public:
+  public:
     // The registry of the current world's scene, created as "_KelSceneManager" when it has none.
     static Kel_SceneManager& Instance();
 
@@ -45,7 +45,7 @@ public:
     engine::Ptr<engine::Camera> activeMainCamera;
     engine::Ptr<TrainPlayerVariant> playerVariant;
 
-private:
+  private:
     TrainEngineControllable* EngineOrLog(const char* command);
     TrainUIController* CanvasOrLog();
 

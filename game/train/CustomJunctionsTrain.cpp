@@ -19,7 +19,9 @@ TRACKSIDE_TYPE(CustomJunctionsTrain, engine::Behaviour) {
     t.Field("defaultTurn", &CustomJunctionsTrain::defaultTurn);
 }
 
-spline::SplineComponent* CustomJunctionsTrain::GetLeftSpline() const { return Left ? Left.Get() : GetDefaultTurn(); }
+spline::SplineComponent* CustomJunctionsTrain::GetLeftSpline() const {
+    return Left ? Left.Get() : GetDefaultTurn();
+}
 
 spline::SplineComponent* CustomJunctionsTrain::GetRightSpline() const {
     return Right ? Right.Get() : GetDefaultTurn();
@@ -31,17 +33,22 @@ spline::SplineComponent* CustomJunctionsTrain::GetStraightSpline() const {
 
 spline::SplineComponent* CustomJunctionsTrain::GetDefaultTurn() const {
     switch (defaultTurn) {
-        case moveTracks::Left: return Left.Get();
-        case moveTracks::Right: return Right.Get();
-        case moveTracks::Straight: return Straight.Get();
+        case moveTracks::Left:
+            return Left.Get();
+        case moveTracks::Right:
+            return Right.Get();
+        case moveTracks::Straight:
+            return Straight.Get();
     }
     throw std::out_of_range("CustomJunctionsTrain on " + GetName() + ": defaultTurn " +
-                            std::to_string(static_cast<int>(defaultTurn)) + " is not Left, Right or Straight");
+                            std::to_string(static_cast<int>(defaultTurn)) +
+                            " is not Left, Right or Straight");
 }
 
 spline::SplineComponent* CustomJunctionsTrain::GetEnteringSpline() const {
     if (!node) {
-        if (!missingNodeLogged_) engine::Log::Warning("CustomJunctionsTrain on " + GetName() + " has no node");
+        if (!missingNodeLogged_)
+            engine::Log::Warning("CustomJunctionsTrain on " + GetName() + " has no node");
         missingNodeLogged_ = true;
         return nullptr;
     }

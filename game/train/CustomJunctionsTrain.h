@@ -13,7 +13,7 @@ class SplineNodeComponent;
 
 class CustomJunctionsTrain final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(CustomJunctionsTrain)
-public:
+  public:
     // The named branch when it is set, else the default turn's.
     spline::SplineComponent* GetLeftSpline() const;
     spline::SplineComponent* GetRightSpline() const;
@@ -30,7 +30,7 @@ public:
     engine::Ptr<spline::SplineComponent> Right;
     moveTracks defaultTurn = moveTracks::Straight;
 
-private:
+  private:
     mutable bool missingNodeLogged_ = false;
 };
 

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <stdexcept>
 #include <string>
-
-#include <glm/geometric.hpp>
 
 #include "engine/Audio.h"
 #include "engine/Log.h"
@@ -76,7 +75,8 @@ void TrainEngineControllable::Start() {
     spline::SplineFollowerComponent& follower = *_follower;
     nodeListener_ = follower.nodesPassed().Add([this](auto passed) { OnNodesPassed(passed); });
     motionListener_ = follower.motionApplied().Add([this] { OnMotionApplied(); });
-    beginningListener_ = follower.beginningReached().Add([this](double percent) { _lastPercent = percent; });
+    beginningListener_ =
+        follower.beginningReached().Add([this](double percent) { _lastPercent = percent; });
     endListener_ = follower.endReached().Add([this](double percent) { _lastPercent = percent; });
     _lastPercent = follower.Percent();
     engine::Log::Info("Subscribing to follower");
@@ -94,7 +94,8 @@ void TrainEngineControllable::OnDestroy() {
 bool TrainEngineControllable::HasFollowerOrLog(const char* what) {
     if (_follower) return true;
     if (!missingFollowerLogged_)
-        engine::Log::Warning("TrainEngineControllable on " + GetName() + " has no spline follower; it cannot " + what);
+        engine::Log::Warning("TrainEngineControllable on " + GetName() +
+                             " has no spline follower; it cannot " + what);
     missingFollowerLogged_ = true;
     return false;
 }
@@ -102,8 +103,8 @@ bool TrainEngineControllable::HasFollowerOrLog(const char* what) {
 void TrainEngineControllable::Update() {
     if (!_engineOn) return;
     if (TrainAudioController* audio = _trainAudio.Get())
-        TrainAudioController::PlaySFX(audio->_Sfx, static_cast<float>(CurrentSpeed()), isBrakingAmount, _engineOn,
-                                      _grounded);
+        TrainAudioController::PlaySFX(audio->_Sfx, static_cast<float>(CurrentSpeed()),
+                                      isBrakingAmount, _engineOn, _grounded);
     if (accelerate > 0.0f) {
         if (forwardDirection) {
             canGoBack = true;
@@ -119,7 +120,9 @@ void TrainEngineControllable::ChangeSpeed(float amount) {
     if (!HasFollowerOrLog("drive")) return;
     const TrainProperties* props = trainProps.Get();
     if (!props) {
-        if (!missingPropsLogged_) engine::Log::Warning("TrainEngineControllable on " + GetName() + " has no trainProps; it does not drive");
+        if (!missingPropsLogged_)
+            engine::Log::Warning("TrainEngineControllable on " + GetName() +
+                                 " has no trainProps; it does not drive");
         missingPropsLogged_ = true;
         return;
     }
@@ -145,7 +148,8 @@ void TrainEngineControllable::ChangeSpeed(float amount) {
 
 int TrainEngineControllable::CurrentSpeed() const {
     const spline::SplineFollowerComponent* follower = _follower.Get();
-    return follower ? static_cast<int>(std::floor(static_cast<double>(follower->Speed()) * 3.6)) : 0;
+    return follower ? static_cast<int>(std::floor(static_cast<double>(follower->Speed()) * 3.6))
+                    : 0;
 }
 
 void TrainEngineControllable::BringToStop(float v) {
@@ -177,7 +181,9 @@ void TrainEngineControllable::AllowAllMovements() {
     _engineOn = true;
 }
 
-void TrainEngineControllable::StartEngine() { _engineOn = true; }
+void TrainEngineControllable::StartEngine() {
+    _engineOn = true;
+}
 
 void TrainEngineControllable::SetPercentage(float per) {
     if (HasFollowerOrLog("be placed")) _follower->SetPercent(per);
@@ -215,11 +221,14 @@ void TrainEngineControllable::WagonAttachAvailable(Wagon* newWagon) {
     wagonAttach = true;
 }
 
-void TrainEngineControllable::WagonAttachUnavailable() { wagonAttach = false; }
+void TrainEngineControllable::WagonAttachUnavailable() {
+    wagonAttach = false;
+}
 
 void TrainEngineControllable::AttachTheWagon() {
     if (!wagonAttach) return;
-    if (Wagon* wagon = toAttachWagon.Get(); wagon && _wagon) wagon->AttachWagon(_wagon->GetLastWagon());
+    if (Wagon* wagon = toAttachWagon.Get(); wagon && _wagon)
+        wagon->AttachWagon(_wagon->GetLastWagon());
     wagonAttach = false;
 }
 
@@ -235,7 +244,8 @@ void TrainEngineControllable::OnMotionApplied() {
 void TrainEngineControllable::OnNodesPassed(std::span<const spline::SplineNodeLink> passed) {
     if (passed.empty()) return;
     spline::SplineNodeComponent* node = spline::SplineNodeComponent::Of(passed.front().node);
-    CustomJunctionsTrain* junction = node ? node->gameObject().GetComponent<CustomJunctionsTrain>() : nullptr;
+    CustomJunctionsTrain* junction =
+        node ? node->gameObject().GetComponent<CustomJunctionsTrain>() : nullptr;
     if (!junction) return;
     oldOne = node;
     oldJunc = junction;
@@ -262,16 +272,23 @@ void TrainEngineControllable::OnNodesPassed(std::span<const spline::SplineNodeLi
         if (s == straight) toStraight = &c;
     }
     switch (currentMove) {
-        case moveTracks::Left: SwitchSpline(*from, *toLeft, false); return;
-        case moveTracks::Right: SwitchSpline(*from, *toRight, false); return;
-        case moveTracks::Straight: SwitchSpline(*from, *toStraight, false); return;
+        case moveTracks::Left:
+            SwitchSpline(*from, *toLeft, false);
+            return;
+        case moveTracks::Right:
+            SwitchSpline(*from, *toRight, false);
+            return;
+        case moveTracks::Straight:
+            SwitchSpline(*from, *toStraight, false);
+            return;
     }
     throw std::out_of_range("TrainEngineControllable on " + GetName() + ": currentMove " +
-                            std::to_string(static_cast<int>(currentMove)) + " is not Left, Right or Straight");
+                            std::to_string(static_cast<int>(currentMove)) +
+                            " is not Left, Right or Straight");
 }
 
-void TrainEngineControllable::SwitchSpline(const SplineNodeConnection& from, const SplineNodeConnection& to,
-                                           bool changeDir) {
+void TrainEngineControllable::SwitchSpline(const SplineNodeConnection& from,
+                                           const SplineNodeConnection& to, bool changeDir) {
     spline::SplineComponent* fromSpline = from.spline.Get();
     spline::SplineComponent* toSpline = to.spline.Get();
     if (!HasFollowerOrLog("switch splines") || !fromSpline || !toSpline) return;
@@ -301,7 +318,8 @@ void TrainEngineControllable::SwitchSpline(const SplineNodeConnection& from, con
     if (changeDir) {
         follower.SetPercent(follower.ClipPercent(projected));
     } else {
-        const double reached = newTrack.Travel(follower.UnclipPercent(start), pastNode, direction).percent;
+        const double reached =
+            newTrack.Travel(follower.UnclipPercent(start), pastNode, direction).percent;
         follower.SetPercent(follower.ClipPercent(reached));
     }
     if (_wagon) _wagon->UpdateOffset();
@@ -314,7 +332,8 @@ void TrainEngineControllable::SwitchSplineBack() {
 void TrainEngineControllable::SwitchToEnteringSpline(bool changeDir) {
     spline::SplineNodeComponent* node = oldOne.Get();
     CustomJunctionsTrain* junction = oldJunc.Get();
-    if (!node || !junction || node->Connections().empty() || !HasFollowerOrLog("switch splines")) return;
+    if (!node || !junction || node->Connections().empty() || !HasFollowerOrLog("switch splines"))
+        return;
     const spline::SplineComponent* current = _follower->CurrentSpline();
     const spline::SplineComponent* entering = junction->GetEnteringSpline();
     const SplineNodeConnection* from = &node->Connections().front();
@@ -328,7 +347,8 @@ void TrainEngineControllable::SwitchToEnteringSpline(bool changeDir) {
 }
 
 void TrainEngineControllable::ResetTrainBehindNode() {
-    if (!oldOne || !oldJunc || oldOne->Connections().empty() || !HasFollowerOrLog("be reset")) return;
+    if (!oldOne || !oldJunc || oldOne->Connections().empty() || !HasFollowerOrLog("be reset"))
+        return;
     // Also when the train drives forward into an obstacle on a branch: only the switch puts it
     // back on the track it came in on, which the reset measures along.
     SwitchToEnteringSpline(IsMovingBackward());

@@ -30,7 +30,7 @@ class Wagon;
 
 class TrainEngineControllable final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(TrainEngineControllable)
-public:
+  public:
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -57,7 +57,8 @@ public:
     void AttachTheWagon();
     void RemoveLastWagon();
     // `from` and `to` are connections of one node.
-    void SwitchSpline(const spline::SplineNodeConnection& from, const spline::SplineNodeConnection& to, bool changeDir);
+    void SwitchSpline(const spline::SplineNodeConnection& from,
+                      const spline::SplineNodeConnection& to, bool changeDir);
     void SwitchSplineBack();
 
     bool IsMovingBackward() const;
@@ -85,7 +86,7 @@ public:
     // Kept for the level; the engine does not read it.
     std::vector<engine::Ptr<spline::SplineComponent>> allSplinesInLevel;
 
-private:
+  private:
     void ChangeSpeed(float amount);
     void OnNodesPassed(std::span<const spline::SplineNodeLink> passed);
     void OnMotionApplied();

@@ -19,6 +19,8 @@ TRACKSIDE_TYPE(TrainPlayerVariant, engine::Behaviour) {
     t.Method("AttachSelf", &TrainPlayerVariant::AttachSelf);
 }
 
-void TrainPlayerVariant::AttachSelf() { Kel_SceneManager::Instance().SetupPlayer(this); }
+void TrainPlayerVariant::AttachSelf() {
+    Kel_SceneManager::Instance().SetupPlayer(this);
+}
 
 }  // namespace trackside

@@ -13,7 +13,7 @@ class Wagon;
 
 class TrainPlayerVariant final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(TrainPlayerVariant)
-public:
+  public:
     void AttachSelf();
 
     engine::Ptr<Wagon> firstTrain;

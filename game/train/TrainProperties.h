@@ -8,7 +8,7 @@ namespace trackside {
 
 class TrainProperties final : public engine::Asset {
     TRACKSIDE_REFLECTED(TrainProperties)
-public:
+  public:
     std::string nameOfTrain;
     // Ratings for the garage; the driving model does not read them.
     float accelerationProp = 0.0f;

@@ -48,15 +48,17 @@ std::uint64_t NextSegmentId() {
 }
 
 bool Approximately(double a, double b) {
-    const double tolerance = std::max(1e-6 * std::max(std::abs(a), std::abs(b)),
-                                      8.0 * static_cast<double>(std::numeric_limits<float>::denorm_min()));
+    const double tolerance =
+        std::max(1e-6 * std::max(std::abs(a), std::abs(b)),
+                 8.0 * static_cast<double>(std::numeric_limits<float>::denorm_min()));
     return std::abs(a - b) < tolerance;
 }
 
 // Travels on a stretch, never past the point where the engine entered it: the clamp point is the
 // stretch's start, or without one the spline's end in the travel direction (where Travel stops
 // on an open spline; a closed one runs round).
-SplineTravel TravelOnSegment(const SplineSegment& on, double fromPercent, double distance, SplineDirection direction) {
+SplineTravel TravelOnSegment(const SplineSegment& on, double fromPercent, double distance,
+                             SplineDirection direction) {
     const spline::Spline& track = on.spline->GetSpline();
     const SplineTravel travelled = track.Travel(fromPercent, distance, direction);
     if (on.start < 0) return travelled;
@@ -73,7 +75,9 @@ SplineTravel TravelOnSegment(const SplineSegment& on, double fromPercent, double
 
 // A stretch a vehicle can continue on once the front stretch ends: one that was closed at an
 // exit point and still has its spline.
-bool IsOlderStretch(const SplineSegment& s) { return s.id != 0 && s.end >= 0 && s.spline; }
+bool IsOlderStretch(const SplineSegment& s) {
+    return s.id != 0 && s.end >= 0 && s.spline;
+}
 
 }  // namespace
 
@@ -84,21 +88,24 @@ void Wagon::Awake() {
 
 void Wagon::FindTracer() {
     if (!tracer) tracer = gameObject().GetComponent<spline::SplineTracerComponent>();
-    if (!tracer) engine::Log::Warning("Wagon on " + GetName() + " has no spline tracer on its object; it is not placed");
+    if (!tracer)
+        engine::Log::Warning("Wagon on " + GetName() +
+                             " has no spline tracer on its object; it is not placed");
 }
 
 void Wagon::SetupNow() {
     FindTracer();
-    segment = SplineSegment{tracer ? engine::Ptr<spline::SplineComponent>(tracer->CurrentSpline()) : nullptr, -1, -1,
-                            tracer ? tracer->Direction() : SplineDirection::Forward, NextSegmentId()};
+    segment = SplineSegment{
+        tracer ? engine::Ptr<spline::SplineComponent>(tracer->CurrentSpline()) : nullptr, -1, -1,
+        tracer ? tracer->Direction() : SplineDirection::Forward, NextSegmentId()};
     front = nullptr;
     // Authored links that run in a loop would make every walk down the chain endless: cut them.
     std::vector<const Wagon*> seen{this};
     for (Wagon* v = this; v->back; v = v->back.Get()) {
         Wagon* next = v->back.Get();
         if (std::find(seen.begin(), seen.end(), next) != seen.end()) {
-            engine::Log::Error("Wagon chain of " + GetName() + " loops back from " + v->GetName() + " to " +
-                               next->GetName() + "; the chain ends at " + v->GetName());
+            engine::Log::Error("Wagon chain of " + GetName() + " loops back from " + v->GetName() +
+                               " to " + next->GetName() + "; the chain ends at " + v->GetName());
             v->back = nullptr;
             break;
         }
@@ -124,8 +131,8 @@ Wagon* Wagon::GetLastWagon() {
     return v;
 }
 
-void Wagon::EnterSplineSegment(int previousSplineExitPoint, spline::SplineComponent* newSpline, int entryPoint,
-                               SplineDirection direction) {
+void Wagon::EnterSplineSegment(int previousSplineExitPoint, spline::SplineComponent* newSpline,
+                               int entryPoint, SplineDirection direction) {
     if (back) {
         // Every vehicle on the stretch holds a copy of it: all of them learn where it ends.
         const std::uint64_t closing = segment.id;
@@ -144,7 +151,8 @@ void Wagon::AttachWagon(Wagon* frontOfThis) {
     int length = 0;
     for (const Wagon* v = this; v; v = v->back.Get()) {
         if (v == frontOfThis || ++length > kMaxChainLength) {
-            engine::Log::Error("Wagon " + GetName() + " cannot be coupled behind " + frontOfThis->GetName() +
+            engine::Log::Error("Wagon " + GetName() + " cannot be coupled behind " +
+                               frontOfThis->GetName() +
                                ": the vehicles behind it run back into the train");
             return;
         }
@@ -166,8 +174,9 @@ void Wagon::Place() {
     if (!isAttached || !ahead || !tracer || !ahead->tracer || !ahead->segment.spline) return;
     const SplineSegment& theirs = ahead->segment;
     const spline::SplineTracerComponent& aheadTracer = *ahead->tracer;
-    const SplineTravel onTheirs = TravelOnSegment(theirs, aheadTracer.UnclipPercent(aheadTracer.Percent()), offset,
-                                                  spline::Reversed(theirs.direction));
+    const SplineTravel onTheirs =
+        TravelOnSegment(theirs, aheadTracer.UnclipPercent(aheadTracer.Percent()), offset,
+                        spline::Reversed(theirs.direction));
     if (Approximately(onTheirs.moved, offset)) {
         // Wholly on the front stretch: the stretch we leave goes one vehicle further back.
         if (segment.id != theirs.id) {
@@ -180,8 +189,8 @@ void Wagon::Place() {
     if (segment.id != theirs.id && IsOlderStretch(segment)) {
         // Straddling a junction: the rest of the distance is measured back from our stretch's exit.
         const double exit = segment.spline->GetSpline().PercentOfPoint(segment.end);
-        const SplineTravel onOurs =
-            TravelOnSegment(segment, exit, offset - onTheirs.moved, spline::Reversed(segment.direction));
+        const SplineTravel onOurs = TravelOnSegment(segment, exit, offset - onTheirs.moved,
+                                                    spline::Reversed(segment.direction));
         PlaceOn(segment, onOurs.percent);
         return;
     }
@@ -198,7 +207,8 @@ void Wagon::PlaceOn(const SplineSegment& on, double percent) {
 }
 
 void Wagon::OnTriggerEnter(engine::Collider& other) {
-    if (other.CompareTag("Wagon") || other.CompareTag("Player") || !other.CompareTag("Junction")) return;
+    if (other.CompareTag("Wagon") || other.CompareTag("Player") || !other.CompareTag("Junction"))
+        return;
     if (!isAttached || back) return;
     TrainEngineControllable* engine = Kel_SceneManager::Instance().activePlayerVehicle.Get();
     if (!engine || !engine->IsMovingBackward()) return;

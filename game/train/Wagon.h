@@ -15,7 +15,7 @@ class SplineTracerComponent;
 
 class Wagon final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(Wagon)
-public:
+  public:
     void Awake() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
@@ -26,8 +26,8 @@ public:
     Wagon* GetRootWagon();
     Wagon* GetLastWagon();
     // On the engine: closes its stretch at the exit point and opens one on the new spline.
-    void EnterSplineSegment(int previousSplineExitPoint, spline::SplineComponent* newSpline, int entryPoint,
-                            spline::SplineDirection direction);
+    void EnterSplineSegment(int previousSplineExitPoint, spline::SplineComponent* newSpline,
+                            int entryPoint, spline::SplineDirection direction);
     void AttachWagon(Wagon* frontOfThis);
     void DetachWagon();
 
@@ -44,7 +44,7 @@ public:
     // Set by the chain's set-up and coupling.
     engine::Ptr<Wagon> front;
 
-private:
+  private:
     void FindTracer();
     void Place();
     void PlaceOn(const SplineSegment& on, double percent);

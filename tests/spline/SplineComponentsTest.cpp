@@ -39,7 +39,7 @@ const char* kScene = R"({"format":"trackside-scene/1","objects":[
 ]})";
 
 class SplineComponentsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         test::WriteFile(dir / "scene.json", kScene);
         world.LoadSceneNow(dir / "scene.json");
@@ -68,15 +68,18 @@ TEST_F(SplineComponentsTest, ObjectsStandWhereTheirFieldsPutThemInWorldSpace) {
     ExpectNear(Position("car"), {11, 2, 50});
     ExpectNear(Position("marker"), {10, 0, 25});
     ExpectNear(world.FindById("car")->transform().forward(), {0, 0, 1});
-    EXPECT_NEAR(world.FindById("a")->GetComponent<SplineComponent>()->GetSpline().Length(), 100.0, 1e-6);
+    EXPECT_NEAR(world.FindById("a")->GetComponent<SplineComponent>()->GetSpline().Length(), 100.0,
+                1e-6);
 }
 
 TEST_F(SplineComponentsTest, FollowerMovesInTheUpdatesAndReportsTheNodeComponentThenTheEnd) {
     std::vector<std::string> told;
     car->nodesPassed().Add([&](std::span<const SplineNodeLink> passed) {
-        for (const SplineNodeLink& link : passed) told.push_back("node " + SplineNodeComponent::Of(link.node)->GetName());
+        for (const SplineNodeLink& link : passed)
+            told.push_back("node " + SplineNodeComponent::Of(link.node)->GetName());
     });
-    car->endReached().Add([&](double percent) { told.push_back("end " + std::to_string(percent)); });
+    car->endReached().Add(
+        [&](double percent) { told.push_back("end " + std::to_string(percent)); });
     int steps = 0;
     car->motionApplied().Add([&] { ++steps; });
 
@@ -144,8 +147,9 @@ TEST(SplineComponentsLoad, BadFieldsFailTheLoadNamingThePlace) {
     };
     for (const Case& c : cases) {
         test::TempDir dir;
-        test::WriteFile(dir / "bad.json", R"({"format":"trackside-scene/1","objects":[{"name":"X","components":[)" +
-                                              c.component + "]}]}");
+        test::WriteFile(dir / "bad.json",
+                        R"({"format":"trackside-scene/1","objects":[{"name":"X","components":[)" +
+                            c.component + "]}]}");
         engine::World world;
         try {
             world.LoadSceneNow(dir / "bad.json");
@@ -167,7 +171,8 @@ TEST(SplineComponentsLoad, AFollowerWithoutASplineStaysPutAndSaysSoOnce) {
     world.LoadSceneNow(dir / "scene.json");
     for (int i = 0; i < 30; ++i) world.Frame(1.0 / 60.0);
     EXPECT_EQ(world.FindById("car")->transform().position(), glm::vec3(1, 2, 3));
-    EXPECT_EQ(log.Count("has no spline"), 2);  // the follower once, the node's empty connection once
+    EXPECT_EQ(log.Count("has no spline"),
+              2);  // the follower once, the node's empty connection once
 }
 
 }  // namespace

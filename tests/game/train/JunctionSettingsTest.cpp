@@ -12,7 +12,8 @@ namespace {
 TEST(JunctionSettingsTest, TheEnteringSplineIsTheLastConnectionOffItsFirstPoint) {
     TrainTrack t;
     auto* junction = t.world.FindById("junction")->GetComponent<CustomJunctionsTrain>();
-    auto& connections = t.world.FindById("junction")->GetComponent<spline::SplineNodeComponent>()->connections;
+    auto& connections =
+        t.world.FindById("junction")->GetComponent<spline::SplineNodeComponent>()->connections;
     spline::SplineComponent* a = t.Track("trackA");
     spline::SplineComponent* straight = t.Track("trackStraight");
     spline::SplineComponent* left = t.Track("trackLeft");

@@ -12,7 +12,8 @@ namespace {
 
 // A lone engine on a straight track of 20 km, with maxSpeed 20, maxReverseSpeed 8,
 // speedMultiplier 2 and brakeMultiplier 4.
-const char* kAssets = R"({"format":"trackside-assets/1","assets":[{"type":"TrainProperties","name":"Test",
+const char* kAssets =
+    R"({"format":"trackside-assets/1","assets":[{"type":"TrainProperties","name":"Test",
   "fields":{"maxSpeed":20,"maxReverseSpeed":8,"speedMultiplier":2,"brakeMultiplier":4}}]})";
 const char* kScene = R"({"format":"trackside-scene/1","assets":["assets.json"],"objects":[
   {"id":"track","name":"Track","components":[{"type":"SplineComponent","fields":{"type":"Linear",
@@ -22,7 +23,7 @@ const char* kScene = R"({"format":"trackside-scene/1","assets":["assets.json"],"
     {"type":"TrainEngineControllable","fields":{"trainProps":"@Test"}}]}]})";
 
 class TrainSpeedTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kFrame = 1.0f / 60.0f;
     void SetUp() override {
         WriteFile(dir / "assets.json", kAssets);
@@ -70,7 +71,8 @@ TEST_F(TrainSpeedTest, TheSpeedShownIsKilometresPerHourRoundedDown) {
         float speed;
         int shown;
     };
-    for (const Case c : {Case{2.77f, 9}, Case{0.0f, 0}, Case{0.27f, 0}, Case{0.28f, 1}, Case{10.0f, 36}, Case{5.55f, 19}}) {
+    for (const Case c : {Case{2.77f, 9}, Case{0.0f, 0}, Case{0.27f, 0}, Case{0.28f, 1},
+                         Case{10.0f, 36}, Case{5.55f, 19}}) {
         follower->SetSpeed(c.speed);
         EXPECT_EQ(engine->CurrentSpeed(), c.shown) << c.speed;
     }

@@ -18,7 +18,7 @@
 namespace trackside::test {
 
 class TrainTrack {
-public:
+  public:
     static constexpr double kFrame = 1.0 / 60.0;
 
     TrainTrack() {
@@ -27,7 +27,9 @@ public:
         for (int i = 0; i < 4; ++i) vehicles[i] = world.FindById(kIds[i])->GetComponent<Wagon>();
     }
 
-    spline::SplineComponent* Track(const char* id) { return world.FindById(id)->GetComponent<spline::SplineComponent>(); }
+    spline::SplineComponent* Track(const char* id) {
+        return world.FindById(id)->GetComponent<spline::SplineComponent>();
+    }
     spline::SplineFollowerComponent& follower() { return *engine->Follower(); }
     void Frame() { world.Frame(kFrame); }
 

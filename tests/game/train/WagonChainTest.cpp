@@ -26,8 +26,10 @@ std::array<int, 4> CrossJunction(TrainTrack& t, const char* branch) {
         t.ExpectSpacing("frame " + std::to_string(frame));
         if (branchStretch == 0 && t.follower().CurrentSpline() == t.Track(branch)) {
             branchStretch = t.vehicles[0]->Segment().id;
-            // At the switch the old stretch, now closed at the junction's point, is with every wagon.
-            for (int i = 1; i < 4; ++i) EXPECT_EQ(t.vehicles[i]->Segment().end, 3) << TrainTrack::kIds[i];
+            // At the switch the old stretch, now closed at the junction's point, is with every
+            // wagon.
+            for (int i = 1; i < 4; ++i)
+                EXPECT_EQ(t.vehicles[i]->Segment().end, 3) << TrainTrack::kIds[i];
         }
         for (int i = 0; i < 4; ++i) {
             const bool holds = branchStretch != 0 && t.vehicles[i]->Segment().id == branchStretch;
@@ -71,12 +73,14 @@ TEST(WagonChainTest, AThreeWagonTrainCrossesAJunctionKeepingEveryOffsetAndHandsI
                           {moveTracks::Left, false, "trackStraight"}};
     for (const Case& c : cases) {
         auto t = std::make_unique<TrainTrack>();
-        if (!c.leftSet) t->world.FindById("junction")->GetComponent<CustomJunctionsTrain>()->Left = nullptr;
+        if (!c.leftSet)
+            t->world.FindById("junction")->GetComponent<CustomJunctionsTrain>()->Left = nullptr;
         t->engine->currentMove = c.move;
         const std::array<int, 4> took = CrossJunction(*t, c.branch);
         EXPECT_EQ(t->follower().CurrentSpline(), t->Track(c.branch)) << c.branch;
         for (int i = 1; i < 4; ++i) {
-            EXPECT_GT(took[i], took[i - 1]) << c.branch << ": " << TrainTrack::kIds[i] << " took it with the one in front";
+            EXPECT_GT(took[i], took[i - 1])
+                << c.branch << ": " << TrainTrack::kIds[i] << " took it with the one in front";
             EXPECT_EQ(t->vehicles[i]->Tracer()->CurrentSpline(), t->Track(c.branch));
         }
     }
@@ -97,7 +101,8 @@ TEST(WagonChainTest, ReversingBackThroughTheJunctionIsStartedByTheRearWagonsTrig
     bool onEnteringTrack = false;
     ASSERT_TRUE(RunUntil(t, 30, [&] {
         onEnteringTrack = t.follower().CurrentSpline() == t.Track("trackA");
-        // Until the switch the engine stays on the branch; it switches the frame the rear wagon tells.
+        // Until the switch the engine stays on the branch; it switches the frame the rear wagon
+        // tells.
         EXPECT_EQ(onEnteringTrack, log.Count("JunctionReachedBy_Wagon3") == 1);
         return onEnteringTrack;
     }));
@@ -171,7 +176,8 @@ TEST(WagonChainTest, DetachingTheSecondOfThreeWagonsFreezesTheSecondAndTheThird)
     EXPECT_EQ(t.vehicles[2]->transform().position(), second);
     EXPECT_EQ(t.vehicles[3]->transform().position(), third);
     EXPECT_GT(t.RouteDistance(*t.vehicles[1]), firstBefore + 10.0);
-    EXPECT_NEAR(t.RouteDistance(*t.vehicles[0]) - t.RouteDistance(*t.vehicles[1]), t.vehicles[1]->offset, 1e-3);
+    EXPECT_NEAR(t.RouteDistance(*t.vehicles[0]) - t.RouteDistance(*t.vehicles[1]),
+                t.vehicles[1]->offset, 1e-3);
 }
 
 TEST(WagonChainTest, ACouplingThatWouldCloseTheChainIntoALoopIsRefused) {
@@ -188,9 +194,11 @@ TEST(WagonChainTest, AWagonCoupledBehindAShortStretchWaitsAtItsEntryUntilItFits)
     t.vehicles[1]->DetachWagon();  // a lone engine
     t.engine->currentMove = moveTracks::Left;
     t.engine->accelerate = 1.0f;
-    ASSERT_TRUE(RunUntil(t, 30, [&] { return t.follower().CurrentSpline() == t.Track("trackLeft"); }));
+    ASSERT_TRUE(
+        RunUntil(t, 30, [&] { return t.follower().CurrentSpline() == t.Track("trackLeft"); }));
 
-    // A wagon that never was in a chain, coupled while the engine is only a few units past the junction.
+    // A wagon that never was in a chain, coupled while the engine is only a few units past the
+    // junction.
     engine::GameObject& object = t.world.CreateObject("Newcomer");
     object.AddComponent<spline::SplineTracerComponent>();
     Wagon& newcomer = object.AddComponent<Wagon>();
@@ -216,7 +224,8 @@ TEST(WagonChainTest, ABranchChoiceOutsideTheThreeIsAnErrorAtTheNodeThatTheEngine
     t.engine->accelerate = 1.0f;
     RunUntil(t, 30, [&] { return !errors.empty(); });
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("currentMove 7 is not Left, Right or Straight"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("currentMove 7 is not Left, Right or Straight"), std::string::npos)
+        << errors[0];
     // The train stays on its spline and drives on to its end.
     RunUntil(t, 5, [] { return false; });
     EXPECT_EQ(t.follower().CurrentSpline(), t.Track("trackA"));
