@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/DesktopGame.h"
 #include "app/FileCheck.h"
 #include "app/GameHost.h"
 #include "app/Scenario.h"
@@ -28,6 +29,17 @@ int RunCli(int argc, char** argv) {
     check->add_option("FILE", checkFile, "File to check")->required();
 
     auto* types = cli.add_subcommand("types", "Print the component, asset and record types scene files can use");
+
+    PlayOptions play;
+    std::string screenshotFile, playScenarioFile;
+    auto* playCommand = cli.add_subcommand("play", "Open the game window (as without a command), optionally scripted");
+    playCommand->fallthrough();
+    auto* screenshotOption =
+        playCommand->add_option("--screenshot", screenshotFile, "Write a PNG of the window after --after seconds, then exit");
+    playCommand->add_option("--after", play.after, "Seconds of play before the screenshot (default 1)")
+        ->needs(screenshotOption)
+        ->check(CLI::NonNegativeNumber);
+    playCommand->add_option("--scenario", playScenarioFile, "Start as this scenario file says and run its steps");
 
     try {
         cli.parse(argc, argv);
@@ -54,11 +66,11 @@ int RunCli(int argc, char** argv) {
         std::cerr << message << "\n";
         return 2;
     }
-    std::cout << "The game window is not part of this build yet. Play headless with\n"
-                 "  trackside scenario FILE\n"
-                 "for example content/scenarios/first-run.json.\n";
-    (void)dataDir;
-    return 0;
+    play.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
+    play.contentDir = DefaultContentDir();
+    play.screenshot = screenshotFile;
+    play.scenario = playScenarioFile;
+    return RunDesktopGame(play, std::cerr);
 }
 
 }  // namespace trackside::app

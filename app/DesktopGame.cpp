@@ -1,0 +1,139 @@
+#include "app/DesktopGame.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+
+#include <SDL.h>
+
+#include "app/GameHost.h"
+#include "app/InputFeed.h"
+#include "app/PngFile.h"
+#include "app/Scenario.h"
+#include "app/ScenarioGame.h"
+#include "app/ScenarioSteps.h"
+#include "app/Window.h"
+#include "engine/LoadContext.h"
+#include "engine/World.h"
+#include "render/Renderer.h"
+
+namespace trackside::app {
+
+namespace {
+
+constexpr glm::ivec2 kWindowSize{1280, 720};
+// A frame that took longer (a stall, a breakpoint) counts as this long, so that the game does
+// not leap.
+constexpr double kLongestFrame = 0.25;
+
+void NoDisplay(std::ostream& err, const std::string& why) {
+    err << "trackside: cannot open the game window: " << why << ".\n"
+        << "Play headless instead: trackside scenario FILE (for example content/scenarios/first-run.json).\n";
+}
+
+// The game, started either as a scenario says or as a player's game at scene 0.
+struct Game {
+    std::optional<Scenario> scenario;
+    std::unique_ptr<ScenarioGame> scenarioGame;
+    std::unique_ptr<GameHost> playerHost;
+    std::unique_ptr<ScenarioSteps> steps;
+
+    GameHost& host() { return scenarioGame ? scenarioGame->host() : *playerHost; }
+};
+
+int Loop(const PlayOptions& options, Window& window, Game& game, std::ostream& err) {
+    engine::World& world = game.host().world();
+    std::unique_ptr<render::Renderer> renderer;
+    try {
+        renderer = std::make_unique<render::Renderer>();
+    } catch (const std::runtime_error& e) {
+        NoDisplay(err, std::string("the renderer does not start: ") + e.what());
+        return 3;
+    }
+    glm::ivec2 picture = window.DrawableSize();
+    world.AddPhaseHook(engine::FramePhase::Render, [&] { renderer->Draw(world, picture); });
+    if (game.steps)
+        world.AddPhaseHook(engine::FramePhase::FrameStart, [&] { game.steps->RunDue(world.time().frameStartRealTime); });
+
+    if (game.scenarioGame) {
+        game.scenarioGame->LoadScene();
+    } else {
+        if (world.BuildList().empty())
+            throw engine::LoadError(options.contentDir / "build.json", "/scenes", "the build list has no scene");
+        world.LoadSceneNow(world.BuildList()[0], 0);
+    }
+
+    InputFeed feed;
+    std::vector<std::uint8_t> pixels;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    std::uint64_t last = SDL_GetPerformanceCounter();
+    double delta = 1.0 / 60.0;
+    for (;;) {
+        feed.BeginFrame(world.input());
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) return 0;
+            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) {
+                if (e.key.repeat == 0) window.ToggleFullscreen();
+                continue;
+            }
+            feed.Handle(e, world.input(), window.Size(), window.DrawableSize());
+        }
+        picture = window.DrawableSize();
+        world.device().screen = picture;
+        window.SetSwapInterval(std::max(1, world.quality().vSyncCount));
+        world.Frame(delta);
+
+        if (!options.screenshot.empty() && world.time().unscaledTime >= options.after - 1e-9) {
+            renderer->ReadPixels(picture, pixels);
+            std::string error;
+            if (!WritePng(options.screenshot, picture.x, picture.y, pixels, error)) {
+                err << "trackside: cannot write the screenshot: " << error << "\n";
+                return 4;
+            }
+            return 0;
+        }
+        window.Present();
+        const std::uint64_t now = SDL_GetPerformanceCounter();
+        delta = std::min(static_cast<double>(now - last) / frequency, kLongestFrame);
+        last = now;
+    }
+}
+
+}  // namespace
+
+int RunDesktopGame(const PlayOptions& options, std::ostream& err) {
+    try {
+        Game game;
+        glm::ivec2 size = kWindowSize;
+        if (!options.scenario.empty()) {
+            game.scenario = LoadScenario(options.scenario);
+            const nlohmann::json& screen = game.scenario->device.value("screen", nlohmann::json());
+            if (screen.is_array() && screen.size() == 2 && screen[0].is_number_integer() && screen[1].is_number_integer())
+                size = {std::max(64, screen[0].get<int>()), std::max(64, screen[1].get<int>())};
+        }
+        std::string why;
+        std::unique_ptr<Window> window = Window::Open("Trackside", size, why);
+        if (!window) {
+            NoDisplay(err, why);
+            return 3;
+        }
+        if (game.scenario) {
+            game.scenarioGame = std::make_unique<ScenarioGame>(*game.scenario, options.contentDir);
+            game.steps = std::make_unique<ScenarioSteps>(*game.scenario, game.scenarioGame->host());
+        } else {
+            HostOptions host;
+            host.dataDir = options.dataDir;
+            host.contentDir = options.contentDir;
+            game.playerHost = std::make_unique<GameHost>(host);
+        }
+        return Loop(options, *window, game, err);
+    } catch (const engine::LoadError& e) {
+        err << e.what() << "\n";
+        return 2;
+    }
+}
+
+}  // namespace trackside::app

@@ -1,0 +1,26 @@
+#pragma once
+// The game in a window: the frame loop on real time with the renderer drawing each frame,
+// SDL's input fed to the engine, F11 for fullscreen. With a scenario, the game starts as the
+// scenario says (a fresh data folder with its preferences, device facts, settings and scene)
+// and its steps run when their real time comes; its `until` and report are not used. With a
+// screenshot file, the window's picture is written as PNG once `after` seconds of real time
+// have passed, and the game ends.
+#include <filesystem>
+#include <iosfwd>
+
+namespace trackside::app {
+
+struct PlayOptions {
+    std::filesystem::path dataDir;  // saved progress (a scenario brings its own)
+    std::filesystem::path contentDir;
+    std::filesystem::path scenario;    // empty: the game starts at scene 0
+    std::filesystem::path screenshot;  // empty: play until the window is closed
+    double after = 1.0;                // seconds
+};
+
+// Exit codes: 0 when the window was closed or the screenshot written; 2 when a file does not
+// load; 3 when there is no display (the message points at headless play); 4 when the
+// screenshot cannot be written.
+int RunDesktopGame(const PlayOptions& options, std::ostream& err);
+
+}  // namespace trackside::app

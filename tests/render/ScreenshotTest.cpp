@@ -1,0 +1,182 @@
+// The real window under a virtual display: screenshots of content scenes must show the scene.
+// Software rendering differs between Mesa versions and processors, so the checks read broad
+// features of the picture (spread of colours, the sky's hue, where the UI sits), never pixels.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <png.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/TestSupport.h"
+
+namespace trackside::test {
+namespace {
+
+struct ShellRun {
+    int code = -1;
+    std::string output;
+};
+
+ShellRun Shell(const std::string& command) {
+    ShellRun r;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return r;
+    std::array<char, 4096> buf{};
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) r.output.append(buf.data(), n);
+    const int status = pclose(pipe);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    std::array<float, 3> At(int x, int y) const {
+        const std::uint8_t* p = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
+    }
+    // Mean colour of a rectangle given in fractions of the picture, y from the top.
+    std::array<float, 3> Mean(float x0, float y0, float x1, float y1) const {
+        std::array<float, 3> sum{};
+        int n = 0;
+        for (int y = static_cast<int>(y0 * height); y < static_cast<int>(y1 * height); ++y)
+            for (int x = static_cast<int>(x0 * width); x < static_cast<int>(x1 * width); ++x, ++n)
+                for (int c = 0; c < 3; ++c) sum[c] += At(x, y)[c];
+        for (float& s : sum) s /= static_cast<float>(std::max(n, 1));
+        return sum;
+    }
+    // Different colours at 4 bits a channel.
+    size_t Colours() const {
+        std::set<int> seen;
+        for (size_t i = 0; i + 3 < rgba.size(); i += 4) seen.insert(rgba[i] >> 4 << 8 | rgba[i + 1] >> 4 << 4 | rgba[i + 2] >> 4);
+        return seen.size();
+    }
+    float LuminanceDeviation() const {
+        double sum = 0, squares = 0;
+        const size_t n = rgba.size() / 4;
+        for (size_t i = 0; i < n; ++i) {
+            const double l = 0.3 * rgba[i * 4] + 0.59 * rgba[i * 4 + 1] + 0.11 * rgba[i * 4 + 2];
+            sum += l;
+            squares += l * l;
+        }
+        const double mean = sum / static_cast<double>(n);
+        return static_cast<float>(std::sqrt(std::max(0.0, squares / static_cast<double>(n) - mean * mean)));
+    }
+};
+
+bool ReadPng(const std::filesystem::path& file, Picture& out) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, file.string().c_str())) return false;
+    image.format = PNG_FORMAT_RGBA;
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    out.rgba.resize(PNG_IMAGE_SIZE(image));
+    return png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr) != 0;
+}
+
+class ScreenshotTest : public ::testing::Test {
+protected:
+    // Plays the scenario in the window under a private virtual display and reads the screenshot.
+    Picture Shoot(const std::filesystem::path& scenario, double after = 1.0) {
+        const auto file = dir / "shot.png";
+        const std::string command = (SourceDir() / "tests/render/in-xvfb.sh").string() + " " + TracksideBinary().string() +
+                                    " play --screenshot " + file.string() + " --after " + std::to_string(after) +
+                                    " --scenario " + scenario.string();
+        const ShellRun r = Shell(command);
+        Picture p;
+        EXPECT_EQ(r.code, 0) << command << "\n" << r.output;
+        EXPECT_TRUE(ReadPng(file, p)) << "no screenshot at " << file << "\n" << r.output;
+        return p;
+    }
+    TempDir dir;
+};
+
+TEST_F(ScreenshotTest, TheMenuSceneShowsItsSky) {
+    const Picture p = Shoot(SourceDir() / "tests/render/scenarios/menu.json");
+    ASSERT_EQ(p.width, 1280);
+    ASSERT_EQ(p.height, 720);
+    // A sky, blue overhead, lighter toward the horizon: not one flat colour.
+    const auto top = p.Mean(0.0f, 0.0f, 1.0f, 0.1f);
+    const auto horizon = p.Mean(0.0f, 0.45f, 1.0f, 0.5f);
+    EXPECT_GT(top[2], top[0] + 0.15f);
+    EXPECT_GT(horizon[0] + horizon[1] + horizon[2], top[0] + top[1] + top[2] + 0.1f);
+    EXPECT_GT(p.Colours(), 4u);
+}
+
+TEST_F(ScreenshotTest, AFurnishedSceneShowsItsMeshesLightAndUi) {
+    const Picture p = Shoot(SourceDir() / "tests/render/scenarios/showcase.json");
+    ASSERT_EQ(p.width, 1280);
+    ASSERT_EQ(p.height, 720);
+    EXPECT_GT(p.LuminanceDeviation(), 25.0f);
+    EXPECT_GT(p.Colours(), 150u);
+    // Sky above, grass below.
+    const auto sky = p.Mean(0.4f, 0.0f, 0.6f, 0.08f);
+    EXPECT_GT(sky[2], sky[0] + 0.1f);
+    const auto grass = p.Mean(0.35f, 0.8f, 0.6f, 0.95f);
+    EXPECT_GT(grass[1], grass[0] + 0.1f);
+    EXPECT_GT(grass[1], grass[2] + 0.1f);
+    // The red engine in the middle, its side in its own shade.
+    const auto engine = p.Mean(0.47f, 0.42f, 0.54f, 0.56f);
+    EXPECT_GT(engine[0], 0.15f);
+    EXPECT_GT(engine[0], 3.0f * engine[1]);
+    // The UI: a dark panel at the top left with light text on it, the speed gauge's green ring
+    // at the bottom right.
+    const auto panel = p.Mean(0.02f, 0.04f, 0.28f, 0.16f);
+    EXPECT_LT(panel[0] + panel[1] + panel[2], 1.5f);
+    float brightest = 0.0f;
+    for (int y = 40; y < 110; ++y)
+        for (int x = 40; x < 300; ++x) {
+            const auto c = p.At(x, y);
+            brightest = std::max(brightest, c[0] + c[1] + c[2]);
+        }
+    EXPECT_GT(brightest, 2.5f) << "no text on the panel";
+    const auto ring = p.Mean(0.955f, 0.84f, 0.965f, 0.86f);
+    EXPECT_GT(ring[1], ring[0] + 0.2f);
+}
+
+// Sunlit and shaded ground differ: the sun casts shadows on quality levels above 0, and none on
+// the lowest, where the same spot is lit.
+TEST_F(ScreenshotTest, ShadowsFollowTheQualityLevel) {
+    const std::string scene = "\"scene\": \"" + (SourceDir() / "tests/render/scenes/showcase.json").string() + "\"";
+    WriteFile(dir / "high.json", "{\"format\": \"trackside-scenario/1\", " + scene + "}");
+    WriteFile(dir / "low.json",
+              "{\"format\": \"trackside-scenario/1\", " + scene + ", \"settings\": {\"quality.level\": 0}}");
+    // Under the engine, where its shadow falls on the grass beyond the track.
+    const Picture high = Shoot(dir / "high.json");
+    const Picture low = Shoot(dir / "low.json");
+    const auto shaded = high.Mean(0.47f, 0.72f, 0.52f, 0.76f);
+    const auto lit = low.Mean(0.47f, 0.72f, 0.52f, 0.76f);
+    EXPECT_GT(lit[1], shaded[1] + 0.12f);
+}
+
+TEST(PlayTest, WithoutADisplayTheGameSaysHowToPlayHeadless) {
+    const ShellRun r = Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + TracksideBinary().string());
+    EXPECT_EQ(r.code, 3) << r.output;
+    EXPECT_NE(r.output.find("cannot open the game window"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("trackside scenario FILE"), std::string::npos) << r.output;
+}
+
+TEST(PlayTest, ABadScenarioFailsBeforeAnyWindowOpens) {
+    TempDir dir;
+    WriteFile(dir / "bad.json", R"({"format":"trackside-scenario/1","scene":0,"steps":[{"at":1,"jump":true}]})");
+    const ShellRun r = Shell("env -u DISPLAY " + TracksideBinary().string() + " play --scenario " + (dir / "bad.json").string());
+    EXPECT_EQ(r.code, 2) << r.output;
+    EXPECT_NE(r.output.find("bad.json: /steps/0: a step needs an action"), std::string::npos) << r.output;
+    const ShellRun after = Shell(TracksideBinary().string() + " play --after 2");
+    EXPECT_NE(after.code, 0) << "--after without --screenshot is refused";
+}
+
+}  // namespace
+}  // namespace trackside::test
