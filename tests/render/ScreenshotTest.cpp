@@ -161,6 +161,25 @@ TEST_F(ScreenshotTest, ShadowsFollowTheQualityLevel) {
     EXPECT_GT(lit[1], shaded[1] + 0.12f);
 }
 
+TEST_F(ScreenshotTest, TheScenariosStepsRunOnTheWindowsFrames) {
+    WriteFile(dir / "steps.json", "{\"format\": \"trackside-scenario/1\", \"scene\": \"" +
+                                      (SourceDir() / "tests/render/scenes/showcase.json").string() +
+                                      "\", \"steps\": [{\"at\": 0.3, \"active\": \"#hud\", \"value\": false}]}");
+    const Picture p = Shoot(dir / "steps.json");
+    // The HUD is gone: sky where the dark panel was.
+    const auto panel = p.Mean(0.02f, 0.04f, 0.28f, 0.16f);
+    EXPECT_GT(panel[0] + panel[1] + panel[2], 1.8f);
+}
+
+TEST(PlayTest, AScreenshotThatCannotBeWrittenEndsTheGameWithTheReason) {
+    const std::string command = (SourceDir() / "tests/render/in-xvfb.sh").string() + " " + TracksideBinary().string() +
+                                " play --screenshot /nonexistent/shot.png --after 0 --scenario " +
+                                (SourceDir() / "tests/render/scenarios/menu.json").string();
+    const ShellRun r = Shell(command);
+    EXPECT_EQ(r.code, 4) << r.output;
+    EXPECT_NE(r.output.find("cannot write the screenshot: /nonexistent/shot.png"), std::string::npos) << r.output;
+}
+
 TEST(PlayTest, WithoutADisplayTheGameSaysHowToPlayHeadless) {
     const ShellRun r = Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + TracksideBinary().string());
     EXPECT_EQ(r.code, 3) << r.output;
