@@ -105,7 +105,7 @@ int MeshLibrary::Generated(const engine::MeshRenderer& renderer, GeneratedMesh (
         if (!e.uploaded || e.version != version) {
             e.uploaded = true;
             e.version = version;
-            const engine::MeshView view = sources[i]->Mesh();
+            const engine::MeshView view = sources[i]->RenderMesh();
             std::string problem;
             e.broken = !ToVertices(view, scratch_, problem);
             e.worldSpace = view.worldSpace;

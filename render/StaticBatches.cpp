@@ -96,7 +96,7 @@ void StaticBatches::Rebuild(const std::vector<engine::MeshRenderer*>& statics, M
             const int count = MeshLibrary::SourcesOf(r, sources, owners);
             if (count == 0) meshes.WarnOnce(r, "its mesh is Generated but no mesh generator is on the object");
             for (int i = 0; i < count; ++i) {
-                const engine::MeshView view = sources[i]->Mesh();
+                const engine::MeshView view = sources[i]->RenderMesh();
                 std::string problem;
                 if (!ToVertices(view, meshVertices_, problem)) {
                     meshes.WarnOnce(r, "its generated mesh is broken: " + problem);

@@ -27,10 +27,10 @@ class MeshSource {
 public:
     virtual ~MeshSource() = default;
     // Brings the mesh up to date (a generator that builds lazily builds here) and tells the
-    // version of what Mesh() gives.
+    // version of what RenderMesh() gives.
     virtual std::uint64_t MeshVersion() = 0;
     // Valid until the generator builds again.
-    virtual MeshView Mesh() = 0;
+    virtual MeshView RenderMesh() = 0;
 };
 
 }  // namespace trackside::engine

@@ -1,9 +1,7 @@
 // Drawing a steady scene must not touch the heap. This file replaces the global operator new
 // for the whole program to count allocations while counting is on; the test itself needs a
-// display, so it runs itself again under a private virtual display.
+// display (see OnDisplay.h).
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -13,6 +11,7 @@
 #include "app/Window.h"
 #include "engine/World.h"
 #include "render/Renderer.h"
+#include "tests/render/OnDisplay.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -51,23 +50,8 @@ void* Allocate(std::size_t size, std::size_t alignment) {
 namespace trackside::test {
 namespace {
 
-constexpr const char* kOnDisplay = "TRACKSIDE_TEST_ON_DISPLAY";
-
 TEST(RenderAllocationTest, SteadyFramesOfAFurnishedSceneAllocateNothing) {
-    if (!std::getenv(kOnDisplay)) {
-        const std::string command = (SourceDir() / "tests/render/in-xvfb.sh").string() + " env " + kOnDisplay +
-                                    "=1 /proc/" + std::to_string(getpid()) +
-                                    "/exe --gtest_filter=RenderAllocationTest.* 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        std::string output;
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) output.append(buf, n);
-        const int status = pclose(pipe);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-        return;
-    }
+    if (!OnDisplay()) return RunOnDisplay();
     std::string why;
     auto window = app::Window::Open("allocations", {640, 360}, why);
     ASSERT_NE(window, nullptr) << why;
