@@ -4,6 +4,16 @@
 
 namespace trackside::engine {
 
+ContactTracker::ContactTracker() {
+    constexpr size_t kInitialPairs = 256;
+    entries_.reserve(kInitialPairs * 2);
+    previous_.reserve(kInitialPairs);
+    current_.reserve(kInitialPairs);
+    next_.reserve(kInitialPairs);
+    events_.reserve(kInitialPairs);
+    contacts_.reserve(kInitialPairs * 2);
+}
+
 void ContactTracker::BeginStep() {
     entries_.clear();
     events_.clear();

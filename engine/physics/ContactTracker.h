@@ -31,6 +31,10 @@ class ContactTracker {
         ~ExitCheck() = default;
     };
 
+    // Room for a busy scene's touches up front, so the first steps that meet them allocate
+    // nothing either (the lists only grow past that).
+    ContactTracker();
+
     // Drops the last step's events and touches; its pairs stay for the comparison.
     void BeginStep();
     void Add(const Touch& touch);
