@@ -2,6 +2,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/graphics/Light.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Text.h"
 #include "engine/World.h"
 
 namespace trackside::tween {
@@ -71,6 +74,24 @@ TweenHandle ShakeScale(engine::Transform& t, float duration, const ShakeSettings
     return OnObject(Tweens().Shake([&t] { return t.localScale(); }, [&t](const glm::vec3& v) { t.SetLocalScale(v); },
                                    duration, settings),
                     t);
+}
+
+TweenHandle IntensityTo(engine::Light& light, float intensity, float duration) {
+    TweenHandle h = Tweens().To([&light] { return light.intensity; }, [&light](float v) { light.intensity = v; },
+                                intensity, duration);
+    return Target(h, light.gameObject());
+}
+
+TweenHandle VelocityTo(engine::Rigidbody& body, const glm::vec3& velocity, float duration) {
+    TweenHandle h = Tweens().To([&body] { return body.velocity(); }, [&body](const glm::vec3& v) { body.SetVelocity(v); },
+                                velocity, duration);
+    return Target(h, body.gameObject());
+}
+
+TweenHandle TypeText(engine::Text& label, std::string text, float duration) {
+    TweenHandle h = Tweens().Typewriter([&label](const std::string& shown) { label.text = shown; }, std::move(text),
+                                        duration, label.richText);
+    return Target(h, label.gameObject());
 }
 
 }  // namespace trackside::tween

@@ -11,7 +11,10 @@
 
 namespace trackside::engine {
 class GameObject;
+class Light;
 class Object;
+class Rigidbody;
+class Text;
 class Transform;
 class World;
 }  // namespace trackside::engine
@@ -43,5 +46,11 @@ TweenHandle RotateTo(engine::Transform& t, const glm::quat& rotation, float dura
 TweenHandle LocalRotateTo(engine::Transform& t, const glm::quat& localRotation, float duration);
 TweenHandle ScaleTo(engine::Transform& t, const glm::vec3& scale, float duration);
 TweenHandle ShakeScale(engine::Transform& t, float duration, const ShakeSettings& settings);
+// A light's brightness (lamp glows follow it).
+TweenHandle IntensityTo(engine::Light& light, float intensity, float duration);
+// A body's velocity, eased to `velocity`.
+TweenHandle VelocityTo(engine::Rigidbody& body, const glm::vec3& velocity, float duration);
+// Types `text` into the label character by character (tags of rich text are never cut).
+TweenHandle TypeText(engine::Text& label, std::string text, float duration);
 
 }  // namespace trackside::tween

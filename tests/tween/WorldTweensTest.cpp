@@ -3,6 +3,9 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/graphics/Light.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Text.h"
 #include "tween/TweenAnimation.h"
 #include "tween/WorldTweens.h"
 #include "tests/support/TestSupport.h"
@@ -49,6 +52,29 @@ TEST(WorldTweensTest, PresetAnimationsPlayFromSceneDataAndRewind) {
     animation->Rewind();
     EXPECT_FLOAT_EQ(sign.transform().localPosition().y, 1.0f);
     EXPECT_FALSE(animation->IsPlaying());
+}
+
+}  // namespace
+}  // namespace trackside::test
+
+namespace trackside::test {
+namespace {
+
+TEST(WorldTweensTest, LightsBodiesAndLabelsHaveShortcutsToo) {
+    engine::World world;
+    auto& lamp = world.CreateObject("Lamp").AddComponent<engine::Light>();
+    lamp.intensity = 0.0f;
+    tween::IntensityTo(lamp, 2.0f, 1.0f).SetEase(tween::Ease::Linear);
+    auto& label = world.CreateObject("Label").AddComponent<engine::Text>();
+    tween::TypeText(label, "<b>Go</b>!", 0.3f);
+    auto& cart = world.CreateObject("Cart");
+    auto& body = cart.AddComponent<engine::Rigidbody>();
+    body.SetUseGravity(false);
+    tween::VelocityTo(body, {0, 0, 4}, 0.5f).SetEase(tween::Ease::Linear);
+    RunFor(world, 0.5);
+    EXPECT_NEAR(lamp.intensity, 1.0f, 0.05f);
+    EXPECT_EQ(label.text, "<b>Go</b>!");
+    EXPECT_NEAR(body.velocity().z, 4.0f, 0.01f);
 }
 
 }  // namespace
