@@ -206,6 +206,7 @@ void Renderer::Draw(engine::World& world, glm::ivec2 size) {
     glDepthMask(GL_TRUE);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawnViewports_ = 0;
     for (const engine::Camera* camera : scan_.cameras) DrawCamera(*camera, world, size);
     glDisable(GL_SCISSOR_TEST);
 
@@ -225,6 +226,14 @@ void Renderer::DrawCamera(const engine::Camera& camera, engine::World& world, gl
     const int y1 = static_cast<int>(std::lround(std::min(1.0f, r.y + r.w) * static_cast<float>(size.y)));
     if (x1 <= x0 || y1 <= y0) return;
     v.viewport = {x0, y0, x1 - x0, y1 - y0};
+    // Over a viewport an earlier camera drew, this one is an overlay: it keeps that picture
+    // (clearing only depth) and draws its scene over it.
+    bool overlay = false;
+    for (int i = 0; i < drawnViewports_; ++i) {
+        const glm::ivec4& d = drawn_[static_cast<size_t>(i)];
+        overlay = overlay || (x0 < d.x + d.z && d.x < x1 && y0 < d.y + d.w && d.y < y1);
+    }
+    if (drawnViewports_ < static_cast<int>(drawn_.size())) drawn_[static_cast<size_t>(drawnViewports_++)] = v.viewport;
     v.nearPlane = std::max(camera.nearClipPlane, 0.01f);
     v.farPlane = std::max(camera.farClipPlane, v.nearPlane + 0.01f);
     const float fov = std::clamp(camera.fieldOfView, 1.0f, 179.0f);
@@ -266,7 +275,7 @@ void Renderer::DrawCamera(const engine::Camera& camera, engine::World& world, gl
     glScissor(v.viewport.x, v.viewport.y, v.viewport.z, v.viewport.w);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    DrawSky(v);
+    if (!overlay) DrawSky(v);
     DrawMeshes(v, shadows, shadowViewProjection, camera.renderingPath == engine::RenderingPath::VertexLit ? 0.0f : 0.25f);
     DrawEffects(v);
     DrawFlares(v);

@@ -1,10 +1,12 @@
 #pragma once
 // The render layer draws what a world's scene holds, through OpenGL 3.3 core: every enabled
-// camera into its viewport rectangle (by depth), the sky, fog, meshes with their materials, the
+// camera into its viewport rectangle (by depth; a camera over a viewport an earlier one drew
+// draws over that picture, without sky), the sky, fog, meshes with their materials, the
 // sun with its shadow map (on quality levels above 0 with shadows on, and not for VertexLit
 // cameras), point lights, particles, line renderers and lamp glows, then the UI canvases over
 // the whole window. It reads the scene and never changes game state: particles live only here.
 // Nothing is allocated per frame once the scene's meshes, emitters and glyphs are known.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -123,6 +125,8 @@ private:
     glm::vec3 towardSun_{0.0f, 1.0f, 0.0f};
     glm::vec3 sunColor_{1.0f};
 
+    std::array<glm::ivec4, 8> drawn_{};  // viewports drawn this frame
+    int drawnViewports_ = 0;
     std::vector<Transparent> transparent_;
     std::vector<EffectVertex> effectVertices_;
     std::vector<glm::vec3> linePoints_;

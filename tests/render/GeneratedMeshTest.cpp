@@ -4,17 +4,14 @@
 
 #include <vector>
 
-#include "app/Window.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Reflect.h"
 #include "engine/Transform.h"
-#include "engine/World.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/MeshSource.h"
-#include "render/Renderer.h"
 #include "tests/render/OnDisplay.h"
 
 namespace trackside::test {
@@ -44,35 +41,17 @@ private:
 
 TRACKSIDE_TYPE(SquareGenerator, engine::Component) {}
 
-class GeneratedMeshTest : public ::testing::Test {
+class GeneratedMeshTest : public DisplayTest {
 protected:
     void SetUp() override {
+        DisplayTest::SetUp();
         if (!OnDisplay()) return;
-        std::string why;
-        window = app::Window::Open("generated", {160, 90}, why);
-        ASSERT_NE(window, nullptr) << why;
-        renderer = std::make_unique<render::Renderer>();
         engine::GameObject& camera = world.CreateObject("Camera");
-        camera.SetTag("MainCamera");
         camera.transform().SetPosition({0, 0, -6});
         camera.AddComponent<engine::Camera>();
         red.color = {1, 0, 0, 1};
     }
-    // The colour at the middle of the picture after a frame.
-    glm::vec3 Middle() {
-        const glm::ivec2 size = window->DrawableSize();
-        renderer->Draw(world, size);
-        renderer->ReadPixels(size, pixels);
-        const size_t i = (static_cast<size_t>(size.y / 2) * static_cast<size_t>(size.x) + static_cast<size_t>(size.x / 2)) * 4;
-        return glm::vec3(pixels[i], pixels[i + 1], pixels[i + 2]) / 255.0f;
-    }
-    static bool Red(glm::vec3 c) { return c.r > 0.4f && c.g < 0.15f && c.b < 0.15f; }
-
-    engine::World world;
-    std::unique_ptr<app::Window> window;
-    std::unique_ptr<render::Renderer> renderer;
     engine::Material red;
-    std::vector<std::uint8_t> pixels;
 };
 
 TEST_F(GeneratedMeshTest, AGeneratorsMeshIsDrawnAndFollowsItsVersionMovingOrStill) {
