@@ -1,12 +1,12 @@
 #include "app/DesktopGame.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
-
-#include <SDL.h>
 
 #include "app/GameHost.h"
 #include "app/InputFeed.h"
@@ -30,7 +30,8 @@ constexpr double kLongestFrame = 0.25;
 
 void NoDisplay(std::ostream& err, const std::string& why) {
     err << "trackside: cannot open the game window: " << why << ".\n"
-        << "Play headless instead: trackside scenario FILE (for example content/scenarios/first-run.json).\n";
+        << "Play headless instead: trackside scenario FILE (for example "
+           "content/scenarios/first-run.json).\n";
 }
 
 // The game, started either as a scenario says or as a player's game at scene 0.
@@ -55,13 +56,15 @@ int Loop(const PlayOptions& options, Window& window, Game& game, std::ostream& e
     glm::ivec2 picture = window.DrawableSize();
     world.AddPhaseHook(engine::FramePhase::Render, [&] { renderer->Draw(world, picture); });
     if (game.steps)
-        world.AddPhaseHook(engine::FramePhase::FrameStart, [&] { game.steps->RunDue(world.time().frameStartRealTime); });
+        world.AddPhaseHook(engine::FramePhase::FrameStart,
+                           [&] { game.steps->RunDue(world.time().frameStartRealTime); });
 
     if (game.scenarioGame) {
         game.scenarioGame->LoadScene();
     } else {
         if (world.BuildList().empty())
-            throw engine::LoadError(options.contentDir / "build.json", "/scenes", "the build list has no scene");
+            throw engine::LoadError(options.contentDir / "build.json", "/scenes",
+                                    "the build list has no scene");
         world.LoadSceneNow(world.BuildList()[0], 0);
     }
 
@@ -111,7 +114,8 @@ int RunDesktopGame(const PlayOptions& options, std::ostream& err) {
         if (!options.scenario.empty()) {
             game.scenario = LoadScenario(options.scenario);
             const nlohmann::json& screen = game.scenario->device.value("screen", nlohmann::json());
-            if (screen.is_array() && screen.size() == 2 && screen[0].is_number_integer() && screen[1].is_number_integer())
+            if (screen.is_array() && screen.size() == 2 && screen[0].is_number_integer() &&
+                screen[1].is_number_integer())
                 size = {std::max(64, screen[0].get<int>()), std::max(64, screen[1].get<int>())};
         }
         std::string why;

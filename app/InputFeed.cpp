@@ -1,8 +1,8 @@
 #include "app/InputFeed.h"
 
-#include <algorithm>
-
 #include <SDL.h>
+
+#include <algorithm>
 
 #include "engine/Input.h"
 
@@ -15,17 +15,22 @@ constexpr float kAxisRelease = 0.35f;
 
 constexpr int kBegan = 0, kMoved = 1, kEnded = 2;
 
-bool IsTrigger(int axis) { return axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT; }
+bool IsTrigger(int axis) {
+    return axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+}
 
 }  // namespace
 
 InputFeed::InputFeed() {
     for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
-        const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(b));
-        buttonNames_[static_cast<size_t>(b)] = std::string("Gamepad ") + (name ? name : std::to_string(b).c_str());
+        const char* name =
+            SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(b));
+        buttonNames_[static_cast<size_t>(b)] =
+            std::string("Gamepad ") + (name ? name : std::to_string(b).c_str());
     }
     for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a) {
-        const char* raw = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(a));
+        const char* raw =
+            SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(a));
         const std::string name = std::string("Gamepad ") + (raw ? raw : std::to_string(a).c_str());
         axisNames_[static_cast<size_t>(a) * 2] = IsTrigger(a) ? name : name + "+";
         axisNames_[static_cast<size_t>(a) * 2 + 1] = name + "-";
@@ -59,23 +64,27 @@ int InputFeed::FingerOf(SDL_FingerID touch) const {
 
 int InputFeed::FreeFinger() const {
     for (int i = 0; i < kMaxFingers; ++i)
-        if (!fingers_[static_cast<size_t>(i)].used && seen_[static_cast<size_t>(i)] != Seen::Ended) return i;
+        if (!fingers_[static_cast<size_t>(i)].used && seen_[static_cast<size_t>(i)] != Seen::Ended)
+            return i;
     return -1;
 }
 
 // Callers never begin a finger that ended this frame: such a press waits for the next frame.
 void InputFeed::SetFinger(engine::Input& input, int id, int phase, glm::vec2 position) {
     Seen& seen = seen_[static_cast<size_t>(id)];
-    engine::TouchPhase p = phase == kBegan ? engine::TouchPhase::Began
+    engine::TouchPhase p = phase == kBegan   ? engine::TouchPhase::Began
                            : phase == kEnded ? engine::TouchPhase::Ended
                                              : engine::TouchPhase::Moved;
     // A finger that came down this frame stays "began" through its moves.
     if (phase == kMoved && seen == Seen::Began) p = engine::TouchPhase::Began;
     if (phase == kMoved && seen == Seen::Ended) return;
     input.SetFinger(id, p, position);
-    if (phase == kBegan) seen = Seen::Began;
-    else if (phase == kEnded) seen = Seen::Ended;
-    else if (seen == Seen::None) seen = Seen::Moved;
+    if (phase == kBegan)
+        seen = Seen::Began;
+    else if (phase == kEnded)
+        seen = Seen::Ended;
+    else if (seen == Seen::None)
+        seen = Seen::Moved;
 }
 
 void InputFeed::Key(engine::Input& input, SDL_Keycode key, bool down) {
@@ -101,12 +110,15 @@ void InputFeed::Axis(engine::Input& input, int axis, float value) {
     }
 }
 
-void InputFeed::Handle(const SDL_Event& e, engine::Input& input, glm::ivec2 window, glm::ivec2 picture) {
+void InputFeed::Handle(const SDL_Event& e, engine::Input& input, glm::ivec2 window,
+                       glm::ivec2 picture) {
     lastWindow_ = window;
     lastPicture_ = picture;
-    const glm::vec2 scale = window.x > 0 && window.y > 0 ? glm::vec2(picture) / glm::vec2(window) : glm::vec2(1.0f);
+    const glm::vec2 scale =
+        window.x > 0 && window.y > 0 ? glm::vec2(picture) / glm::vec2(window) : glm::vec2(1.0f);
     auto mousePosition = [&](int x, int y) {
-        return glm::vec2(static_cast<float>(x) * scale.x, static_cast<float>(picture.y) - static_cast<float>(y) * scale.y);
+        return glm::vec2(static_cast<float>(x) * scale.x,
+                         static_cast<float>(picture.y) - static_cast<float>(y) * scale.y);
     };
     switch (e.type) {
         case SDL_KEYDOWN:
@@ -121,10 +133,12 @@ void InputFeed::Handle(const SDL_Event& e, engine::Input& input, glm::ivec2 wind
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION: {
-            if ((e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which) == SDL_TOUCH_MOUSEID) break;
+            if ((e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which) == SDL_TOUCH_MOUSEID)
+                break;
             // Finger 0 is down while any button is.
             FingerSlot& slot = fingers_[0];
-            const std::uint32_t button = e.type == SDL_MOUSEMOTION ? 0 : SDL_BUTTON(e.button.button);
+            const std::uint32_t button =
+                e.type == SDL_MOUSEMOTION ? 0 : SDL_BUTTON(e.button.button);
             if (e.type == SDL_MOUSEBUTTONDOWN) {
                 if (slot.used && !slot.mouse) break;  // a touch holds finger 0
                 const bool first = mouseButtons_ == 0;
@@ -151,14 +165,17 @@ void InputFeed::Handle(const SDL_Event& e, engine::Input& input, glm::ivec2 wind
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {
-            const glm::vec2 p(e.tfinger.x * static_cast<float>(picture.x), (1.0f - e.tfinger.y) * static_cast<float>(picture.y));
+            const glm::vec2 p(e.tfinger.x * static_cast<float>(picture.x),
+                              (1.0f - e.tfinger.y) * static_cast<float>(picture.y));
             int id = FingerOf(e.tfinger.fingerId);
             if (e.type == SDL_FINGERDOWN) {
                 if (id >= 0) break;
                 id = FreeFinger();
                 if (id < 0) {
                     // All numbers are taken, or one ended this frame: try again next frame.
-                    if (std::any_of(seen_.begin(), seen_.end(), [](Seen s) { return s == Seen::Ended; })) Defer(e);
+                    if (std::any_of(seen_.begin(), seen_.end(),
+                                    [](Seen s) { return s == Seen::Ended; }))
+                        Defer(e);
                     break;
                 }
                 fingers_[static_cast<size_t>(id)] = {true, false, e.tfinger.fingerId};
@@ -170,12 +187,15 @@ void InputFeed::Handle(const SDL_Event& e, engine::Input& input, glm::ivec2 wind
             break;
         }
         case SDL_CONTROLLERDEVICEADDED:
-            if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) controllers_.push_back(c);
+            if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which))
+                controllers_.push_back(c);
             break;
         case SDL_CONTROLLERDEVICEREMOVED: {
-            auto it = std::find_if(controllers_.begin(), controllers_.end(), [&](SDL_GameController* c) {
-                return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) == e.cdevice.which;
-            });
+            auto it =
+                std::find_if(controllers_.begin(), controllers_.end(), [&](SDL_GameController* c) {
+                    return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) ==
+                           e.cdevice.which;
+                });
             if (it != controllers_.end()) {
                 SDL_GameControllerClose(*it);
                 controllers_.erase(it);
@@ -188,9 +208,11 @@ void InputFeed::Handle(const SDL_Event& e, engine::Input& input, glm::ivec2 wind
                 input.SetKey(buttonNames_[e.cbutton.button], e.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         case SDL_CONTROLLERAXISMOTION:
-            if (e.caxis.axis < SDL_CONTROLLER_AXIS_MAX) Axis(input, e.caxis.axis, static_cast<float>(e.caxis.value) / 32767.0f);
+            if (e.caxis.axis < SDL_CONTROLLER_AXIS_MAX)
+                Axis(input, e.caxis.axis, static_cast<float>(e.caxis.value) / 32767.0f);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

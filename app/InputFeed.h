@@ -10,14 +10,14 @@
 //    "Gamepad lefty-", "Gamepad righttrigger".
 // Positions are picture pixels with the origin at the bottom left. A finger that ended in
 // this frame and comes down again waits for the next frame, so that no press is lost.
-#include <array>
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include <SDL_events.h>
 #include <SDL_gamecontroller.h>
+
+#include <array>
+#include <cstdint>
 #include <glm/vec2.hpp>
+#include <string>
+#include <vector>
 
 namespace trackside::engine {
 class Input;
@@ -26,7 +26,7 @@ class Input;
 namespace trackside::app {
 
 class InputFeed {
-public:
+  public:
     static constexpr int kMaxFingers = 10;
 
     InputFeed();
@@ -37,9 +37,10 @@ public:
     // Call once per frame before its events: replays the events held back from the last frame.
     void BeginFrame(engine::Input& input);
     // `window` is the window's size in SDL's units, `picture` its drawable size in pixels.
-    void Handle(const SDL_Event& event, engine::Input& input, glm::ivec2 window, glm::ivec2 picture);
+    void Handle(const SDL_Event& event, engine::Input& input, glm::ivec2 window,
+                glm::ivec2 picture);
 
-private:
+  private:
     enum class Seen { None, Began, Moved, Ended };
     struct FingerSlot {
         bool used = false;

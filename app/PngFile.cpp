@@ -1,14 +1,15 @@
 #include "app/PngFile.h"
 
-#include <cstring>
-
 #include <png.h>
+
+#include <cstring>
 
 namespace trackside::app {
 
-bool WritePng(const std::filesystem::path& file, int width, int height, const std::vector<std::uint8_t>& rgba,
-              std::string& error) {
-    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+bool WritePng(const std::filesystem::path& file, int width, int height,
+              const std::vector<std::uint8_t>& rgba, std::string& error) {
+    if (width <= 0 || height <= 0 ||
+        rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
         error = "no picture to write";
         return false;
     }

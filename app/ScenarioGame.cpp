@@ -16,7 +16,7 @@ namespace trackside::app {
 using engine::LoadError;
 
 class ScenarioGame::DataDir {
-public:
+  public:
     DataDir() {
         std::random_device rd;
         const auto base = std::filesystem::temp_directory_path();
@@ -32,7 +32,7 @@ public:
     }
     const std::filesystem::path& Path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -51,8 +51,9 @@ ScenarioGame::ScenarioGame(const Scenario& s, const std::filesystem::path& conte
     try {
         host_ = std::make_unique<GameHost>(host);
     } catch (const std::invalid_argument& e) {
-        throw LoadError(s.file, "/device" + std::string(e.what()).substr(0, std::string(e.what()).find(':')),
-                        std::string(e.what()).substr(std::string(e.what()).find(':') + 2));
+        throw LoadError(
+            s.file, "/device" + std::string(e.what()).substr(0, std::string(e.what()).find(':')),
+            std::string(e.what()).substr(std::string(e.what()).find(':') + 2));
     }
     host_->world().Seed(s.seed);
     if (!s.remoteConfig.empty()) {
@@ -62,14 +63,17 @@ ScenarioGame::ScenarioGame(const Scenario& s, const std::filesystem::path& conte
 }
 
 // The host goes before its data folder.
-ScenarioGame::~ScenarioGame() { host_.reset(); }
+ScenarioGame::~ScenarioGame() {
+    host_.reset();
+}
 
 void ScenarioGame::LoadScene() {
     engine::World& world = host_->world();
     if (s_.scene.is_number_integer()) {
         const int index = s_.scene.get<int>();
         if (index < 0 || index >= static_cast<int>(world.BuildList().size()))
-            throw LoadError(s_.file, "/scene", "scene " + std::to_string(index) + " is not in the build list");
+            throw LoadError(s_.file, "/scene",
+                            "scene " + std::to_string(index) + " is not in the build list");
         world.LoadSceneNow(world.BuildList()[static_cast<size_t>(index)], index);
     } else {
         const auto path = s_.file.parent_path() / s_.scene.get<std::string>();

@@ -12,7 +12,7 @@ namespace trackside::app {
 class GameHost;
 
 class ScenarioGame {
-public:
+  public:
     // Throws LoadError naming the scenario file for bad device facts or settings.
     ScenarioGame(const Scenario& scenario, const std::filesystem::path& contentDir);
     ~ScenarioGame();
@@ -23,7 +23,7 @@ public:
     // Loads the scenario's scene at once; throws LoadError.
     void LoadScene();
 
-private:
+  private:
     class DataDir;
     const Scenario& s_;
     std::unique_ptr<DataDir> dir_;

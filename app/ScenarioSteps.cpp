@@ -23,9 +23,12 @@ using nlohmann::json;
 
 void WritePrefs(engine::PrefStore& store, const json& prefs) {
     for (const auto& [key, v] : prefs.items()) {
-        if (v.is_number_integer()) store.SetInt(key, v.get<int>());
-        else if (v.is_number()) store.SetFloat(key, v.get<float>());
-        else if (v.is_string()) store.SetString(key, v.get<std::string>());
+        if (v.is_number_integer())
+            store.SetInt(key, v.get<int>());
+        else if (v.is_number())
+            store.SetFloat(key, v.get<float>());
+        else if (v.is_string())
+            store.SetString(key, v.get<std::string>());
     }
 }
 
@@ -69,10 +72,13 @@ void ScenarioSteps::RunStep(const ScenarioStep& st) {
     if (step.contains("call")) {
         MemberTarget t = ResolveMemberPath(world_, step["call"].get<std::string>());
         const engine::MethodInfo* m = t.object->GetType().FindMethod(t.member);
-        if (!m) throw std::runtime_error(t.object->GetType().Name() + " has no invokable method " + t.member);
+        if (!m)
+            throw std::runtime_error(t.object->GetType().Name() + " has no invokable method " +
+                                     t.member);
         engine::LoadContext ctx(world_.Assets(), world_.ActiveSceneFile());
         ctx.allowWorldPaths = true;
-        engine::Value arg = engine::ArgumentFromJson(*m, step.contains("arg") ? step["arg"] : json(), ctx);
+        engine::Value arg =
+            engine::ArgumentFromJson(*m, step.contains("arg") ? step["arg"] : json(), ctx);
         world_.Guard(t.object, m->name.c_str(), [&] { m->invoke(*t.object, arg); });
     } else if (step.contains("set")) {
         MemberTarget t = ResolveMemberPath(world_, step["set"].get<std::string>());
@@ -91,7 +97,9 @@ void ScenarioSteps::RunStep(const ScenarioStep& st) {
         engine::GameObject* o = ResolveObjectRef(world_, step[action].get<std::string>());
         const bool taken = step.contains("click") ? world_.Service<engine::EventSystem>().Click(*o)
                                                   : world_.Service<touch::Touch>().Select(*o);
-        if (!taken) throw std::runtime_error(std::string(action) + ": " + o->GetName() + " has no control that takes it");
+        if (!taken)
+            throw std::runtime_error(std::string(action) + ": " + o->GetName() +
+                                     " has no control that takes it");
     } else if (step.contains("pointer") || step.contains("touch")) {
         const bool touch = step.contains("touch");
         const json& v = touch ? step["touch"] : step["pointer"];
@@ -99,7 +107,8 @@ void ScenarioSteps::RunStep(const ScenarioStep& st) {
         engine::TouchPhase p = phase == "down" ? engine::TouchPhase::Began
                                : phase == "up" ? engine::TouchPhase::Ended
                                                : engine::TouchPhase::Moved;
-        world_.input().SetFinger(touch ? v.value("finger", 0) : 0, p, {v["x"].get<float>(), v["y"].get<float>()});
+        world_.input().SetFinger(touch ? v.value("finger", 0) : 0, p,
+                                 {v["x"].get<float>(), v["y"].get<float>()});
     } else if (step.contains("key")) {
         world_.input().SetKey(step["key"].get<std::string>(), step["down"].get<bool>());
     } else if (step.contains("timeScale")) {
@@ -109,7 +118,8 @@ void ScenarioSteps::RunStep(const ScenarioStep& st) {
         const json& p = step["position"];
         o->transform().SetPosition({p[0].get<float>(), p[1].get<float>(), p[2].get<float>()});
     } else if (step.contains("active")) {
-        ResolveObjectRef(world_, step["active"].get<std::string>())->SetActive(step["value"].get<bool>());
+        ResolveObjectRef(world_, step["active"].get<std::string>())
+            ->SetActive(step["value"].get<bool>());
     } else if (step.contains("prefs")) {
         WritePrefs(host_.prefs(), step["prefs"]);
     } else if (step.contains("device")) {

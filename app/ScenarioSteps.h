@@ -2,9 +2,8 @@
 // A scenario's timed steps, run on a game: the headless runner and the window's play mode
 // both apply them at the start of a frame, each once, in file order, when its time has come.
 #include <filesystem>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/Scenario.h"
 
@@ -33,14 +32,14 @@ void WritePrefs(engine::PrefStore& store, const nlohmann::json& prefs);
 void WriteRemote(const std::filesystem::path& file, const nlohmann::json& values);
 
 class ScenarioSteps {
-public:
+  public:
     ScenarioSteps(const Scenario& scenario, GameHost& host);
 
     // Runs every step not yet run whose time is at most `now` (seconds since the first
     // frame). A step that fails is logged as an error and the run goes on.
     void RunDue(double now);
 
-private:
+  private:
     void RunStep(const ScenarioStep& step);
 
     const Scenario& s_;

@@ -1,13 +1,14 @@
 #include "app/Window.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <string_view>
 
-#include <SDL.h>
-
 namespace trackside::app {
 
-std::unique_ptr<Window> Window::Open(const std::string& title, glm::ivec2 size, std::string& error) {
+std::unique_ptr<Window> Window::Open(const std::string& title, glm::ivec2 size,
+                                     std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
         error = std::string("no display: ") + SDL_GetError();
         return nullptr;
@@ -16,7 +17,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title, glm::ivec2 size, 
     // (SDL_VIDEODRIVER) may pick them.
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
     const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if ((!chosen || !*chosen) && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+    if ((!chosen || !*chosen) &&
+        (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
         error = "no display (set DISPLAY or WAYLAND_DISPLAY)";
         return nullptr;
@@ -28,9 +30,9 @@ std::unique_ptr<Window> Window::Open(const std::string& title, glm::ivec2 size, 
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     // The scene draws into its own picture with depth; the window needs colour only.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
@@ -79,6 +81,8 @@ void Window::SetSwapInterval(int interval) {
     SDL_GL_SetSwapInterval(interval);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window_); }
+void Window::Present() {
+    SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace trackside::app

@@ -1,19 +1,19 @@
 #pragma once
 // The game's window: SDL with an OpenGL 3.3 core context, resizable, vertical sync on.
 // Opening fails (with the reason) where there is no display to show it on.
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
-
-#include <glm/vec2.hpp>
 
 struct SDL_Window;
 
 namespace trackside::app {
 
 class Window {
-public:
+  public:
     // nullptr with `error` set when there is no display or no OpenGL 3.3.
-    static std::unique_ptr<Window> Open(const std::string& title, glm::ivec2 size, std::string& error);
+    static std::unique_ptr<Window> Open(const std::string& title, glm::ivec2 size,
+                                        std::string& error);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -26,7 +26,7 @@ public:
     void SetSwapInterval(int interval);
     void Present();
 
-private:
+  private:
     Window(SDL_Window* window, void* context);
     SDL_Window* window_;
     void* context_;

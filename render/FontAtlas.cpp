@@ -1,10 +1,10 @@
 #include "render/FontAtlas.h"
 
+#include <ft2build.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-
-#include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include "engine/Log.h"
@@ -13,11 +13,13 @@ namespace trackside::render {
 
 namespace {
 
-constexpr const char* kFaceFiles[4] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
-                                       "DejaVuSans-BoldOblique.ttf"};
+constexpr const char* kFaceFiles[4] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf",
+                                       "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf"};
 constexpr int kMaxPixelSize = 256;
 
-FT_Face AsFace(void* f) { return static_cast<FT_Face>(f); }
+FT_Face AsFace(void* f) {
+    return static_cast<FT_Face>(f);
+}
 
 }  // namespace
 
@@ -26,7 +28,8 @@ std::filesystem::path DefaultFontDir() {
     return "/usr/share/fonts/truetype/dejavu";
 }
 
-FontAtlas::FontAtlas(const std::filesystem::path& fontDir) : pixels_(static_cast<size_t>(kSize) * kSize, 0) {
+FontAtlas::FontAtlas(const std::filesystem::path& fontDir)
+    : pixels_(static_cast<size_t>(kSize) * kSize, 0) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) {
         engine::Log::Error("Text is not drawn: FreeType did not start");
@@ -39,7 +42,8 @@ FontAtlas::FontAtlas(const std::filesystem::path& fontDir) : pixels_(static_cast
         if (FT_New_Face(library, file.c_str(), 0, &face) == 0) faces_[style] = face;
     }
     if (!faces_[kRegular])
-        engine::Log::Error("Text is not drawn: no font at " + (fontDir / kFaceFiles[kRegular]).string() +
+        engine::Log::Error("Text is not drawn: no font at " +
+                           (fontDir / kFaceFiles[kRegular]).string() +
                            " (install the package fonts-dejavu-core)");
 }
 
@@ -50,11 +54,14 @@ FontAtlas::~FontAtlas() {
 }
 
 // A missing styled face falls back to the regular one.
-int FontAtlas::FaceIndex(int style) const { return faces_[style] ? style : kRegular; }
+int FontAtlas::FaceIndex(int style) const {
+    return faces_[style] ? style : kRegular;
+}
 
 bool FontAtlas::SetSize(int pixelSize, int face) {
     if (currentSize_[face] == pixelSize) return true;
-    if (FT_Set_Pixel_Sizes(AsFace(faces_[face]), 0, static_cast<FT_UInt>(pixelSize)) != 0) return false;
+    if (FT_Set_Pixel_Sizes(AsFace(faces_[face]), 0, static_cast<FT_UInt>(pixelSize)) != 0)
+        return false;
     currentSize_[face] = pixelSize;
     return true;
 }
@@ -89,7 +96,8 @@ bool FontAtlas::Place(int width, int height, glm::ivec2& at) {
 const Glyph* FontAtlas::Find(char32_t c, int pixelSize, int style) {
     if (!ok()) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
-    const std::uint64_t key = static_cast<std::uint64_t>(c) << 16 | static_cast<std::uint64_t>(pixelSize) << 2 |
+    const std::uint64_t key = static_cast<std::uint64_t>(c) << 16 |
+                              static_cast<std::uint64_t>(pixelSize) << 2 |
                               static_cast<std::uint64_t>(style);
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
     if (full_) return nullptr;
@@ -112,8 +120,10 @@ const Glyph* FontAtlas::Find(char32_t c, int pixelSize, int style) {
             return nullptr;
         }
         for (int row = 0; row < g.size.y; ++row)
-            std::memcpy(&pixels_[static_cast<size_t>(at.y + row) * kSize + static_cast<size_t>(at.x)],
-                        bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch, static_cast<size_t>(g.size.x));
+            std::memcpy(
+                &pixels_[static_cast<size_t>(at.y + row) * kSize + static_cast<size_t>(at.x)],
+                bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch,
+                static_cast<size_t>(g.size.x));
         dirtyFirst_ = std::min(dirtyFirst_, at.y);
         dirtyEnd_ = std::max(dirtyEnd_, at.y + g.size.y);
     }

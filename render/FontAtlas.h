@@ -4,10 +4,9 @@
 // that do not fit are left out for that frame and the atlas starts over at the next.
 #include <cstdint>
 #include <filesystem>
+#include <glm/vec2.hpp>
 #include <unordered_map>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 namespace trackside::render {
 
@@ -30,7 +29,7 @@ struct FontMetrics {
 std::filesystem::path DefaultFontDir();
 
 class FontAtlas {
-public:
+  public:
     static constexpr int kSize = 2048;
 
     // Without the regular face every text is left out (and said once in the log).
@@ -50,7 +49,7 @@ public:
     // The rows written since the last call: [first, end); false when none.
     bool TakeDirtyRows(int& first, int& end);
 
-private:
+  private:
     int FaceIndex(int style) const;
     bool SetSize(int pixelSize, int face);
     bool Place(int width, int height, glm::ivec2& at);

@@ -1,9 +1,9 @@
 #include "render/GlProgram.h"
 
+#include <epoxy/gl.h>
+
 #include <stdexcept>
 #include <string>
-
-#include <epoxy/gl.h>
 
 namespace trackside::render {
 
@@ -19,7 +19,8 @@ GLuint Compile(std::string_view name, GLenum kind, const char* source) {
     char log[2048] = {};
     glGetShaderInfoLog(shader, sizeof log, nullptr, log);
     glDeleteShader(shader);
-    throw std::runtime_error(std::string(name) + (kind == GL_VERTEX_SHADER ? " vertex" : " fragment") +
+    throw std::runtime_error(std::string(name) +
+                             (kind == GL_VERTEX_SHADER ? " vertex" : " fragment") +
                              " shader: " + log);
 }
 
@@ -49,10 +50,16 @@ GlProgram::GlProgram(std::string_view name, const char* vertexSource, const char
     throw std::runtime_error(std::string(name) + " program: " + log);
 }
 
-GlProgram::~GlProgram() { glDeleteProgram(id_); }
+GlProgram::~GlProgram() {
+    glDeleteProgram(id_);
+}
 
-void GlProgram::Use() const { glUseProgram(id_); }
+void GlProgram::Use() const {
+    glUseProgram(id_);
+}
 
-int GlProgram::Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+int GlProgram::Uniform(const char* name) const {
+    return glGetUniformLocation(id_, name);
+}
 
 }  // namespace trackside::render

@@ -6,7 +6,7 @@
 namespace trackside::render {
 
 class GlProgram {
-public:
+  public:
     GlProgram(std::string_view name, const char* vertexSource, const char* fragmentSource);
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
@@ -16,7 +16,7 @@ public:
     // -1 when the program does not use the uniform.
     int Uniform(const char* name) const;
 
-private:
+  private:
     unsigned id_ = 0;
 };
 

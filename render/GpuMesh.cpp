@@ -1,16 +1,18 @@
 #include "render/GpuMesh.h"
 
-#include <cstddef>
-#include <utility>
-
 #include <epoxy/gl.h>
+
+#include <cstddef>
 #include <glm/geometric.hpp>
+#include <utility>
 
 namespace trackside::render {
 
 GpuMesh::GpuMesh() = default;
 
-GpuMesh::~GpuMesh() { Release(); }
+GpuMesh::~GpuMesh() {
+    Release();
+}
 
 GpuMesh::GpuMesh(GpuMesh&& other) noexcept
     : vao_(std::exchange(other.vao_, 0)),
@@ -50,14 +52,18 @@ void GpuMesh::Upload(std::span<const Vertex> vertices, std::span<const std::uint
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                               reinterpret_cast<void*>(offsetof(Vertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, normal)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, uv)));
     }
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
+                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()),
+                 indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
     indexCount_ = static_cast<int>(indices.size());
     bounds_ = BoundsOf(vertices);
@@ -78,7 +84,8 @@ Bounds BoundsOf(std::span<const Vertex> vertices) {
     }
     Bounds b;
     b.centre = (lo + hi) * 0.5f;
-    for (const Vertex& v : vertices) b.radius = glm::max(b.radius, glm::distance(b.centre, v.position));
+    for (const Vertex& v : vertices)
+        b.radius = glm::max(b.radius, glm::distance(b.centre, v.position));
     return b;
 }
 

@@ -2,10 +2,9 @@
 // A triangle mesh in GPU buffers, with its bounding sphere for culling. Uploading again reuses
 // the buffers.
 #include <cstdint>
-#include <span>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <span>
 
 namespace trackside::render {
 
@@ -21,7 +20,7 @@ struct Bounds {
 };
 
 class GpuMesh {
-public:
+  public:
     GpuMesh();
     ~GpuMesh();
     GpuMesh(GpuMesh&& other) noexcept;
@@ -35,7 +34,7 @@ public:
     int indexCount() const { return indexCount_; }
     const Bounds& bounds() const { return bounds_; }
 
-private:
+  private:
     void Release();
     unsigned vao_ = 0;
     unsigned vbo_ = 0;

@@ -1,7 +1,6 @@
 #include "render/MeshLibrary.h"
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
 #include "engine/Component.h"
@@ -14,11 +13,13 @@ namespace trackside::render {
 bool ToVertices(const engine::MeshView& view, std::vector<Vertex>& out, std::string& problem) {
     const size_t count = view.positions.size();
     if (!view.normals.empty() && view.normals.size() != count) {
-        problem = std::to_string(view.normals.size()) + " normals for " + std::to_string(count) + " positions";
+        problem = std::to_string(view.normals.size()) + " normals for " + std::to_string(count) +
+                  " positions";
         return false;
     }
     if (!view.uvs.empty() && view.uvs.size() != count) {
-        problem = std::to_string(view.uvs.size()) + " texture coordinates for " + std::to_string(count) + " positions";
+        problem = std::to_string(view.uvs.size()) + " texture coordinates for " +
+                  std::to_string(count) + " positions";
         return false;
     }
     if (view.indices.size() % 3 != 0) {
@@ -62,14 +63,16 @@ MeshLibrary::MeshLibrary() {
         spline::MeshData& data = shapeData_[i];
         BuildShape(shape, data);
         vertices.resize(data.positions.size());
-        for (size_t v = 0; v < vertices.size(); ++v) vertices[v] = {data.positions[v], data.normals[v], data.uvs[v]};
+        for (size_t v = 0; v < vertices.size(); ++v)
+            vertices[v] = {data.positions[v], data.normals[v], data.uvs[v]};
         shapes_[i].Upload(vertices, data.indices);
     }
 }
 
 MeshLibrary::~MeshLibrary() = default;
 
-int MeshLibrary::SourcesOf(const engine::MeshRenderer& renderer, engine::MeshSource* (&sources)[kMaxSources],
+int MeshLibrary::SourcesOf(const engine::MeshRenderer& renderer,
+                           engine::MeshSource* (&sources)[kMaxSources],
                            const engine::Component* (&owners)[kMaxSources]) {
     int count = 0;
     for (const auto& c : renderer.gameObject().Components()) {
@@ -89,7 +92,8 @@ void MeshLibrary::WarnOnce(const engine::MeshRenderer& renderer, const std::stri
     engine::Log::Warning("MeshRenderer on " + renderer.GetName() + " draws nothing: " + why);
 }
 
-int MeshLibrary::Generated(const engine::MeshRenderer& renderer, GeneratedMesh (&out)[kMaxSources]) {
+int MeshLibrary::Generated(const engine::MeshRenderer& renderer,
+                           GeneratedMesh (&out)[kMaxSources]) {
     engine::MeshSource* sources[kMaxSources];
     const engine::Component* owners[kMaxSources];
     const int found = SourcesOf(renderer, sources, owners);
@@ -100,7 +104,8 @@ int MeshLibrary::Generated(const engine::MeshRenderer& renderer, GeneratedMesh (
     int count = 0;
     for (int i = 0; i < found; ++i) {
         Entry& e = generated_[owners[i]];
-        if (e.owner.Get() != owners[i]) e = Entry{engine::Ptr<engine::Component>(const_cast<engine::Component*>(owners[i]))};
+        if (e.owner.Get() != owners[i])
+            e = Entry{engine::Ptr<engine::Component>(const_cast<engine::Component*>(owners[i]))};
         const std::uint64_t version = sources[i]->MeshVersion();
         if (!e.uploaded || e.version != version) {
             e.uploaded = true;
@@ -109,8 +114,10 @@ int MeshLibrary::Generated(const engine::MeshRenderer& renderer, GeneratedMesh (
             std::string problem;
             e.broken = !ToVertices(view, scratch_, problem);
             e.worldSpace = view.worldSpace;
-            if (e.broken) WarnOnce(renderer, "its generated mesh is broken: " + problem);
-            else e.mesh.Upload(scratch_, view.indices);
+            if (e.broken)
+                WarnOnce(renderer, "its generated mesh is broken: " + problem);
+            else
+                e.mesh.Upload(scratch_, view.indices);
         }
         if (!e.broken && !e.mesh.empty()) out[count++] = {&e.mesh, e.worldSpace};
     }

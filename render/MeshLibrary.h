@@ -25,14 +25,16 @@ namespace trackside::render {
 bool ToVertices(const engine::MeshView& view, std::vector<Vertex>& out, std::string& problem);
 
 class MeshLibrary {
-public:
+  public:
     MeshLibrary();
     ~MeshLibrary();
     MeshLibrary(const MeshLibrary&) = delete;
     MeshLibrary& operator=(const MeshLibrary&) = delete;
 
     const GpuMesh& Shape(engine::MeshShape shape) const { return shapes_[Index(shape)]; }
-    const spline::MeshData& ShapeData(engine::MeshShape shape) const { return shapeData_[Index(shape)]; }
+    const spline::MeshData& ShapeData(engine::MeshShape shape) const {
+        return shapeData_[Index(shape)];
+    }
 
     // A renderer draws the meshes of up to this many generators on its object.
     static constexpr int kMaxSources = 4;
@@ -45,7 +47,8 @@ public:
     // none, silently, while a generator has built no triangles.
     int Generated(const engine::MeshRenderer& renderer, GeneratedMesh (&out)[kMaxSources]);
     // The generators on the renderer's object (and the components they are); returns how many.
-    static int SourcesOf(const engine::MeshRenderer& renderer, engine::MeshSource* (&sources)[kMaxSources],
+    static int SourcesOf(const engine::MeshRenderer& renderer,
+                         engine::MeshSource* (&sources)[kMaxSources],
                          const engine::Component* (&owners)[kMaxSources]);
 
     // Forgets the meshes of generators that are gone.
@@ -53,7 +56,7 @@ public:
     // Logs once per renderer why it draws nothing.
     void WarnOnce(const engine::MeshRenderer& renderer, const std::string& why);
 
-private:
+  private:
     static size_t Index(engine::MeshShape shape) { return static_cast<size_t>(shape); }
 
     struct Entry {

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
-
 #include <glm/geometric.hpp>
+#include <numbers>
 
 #include "engine/ParticleSystem.h"
 #include "engine/Transform.h"
@@ -64,14 +63,16 @@ void ParticleSimulation::StepEmitter(Emitter& e, const engine::ParticleSystem& s
         return;
     }
     e.playTime += dt;
-    const bool emitting = system.emissionEnabled && (system.loop || e.playTime <= kOneShotSeconds) &&
-                          system.rateOverTime > 0.0f && system.startLifetime > 0.0f && std::isfinite(system.rateOverTime);
+    const bool emitting = system.emissionEnabled &&
+                          (system.loop || e.playTime <= kOneShotSeconds) &&
+                          system.rateOverTime > 0.0f && system.startLifetime > 0.0f &&
+                          std::isfinite(system.rateOverTime);
     if (!emitting) {
         e.pending = 0.0f;
         return;
     }
-    const auto wanted = static_cast<size_t>(
-        std::min<float>(kMaxParticlesPerEmitter, std::ceil(system.rateOverTime * system.startLifetime) + 8.0f));
+    const auto wanted = static_cast<size_t>(std::min<float>(
+        kMaxParticlesPerEmitter, std::ceil(system.rateOverTime * system.startLifetime) + 8.0f));
     if (e.particles.capacity() < wanted) e.particles.reserve(wanted);
     e.pending += system.rateOverTime * dt;
     while (e.pending >= 1.0f) {
@@ -85,7 +86,8 @@ void ParticleSimulation::Spawn(Emitter& e, const engine::ParticleSystem& system,
     const engine::Transform& t = system.transform();
     const float turn = 2.0f * std::numbers::pi_v<float> * Uniform(e);
     const float tilt = kConeHalfAngle * std::sqrt(Uniform(e));
-    const glm::vec3 local(std::sin(tilt) * std::cos(turn), std::sin(tilt) * std::sin(turn), std::cos(tilt));
+    const glm::vec3 local(std::sin(tilt) * std::cos(turn), std::sin(tilt) * std::sin(turn),
+                          std::cos(tilt));
     Particle p;
     p.position = t.position();
     p.velocity = t.TransformDirection(local) * system.startSpeed;
@@ -97,7 +99,8 @@ void ParticleSimulation::Spawn(Emitter& e, const engine::ParticleSystem& system,
     e.particles.push_back(p);
 }
 
-const std::vector<Particle>& ParticleSimulation::ParticlesOf(const engine::ParticleSystem& system) const {
+const std::vector<Particle>& ParticleSimulation::ParticlesOf(
+    const engine::ParticleSystem& system) const {
     auto it = emitters_.find(&system);
     return it == emitters_.end() ? none_ : it->second.particles;
 }

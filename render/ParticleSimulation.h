@@ -7,12 +7,11 @@
 // and fading out over startLifetime. An emitter whose object is switched off shows nothing.
 // The same steps give the same particles.
 #include <cstdint>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 #include <random>
 #include <unordered_map>
 #include <vector>
-
-#include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
 
 #include "engine/Object.h"
 
@@ -36,7 +35,7 @@ struct Particle {
 };
 
 class ParticleSimulation {
-public:
+  public:
     // More than this at once per emitter are not spawned.
     static constexpr int kMaxParticlesPerEmitter = 2000;
     static constexpr float kOneShotSeconds = 1.0f;
@@ -46,11 +45,11 @@ public:
     // The particles of an emitter (empty when it is not known).
     const std::vector<Particle>& ParticlesOf(const engine::ParticleSystem& system) const;
 
-private:
+  private:
     struct Emitter {
         engine::Ptr<engine::ParticleSystem> system;
         std::vector<Particle> particles;
-        float pending = 0.0f;  // particles owed, below one
+        float pending = 0.0f;   // particles owed, below one
         float playTime = 0.0f;  // game seconds since it started playing
         bool wasPlaying = false;
         bool seen = false;

@@ -1,10 +1,10 @@
 #include "render/Renderer.h"
 
+#include <epoxy/gl.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-
-#include <epoxy/gl.h>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
@@ -13,13 +13,13 @@
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/graphics/LensFlare.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/MeshRenderer.h"
-#include "engine/ParticleSystem.h"
 #include "render/EffectBuffer.h"
 #include "render/GlProgram.h"
 #include "render/GpuMesh.h"
@@ -45,13 +45,18 @@ const glm::vec3 kDefaultTowardSun = glm::normalize(glm::vec3(-0.35f, 0.8f, -0.5f
 const glm::vec3 kDefaultSunColor(1.0f, 0.96f, 0.88f);
 
 float MaxScale(const glm::mat4& m) {
-    return std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+    return std::max(
+        {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
 }
 
 }  // namespace
 
-glm::vec3 Renderer::DrawMesh::Centre() const { return glm::vec3(model * glm::vec4(mesh->bounds().centre, 1.0f)); }
-float Renderer::DrawMesh::Radius() const { return mesh->bounds().radius * MaxScale(model); }
+glm::vec3 Renderer::DrawMesh::Centre() const {
+    return glm::vec3(model * glm::vec4(mesh->bounds().centre, 1.0f));
+}
+float Renderer::DrawMesh::Radius() const {
+    return mesh->bounds().radius * MaxScale(model);
+}
 
 struct Renderer::MeshUniforms {
     int model, normalMatrix, viewProjection, shadowViewProjection;
@@ -66,7 +71,8 @@ struct Renderer::EffectUniforms {
 };
 
 struct Renderer::SkyUniforms {
-    int inverseViewProjection, cameraPosition, top, horizon, towardSun, sunColor, clouds, cloudScale, cloudOffset;
+    int inverseViewProjection, cameraPosition, top, horizon, towardSun, sunColor, clouds,
+        cloudScale, cloudOffset;
 };
 
 // The scene picture all cameras draw into, and the copy of its depth that lamp glows read.
@@ -105,33 +111,51 @@ Renderer::Renderer()
       shadowMap_(std::make_unique<ShadowMap>(kShadowResolution)),
       effects_(std::make_unique<EffectBuffer>()),
       ui_(std::make_unique<UiRenderer>()),
-      meshProgram_(std::make_unique<GlProgram>("mesh", shaders::kMeshVertex, shaders::kMeshFragment)),
-      depthProgram_(std::make_unique<GlProgram>("depth", shaders::kDepthVertex, shaders::kDepthFragment)),
+      meshProgram_(
+          std::make_unique<GlProgram>("mesh", shaders::kMeshVertex, shaders::kMeshFragment)),
+      depthProgram_(
+          std::make_unique<GlProgram>("depth", shaders::kDepthVertex, shaders::kDepthFragment)),
       skyProgram_(std::make_unique<GlProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment)),
-      effectProgram_(std::make_unique<GlProgram>("effect", shaders::kEffectVertex, shaders::kEffectFragment)),
+      effectProgram_(
+          std::make_unique<GlProgram>("effect", shaders::kEffectVertex, shaders::kEffectFragment)),
       target_(std::make_unique<Target>()) {
     const GlProgram& m = *meshProgram_;
-    mesh_ = std::make_unique<MeshUniforms>(MeshUniforms{
-        m.Uniform("uModel"), m.Uniform("uNormalMatrix"), m.Uniform("uViewProjection"), m.Uniform("uShadowViewProjection"),
-        m.Uniform("uColor"), m.Uniform("uPattern"), m.Uniform("uTextureScale"), m.Uniform("uTextureOffset"),
-        m.Uniform("uTowardSun"), m.Uniform("uSunColor"), m.Uniform("uAmbient"), m.Uniform("uShadows"),
-        m.Uniform("uShadowTexel"), m.Uniform("uSpecular"), m.Uniform("uCameraPosition"), m.Uniform("uFogColor"),
-        m.Uniform("uFog"), m.Uniform("uPointCount"), m.Uniform("uPointPositionRange"), m.Uniform("uPointColor")});
+    mesh_ = std::make_unique<MeshUniforms>(MeshUniforms{m.Uniform("uModel"),
+                                                        m.Uniform("uNormalMatrix"),
+                                                        m.Uniform("uViewProjection"),
+                                                        m.Uniform("uShadowViewProjection"),
+                                                        m.Uniform("uColor"),
+                                                        m.Uniform("uPattern"),
+                                                        m.Uniform("uTextureScale"),
+                                                        m.Uniform("uTextureOffset"),
+                                                        m.Uniform("uTowardSun"),
+                                                        m.Uniform("uSunColor"),
+                                                        m.Uniform("uAmbient"),
+                                                        m.Uniform("uShadows"),
+                                                        m.Uniform("uShadowTexel"),
+                                                        m.Uniform("uSpecular"),
+                                                        m.Uniform("uCameraPosition"),
+                                                        m.Uniform("uFogColor"),
+                                                        m.Uniform("uFog"),
+                                                        m.Uniform("uPointCount"),
+                                                        m.Uniform("uPointPositionRange"),
+                                                        m.Uniform("uPointColor")});
     m.Use();
     glUniform1i(m.Uniform("uShadowMap"), kShadowUnit);
 
     const GlProgram& e = *effectProgram_;
-    effect_ = std::make_unique<EffectUniforms>(EffectUniforms{
-        e.Uniform("uViewProjection"), e.Uniform("uCameraPosition"), e.Uniform("uFog"), e.Uniform("uFogColor"),
-        e.Uniform("uShape"), e.Uniform("uViewport"), e.Uniform("uNearFar")});
+    effect_ = std::make_unique<EffectUniforms>(
+        EffectUniforms{e.Uniform("uViewProjection"), e.Uniform("uCameraPosition"),
+                       e.Uniform("uFog"), e.Uniform("uFogColor"), e.Uniform("uShape"),
+                       e.Uniform("uViewport"), e.Uniform("uNearFar")});
     e.Use();
     glUniform1i(e.Uniform("uSceneDepth"), kDepthUnit);
 
     const GlProgram& s = *skyProgram_;
     sky_ = std::make_unique<SkyUniforms>(SkyUniforms{
-        s.Uniform("uInverseViewProjection"), s.Uniform("uCameraPosition"), s.Uniform("uTop"), s.Uniform("uHorizon"),
-        s.Uniform("uTowardSun"), s.Uniform("uSunColor"), s.Uniform("uClouds"), s.Uniform("uCloudScale"),
-        s.Uniform("uCloudOffset")});
+        s.Uniform("uInverseViewProjection"), s.Uniform("uCameraPosition"), s.Uniform("uTop"),
+        s.Uniform("uHorizon"), s.Uniform("uTowardSun"), s.Uniform("uSunColor"),
+        s.Uniform("uClouds"), s.Uniform("uCloudScale"), s.Uniform("uCloudOffset")});
     glGenVertexArrays(1, &emptyVao_);
 
     defaultSky_.SetName("Default Sky");
@@ -222,8 +246,10 @@ void Renderer::DrawCamera(const engine::Camera& camera, engine::World& world, gl
     const glm::vec4 r = glm::clamp(camera.rect, glm::vec4(0.0f), glm::vec4(1.0f));
     const int x0 = static_cast<int>(std::lround(r.x * static_cast<float>(size.x)));
     const int y0 = static_cast<int>(std::lround(r.y * static_cast<float>(size.y)));
-    const int x1 = static_cast<int>(std::lround(std::min(1.0f, r.x + r.z) * static_cast<float>(size.x)));
-    const int y1 = static_cast<int>(std::lround(std::min(1.0f, r.y + r.w) * static_cast<float>(size.y)));
+    const int x1 =
+        static_cast<int>(std::lround(std::min(1.0f, r.x + r.z) * static_cast<float>(size.x)));
+    const int y1 =
+        static_cast<int>(std::lround(std::min(1.0f, r.y + r.w) * static_cast<float>(size.y)));
     if (x1 <= x0 || y1 <= y0) return;
     v.viewport = {x0, y0, x1 - x0, y1 - y0};
     // Over a viewport an earlier camera drew, this one is an overlay: it keeps that picture
@@ -233,7 +259,8 @@ void Renderer::DrawCamera(const engine::Camera& camera, engine::World& world, gl
         const glm::ivec4& d = drawn_[static_cast<size_t>(i)];
         overlay = overlay || (x0 < d.x + d.z && d.x < x1 && y0 < d.y + d.w && d.y < y1);
     }
-    if (drawnViewports_ < static_cast<int>(drawn_.size())) drawn_[static_cast<size_t>(drawnViewports_++)] = v.viewport;
+    if (drawnViewports_ < static_cast<int>(drawn_.size()))
+        drawn_[static_cast<size_t>(drawnViewports_++)] = v.viewport;
     v.nearPlane = std::max(camera.nearClipPlane, 0.01f);
     v.farPlane = std::max(camera.farClipPlane, v.nearPlane + 0.01f);
     const float fov = std::clamp(camera.fieldOfView, 1.0f, 179.0f);
@@ -276,7 +303,8 @@ void Renderer::DrawCamera(const engine::Camera& camera, engine::World& world, gl
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     if (!overlay) DrawSky(v);
-    DrawMeshes(v, shadows, shadowViewProjection, camera.renderingPath == engine::RenderingPath::VertexLit ? 0.0f : 0.25f);
+    DrawMeshes(v, shadows, shadowViewProjection,
+               camera.renderingPath == engine::RenderingPath::VertexLit ? 0.0f : 0.25f);
     DrawEffects(v);
     DrawFlares(v);
 }
@@ -304,7 +332,8 @@ int Renderer::MeshesOf(const engine::MeshRenderer& r, DrawMesh (&out)[MeshLibrar
     const int count = meshes_->Generated(r, generated);
     if (count == 0) return 0;
     const glm::mat4 model = r.transform().localToWorldMatrix();
-    for (int i = 0; i < count; ++i) out[i] = {generated[i].mesh, generated[i].worldSpace ? glm::mat4(1.0f) : model};
+    for (int i = 0; i < count; ++i)
+        out[i] = {generated[i].mesh, generated[i].worldSpace ? glm::mat4(1.0f) : model};
     return count;
 }
 
@@ -313,7 +342,8 @@ void Renderer::DrawShadows(const glm::mat4& shadowViewProjection) {
     const Frustum light = FrustumOf(shadowViewProjection);
     depthProgram_->Use();
     const int model = depthProgram_->Uniform("uModel");
-    glUniformMatrix4fv(depthProgram_->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(shadowViewProjection));
+    glUniformMatrix4fv(depthProgram_->Uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(shadowViewProjection));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
@@ -366,7 +396,8 @@ void Renderer::DrawSky(const CameraView& v) {
     glDepthMask(GL_TRUE);
 }
 
-void Renderer::DrawMeshes(const CameraView& v, bool shadows, const glm::mat4& shadowViewProjection, float specular) {
+void Renderer::DrawMeshes(const CameraView& v, bool shadows, const glm::mat4& shadowViewProjection,
+                          float specular) {
     meshProgram_->Use();
     const MeshUniforms& u = *mesh_;
     glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(v.viewProjection));
@@ -401,7 +432,8 @@ void Renderer::DrawMeshes(const CameraView& v, bool shadows, const glm::mat4& sh
     glm::vec4 positions[kMaxPointLights];
     glm::vec3 colours[kMaxPointLights];
     for (int i = 0; i < count; ++i) {
-        positions[i] = glm::vec4(nearest[i]->transform().position(), std::max(nearest[i]->range, 0.01f));
+        positions[i] =
+            glm::vec4(nearest[i]->transform().position(), std::max(nearest[i]->range, 0.01f));
         colours[i] = glm::vec3(nearest[i]->color) * nearest[i]->intensity;
     }
     glUniform1i(u.pointCount, count);
@@ -437,7 +469,8 @@ void Renderer::DrawMeshes(const CameraView& v, bool shadows, const glm::mat4& sh
             const DrawMesh& d = meshes[i];
             if (!v.frustum.Sees(d.Centre(), d.Radius())) continue;
             if (transparent) {
-                transparent_.push_back({glm::distance(d.Centre(), v.position), material, d.mesh, d.model});
+                transparent_.push_back(
+                    {glm::distance(d.Centre(), v.position), material, d.mesh, d.model});
                 continue;
             }
             SetMaterial(material);
@@ -449,8 +482,10 @@ void Renderer::DrawMeshes(const CameraView& v, bool shadows, const glm::mat4& sh
     // See-through meshes, farthest first.
     for (const StaticBatches::Batch& b : statics_.batches()) {
         const engine::Material* material = b.material.Get();
-        if (material && material->transparent && v.frustum.Sees(b.mesh.bounds().centre, b.mesh.bounds().radius))
-            transparent_.push_back({glm::distance(b.mesh.bounds().centre, v.position), material, &b.mesh, glm::mat4(1.0f)});
+        if (material && material->transparent &&
+            v.frustum.Sees(b.mesh.bounds().centre, b.mesh.bounds().radius))
+            transparent_.push_back({glm::distance(b.mesh.bounds().centre, v.position), material,
+                                    &b.mesh, glm::mat4(1.0f)});
     }
     if (transparent_.empty()) return;
     std::sort(transparent_.begin(), transparent_.end(),
@@ -488,13 +523,15 @@ void Renderer::DrawEffects(const CameraView& v) {
         }
         const glm::mat4 m = line->transform().localToWorldMatrix();
         linePoints_.clear();
-        for (const glm::vec3& p : line->positions) linePoints_.push_back(glm::vec3(m * glm::vec4(p, 1.0f)));
+        for (const glm::vec3& p : line->positions)
+            linePoints_.push_back(glm::vec3(m * glm::vec4(p, 1.0f)));
         AppendBand(effectVertices_, linePoints_, line->width, line->color, v.position);
     }
     const size_t lineEnd = effectVertices_.size();
     for (const engine::ParticleSystem* system : scan_.particleSystems)
         for (const Particle& p : particles_.ParticlesOf(*system))
-            AppendSprite(effectVertices_, p.position, p.size(), {glm::vec3(p.color), p.alpha()}, v.right, v.up);
+            AppendSprite(effectVertices_, p.position, p.size(), {glm::vec3(p.color), p.alpha()},
+                         v.right, v.up);
     if (effectVertices_.empty()) return;
 
     const std::span<const EffectVertex> all(effectVertices_);
@@ -523,9 +560,11 @@ void Renderer::DrawFlares(const CameraView& v) {
         const glm::vec3 p = flare->transform().position();
         const float distance = glm::dot(p - v.position, v.forward);
         if (distance <= v.nearPlane) continue;
-        const float size = kFlareScreenShare * std::min(flare->brightness, 10.0f) * distance * perMetre;
-        AppendSprite(effectVertices_, p, size, flare->color * glm::vec4(1, 1, 1, std::min(flare->brightness, 1.0f)),
-                     v.right, v.up);
+        const float size =
+            kFlareScreenShare * std::min(flare->brightness, 10.0f) * distance * perMetre;
+        AppendSprite(effectVertices_, p, size,
+                     flare->color * glm::vec4(1, 1, 1, std::min(flare->brightness, 1.0f)), v.right,
+                     v.up);
     }
     if (effectVertices_.empty()) return;
 
@@ -534,15 +573,15 @@ void Renderer::DrawFlares(const CameraView& v) {
     const glm::ivec4& vp = v.viewport;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target_->framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target_->depthCopyFramebuffer);
-    glBlitFramebuffer(vp.x, vp.y, vp.x + vp.z, vp.y + vp.w, vp.x, vp.y, vp.x + vp.z, vp.y + vp.w, GL_DEPTH_BUFFER_BIT,
-                      GL_NEAREST);
+    glBlitFramebuffer(vp.x, vp.y, vp.x + vp.z, vp.y + vp.w, vp.x, vp.y, vp.x + vp.z, vp.y + vp.w,
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, target_->framebuffer);
     glActiveTexture(GL_TEXTURE0 + kDepthUnit);
     glBindTexture(GL_TEXTURE_2D, target_->depthCopy);
 
     UseEffectProgram(v, 2);
-    glUniform4f(effect_->viewport, static_cast<float>(vp.x), static_cast<float>(vp.y), static_cast<float>(vp.z),
-                static_cast<float>(vp.w));
+    glUniform4f(effect_->viewport, static_cast<float>(vp.x), static_cast<float>(vp.y),
+                static_cast<float>(vp.z), static_cast<float>(vp.w));
     glUniform2f(effect_->nearFar, v.nearPlane, v.farPlane);
     glDisable(GL_DEPTH_TEST);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);

@@ -8,13 +8,12 @@
 // Nothing is allocated per frame once the scene's meshes, emitters and glyphs are known.
 #include <array>
 #include <cstdint>
-#include <memory>
-#include <vector>
-
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
+#include <vector>
 
 #include "engine/graphics/Material.h"
 #include "engine/graphics/RenderSettings.h"
@@ -38,7 +37,7 @@ struct Bounds;
 struct EffectVertex;
 
 class Renderer {
-public:
+  public:
     // Needs a current OpenGL 3.3 core context; throws std::runtime_error when a shader does
     // not build.
     Renderer();
@@ -53,7 +52,7 @@ public:
 
     const StaticBatches& staticBatches() const { return statics_; }
 
-private:
+  private:
     struct MeshUniforms;
     struct EffectUniforms;
     struct SkyUniforms;
@@ -93,7 +92,8 @@ private:
     void DrawCamera(const engine::Camera& camera, engine::World& world, glm::ivec2 size);
     void DrawShadows(const glm::mat4& shadowViewProjection);
     void DrawSky(const CameraView& view);
-    void DrawMeshes(const CameraView& view, bool shadows, const glm::mat4& shadowViewProjection, float specular);
+    void DrawMeshes(const CameraView& view, bool shadows, const glm::mat4& shadowViewProjection,
+                    float specular);
     void UseEffectProgram(const CameraView& view, int shape);
     void DrawEffects(const CameraView& view);
     void DrawFlares(const CameraView& view);

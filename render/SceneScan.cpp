@@ -21,7 +21,8 @@ namespace {
 template <class T, class Less>
 void InsertionSort(std::vector<T*>& list, Less less) {
     for (size_t i = 1; i < list.size(); ++i)
-        for (size_t j = i; j > 0 && less(list[j], list[j - 1]); --j) std::swap(list[j], list[j - 1]);
+        for (size_t j = i; j > 0 && less(list[j], list[j - 1]); --j)
+            std::swap(list[j], list[j - 1]);
 }
 
 }  // namespace
@@ -61,8 +62,10 @@ void SceneScan::Collect(const engine::World& world) {
                 cameras.push_back(static_cast<engine::Camera*>(c));
             } else if (type == light) {
                 auto* l = static_cast<engine::Light*>(c);
-                if (l->type == engine::LightType::Point) pointLights.push_back(l);
-                else if (!sun) sun = l;
+                if (l->type == engine::LightType::Point)
+                    pointLights.push_back(l);
+                else if (!sun)
+                    sun = l;
             } else if (type == line) {
                 lines.push_back(static_cast<engine::LineRenderer*>(c));
             } else if (type == flare) {
@@ -77,9 +80,12 @@ void SceneScan::Collect(const engine::World& world) {
             }
         }
     }
-    InsertionSort(cameras, [](const engine::Camera* a, const engine::Camera* b) { return a->depth < b->depth; });
-    InsertionSort(rootCanvases,
-                  [](const engine::Canvas* a, const engine::Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    InsertionSort(cameras, [](const engine::Camera* a, const engine::Camera* b) {
+        return a->depth < b->depth;
+    });
+    InsertionSort(rootCanvases, [](const engine::Canvas* a, const engine::Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
 }
 
 }  // namespace trackside::render

@@ -1,13 +1,15 @@
 #include "render/Shaders.h"
 
 // Value noise shared by the material patterns and the clouds.
-#define TRACKSIDE_NOISE_GLSL                                                                     \
-    "float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }\n"      \
-    "float valueNoise(vec2 p) {\n"                                                              \
-    "    vec2 i = floor(p); vec2 f = fract(p); vec2 u = f * f * (3.0 - 2.0 * f);\n"             \
-    "    return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);\n" \
-    "}\n"                                                                                       \
-    "float fbm(vec2 p) { return 0.5 * valueNoise(p) + 0.25 * valueNoise(p * 2.03) + 0.125 * valueNoise(p * 4.01) + 0.0625 * valueNoise(p * 8.07); }\n"
+#define TRACKSIDE_NOISE_GLSL                                                                      \
+    "float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }\n"        \
+    "float valueNoise(vec2 p) {\n"                                                                \
+    "    vec2 i = floor(p); vec2 f = fract(p); vec2 u = f * f * (3.0 - 2.0 * f);\n"               \
+    "    return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + " \
+    "vec2(1, 1)), u.x), u.y);\n"                                                                  \
+    "}\n"                                                                                         \
+    "float fbm(vec2 p) { return 0.5 * valueNoise(p) + 0.25 * valueNoise(p * 2.03) + 0.125 * "     \
+    "valueNoise(p * 4.01) + 0.0625 * valueNoise(p * 8.07); }\n"
 
 namespace trackside::render::shaders {
 

@@ -1,9 +1,9 @@
 #include "render/ShadowMap.h"
 
+#include <epoxy/gl.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <epoxy/gl.h>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
@@ -27,7 +27,8 @@ glm::mat4 FitShadow(const ShadowView& view, glm::vec3 towardSun, int resolution)
     for (float d : {view.nearPlane, view.distance})
         for (float sx : {-1.0f, 1.0f})
             for (float sy : {-1.0f, 1.0f})
-                corners[k++] = glm::vec3(view.cameraToWorld * glm::vec4(sx * tanX * d, sy * tanY * d, d, 1.0f));
+                corners[k++] = glm::vec3(view.cameraToWorld *
+                                         glm::vec4(sx * tanX * d, sy * tanY * d, d, 1.0f));
     glm::vec3 centre(0.0f);
     for (const glm::vec3& c : corners) centre += c / 8.0f;
     float radius = 0.0f;
@@ -42,14 +43,16 @@ glm::mat4 FitShadow(const ShadowView& view, glm::vec3 towardSun, int resolution)
     c.x = std::floor(c.x / texel) * texel;
     c.y = std::floor(c.y / texel) * texel;
     const glm::mat4 projection =
-        glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius, c.z - radius - kCasterReach, c.z + radius);
+        glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius,
+                        c.z - radius - kCasterReach, c.z + radius);
     return projection * lightView;
 }
 
 ShadowMap::ShadowMap(int resolution) : resolution_(resolution) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution, resolution, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution, resolution, 0,
+                 GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);

@@ -19,7 +19,7 @@ struct ShadowView {
 glm::mat4 FitShadow(const ShadowView& view, glm::vec3 towardSun, int resolution);
 
 class ShadowMap {
-public:
+  public:
     explicit ShadowMap(int resolution);
     ~ShadowMap();
     ShadowMap(const ShadowMap&) = delete;
@@ -30,7 +30,7 @@ public:
     void BindTexture(int unit) const;
     int resolution() const { return resolution_; }
 
-private:
+  private:
     int resolution_;
     unsigned texture_ = 0;
     unsigned framebuffer_ = 0;

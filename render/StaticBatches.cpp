@@ -1,10 +1,9 @@
 #include "render/StaticBatches.h"
 
 #include <algorithm>
-#include <string>
-
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
+#include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -20,7 +19,9 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
     return h * 0xff51afd7ed558ccdull;
 }
 
-std::uint64_t Bits(const void* p) { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)); }
+std::uint64_t Bits(const void* p) {
+    return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p));
+}
 
 bool BatchOrder(const engine::MeshRenderer* a, const engine::MeshRenderer* b) {
     const auto* ma = a->material.Get();
@@ -61,18 +62,21 @@ void StaticBatches::Update(const std::vector<engine::MeshRenderer*>& statics, Me
     Rebuild(statics, meshes);
 }
 
-void StaticBatches::Append(const std::vector<Vertex>& mesh, std::span<const std::uint32_t> indices, const glm::mat4& model) {
+void StaticBatches::Append(const std::vector<Vertex>& mesh, std::span<const std::uint32_t> indices,
+                           const glm::mat4& model) {
     const auto base = static_cast<std::uint32_t>(vertices_.size());
     for (std::uint32_t i : indices) indices_.push_back(base + i);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
     for (const Vertex& v : mesh) {
         const glm::vec3 n = normalMatrix * v.normal;
         const float len = glm::length(n);
-        vertices_.push_back({glm::vec3(model * glm::vec4(v.position, 1.0f)), len > 0.0f ? n / len : n, v.uv});
+        vertices_.push_back(
+            {glm::vec3(model * glm::vec4(v.position, 1.0f)), len > 0.0f ? n / len : n, v.uv});
     }
 }
 
-void StaticBatches::Rebuild(const std::vector<engine::MeshRenderer*>& statics, MeshLibrary& meshes) {
+void StaticBatches::Rebuild(const std::vector<engine::MeshRenderer*>& statics,
+                            MeshLibrary& meshes) {
     sorted_.assign(statics.begin(), statics.end());
     std::sort(sorted_.begin(), sorted_.end(), BatchOrder);
     size_t used = 0;
@@ -94,7 +98,8 @@ void StaticBatches::Rebuild(const std::vector<engine::MeshRenderer*>& statics, M
             engine::MeshSource* sources[MeshLibrary::kMaxSources];
             const engine::Component* owners[MeshLibrary::kMaxSources];
             const int count = MeshLibrary::SourcesOf(r, sources, owners);
-            if (count == 0) meshes.WarnOnce(r, "its mesh is Generated but no mesh generator is on the object");
+            if (count == 0)
+                meshes.WarnOnce(r, "its mesh is Generated but no mesh generator is on the object");
             for (int i = 0; i < count; ++i) {
                 const engine::MeshView view = sources[i]->RenderMesh();
                 std::string problem;

@@ -3,10 +3,9 @@
 // that the still scenery costs a few draws. The merge is redone only when something about the
 // static renderers changed: which there are, their transforms, materials, shapes or meshes.
 #include <cstdint>
+#include <glm/mat4x4.hpp>
 #include <span>
 #include <vector>
-
-#include <glm/mat4x4.hpp>
 
 #include "engine/Object.h"
 #include "render/GpuMesh.h"
@@ -21,7 +20,7 @@ namespace trackside::render {
 class MeshLibrary;
 
 class StaticBatches {
-public:
+  public:
     struct Batch {
         engine::Ptr<engine::Material> material;
         bool hasMaterial = false;  // false: the default look
@@ -34,11 +33,12 @@ public:
     // Times the merge was redone, for tests and measurements.
     int rebuildCount() const { return rebuilds_; }
 
-private:
+  private:
     static std::uint64_t Signature(const std::vector<engine::MeshRenderer*>& statics);
     void Rebuild(const std::vector<engine::MeshRenderer*>& statics, MeshLibrary& meshes);
     // Adds a mesh, moved into the world by `model`, to the batch being built.
-    void Append(const std::vector<Vertex>& mesh, std::span<const std::uint32_t> indices, const glm::mat4& model);
+    void Append(const std::vector<Vertex>& mesh, std::span<const std::uint32_t> indices,
+                const glm::mat4& model);
 
     std::uint64_t signature_ = 0;
     bool built_ = false;

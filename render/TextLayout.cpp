@@ -12,12 +12,18 @@ namespace {
 
 constexpr int kMaxNesting = 16;
 
-int PixelSize(float pixels) { return std::max(1, static_cast<int>(std::lround(pixels))); }
+int PixelSize(float pixels) {
+    return std::max(1, static_cast<int>(std::lround(pixels)));
+}
 
 // One code point from UTF-8 at `i`; malformed bytes read as U+FFFD, one byte each.
 char32_t DecodeUtf8(std::string_view s, size_t& i) {
     const auto b0 = static_cast<unsigned char>(s[i]);
-    int extra = b0 < 0x80 ? 0 : (b0 & 0xE0) == 0xC0 ? 1 : (b0 & 0xF0) == 0xE0 ? 2 : (b0 & 0xF8) == 0xF0 ? 3 : -1;
+    int extra = b0 < 0x80             ? 0
+                : (b0 & 0xE0) == 0xC0 ? 1
+                : (b0 & 0xF0) == 0xE0 ? 2
+                : (b0 & 0xF8) == 0xF0 ? 3
+                                      : -1;
     if (extra < 0 || i + static_cast<size_t>(extra) >= s.size()) {
         ++i;
         return U'\uFFFD';
@@ -55,10 +61,11 @@ bool NamedColour(std::string_view name, glm::vec4& out) {
         glm::vec4 color;
     };
     static const Named kNames[] = {
-        {"black", {0, 0, 0, 1}},         {"blue", {0, 0, 1, 1}},          {"cyan", {0, 1, 1, 1}},
-        {"green", {0, 0.5f, 0, 1}},      {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"magenta", {1, 0, 1, 1}},
-        {"orange", {1, 0.65f, 0, 1}},    {"red", {1, 0, 0, 1}},           {"white", {1, 1, 1, 1}},
-        {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"black", {0, 0, 0, 1}},         {"blue", {0, 0, 1, 1}},
+        {"cyan", {0, 1, 1, 1}},          {"green", {0, 0.5f, 0, 1}},
+        {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"magenta", {1, 0, 1, 1}},
+        {"orange", {1, 0.65f, 0, 1}},    {"red", {1, 0, 0, 1}},
+        {"white", {1, 1, 1, 1}},         {"yellow", {1, 0.92f, 0.016f, 1}},
     };
     for (const Named& n : kNames)
         if (n.name == name) {
@@ -83,7 +90,10 @@ struct RichState {
             return true;
         }
         if (tag == "/b" || tag == "/i" || tag == "/color" || tag == "/size") {
-            int& depth = tag == "/b" ? bold : tag == "/i" ? italic : tag == "/color" ? colorDepth : sizeDepth;
+            int& depth = tag == "/b"       ? bold
+                         : tag == "/i"     ? italic
+                         : tag == "/color" ? colorDepth
+                                           : sizeDepth;
             if (depth == 0) return false;
             --depth;
             return true;
@@ -125,7 +135,8 @@ void TextLayout::Parse(const TextBlock& block) {
         }
         const char32_t c = DecodeUtf8(s, i);
         const glm::vec4 colour = rich.colorDepth ? rich.colors[rich.colorDepth - 1] : block.color;
-        const float size = (rich.sizeDepth ? rich.sizes[rich.sizeDepth - 1] : block.fontSize) * block.scale;
+        const float size =
+            (rich.sizeDepth ? rich.sizes[rich.sizeDepth - 1] : block.fontSize) * block.scale;
         const int style = (rich.bold ? kBold : 0) | (rich.italic ? kItalic : 0);
         chars_.push_back({c, colour, style, PixelSize(size), 0.0f});
     }
@@ -173,7 +184,8 @@ void TextLayout::BreakLines(float width, FontAtlas& atlas, int basePixelSize) {
             }
         }
         // Trailing spaces take no room at the line's end.
-        for (size_t k = line.end; k > line.begin && chars_[k - 1].c == U' '; --k) line.width -= chars_[k - 1].advance;
+        for (size_t k = line.end; k > line.begin && chars_[k - 1].c == U' '; --k)
+            line.width -= chars_[k - 1].advance;
         lines_.push_back(line);
         if (next > chars_.size()) break;
         begin = next;
@@ -193,7 +205,9 @@ void TextLayout::Layout(const TextBlock& block, FontAtlas& atlas, std::vector<Pl
     const int column = anchor % 3;  // 0 left, 1 centre, 2 right
     float top = row == 0 ? block.box.y : row == 1 ? (block.box.y + total) * 0.5f : total;
     for (const Line& l : lines_) {
-        float x = column == 0 ? 0.0f : column == 1 ? (block.box.x - l.width) * 0.5f : block.box.x - l.width;
+        float x = column == 0   ? 0.0f
+                  : column == 1 ? (block.box.x - l.width) * 0.5f
+                                : block.box.x - l.width;
         // Whole pixels keep the glyphs sharp.
         x = std::round(x);
         const float baseline = std::round(top - l.ascender);
@@ -201,7 +215,8 @@ void TextLayout::Layout(const TextBlock& block, FontAtlas& atlas, std::vector<Pl
             const StyledChar& ch = chars_[k];
             if (const Glyph* g = atlas.Find(ch.c, ch.pixelSize, ch.style); g && g->size.x > 0) {
                 PlacedGlyph p;
-                p.min = {x + static_cast<float>(g->bearing.x), baseline + static_cast<float>(g->bearing.y - g->size.y)};
+                p.min = {x + static_cast<float>(g->bearing.x),
+                         baseline + static_cast<float>(g->bearing.y - g->size.y)};
                 p.max = p.min + glm::vec2(g->size);
                 p.uvMin = g->uvMin;
                 p.uvMax = g->uvMax;

@@ -5,11 +5,10 @@
 // <color=name> (black, blue, cyan, green, grey, magenta, orange, red, white, yellow) and
 // <size=N> (in canvas units, like fontSize), each closed by its </tag>; anything else in angle
 // brackets is shown as written.
-#include <string_view>
-#include <vector>
-
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <string_view>
+#include <vector>
 
 #include "engine/ui/Text.h"
 
@@ -36,11 +35,11 @@ struct TextBlock {
 };
 
 class TextLayout {
-public:
+  public:
     // Fills `out` (cleared first). Its buffers keep their capacity between calls.
     void Layout(const TextBlock& block, FontAtlas& atlas, std::vector<PlacedGlyph>& out);
 
-private:
+  private:
     struct StyledChar {
         char32_t c;
         glm::vec4 color;

@@ -1,13 +1,13 @@
 #include "render/UiRenderer.h"
 
+#include <epoxy/gl.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <numbers>
-
-#include <epoxy/gl.h>
 #include <glm/geometric.hpp>
+#include <numbers>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -53,10 +53,12 @@ glm::vec2 SquareEdge(float angle) {
 int UiBuilder::ShapeOf(const std::string& sprite) {
     for (size_t i = 0; i < std::size(kShapeNames); ++i)
         if (kShapeNames[i] == sprite) return static_cast<int>(i);
-    if (std::find(unknownSprites_.begin(), unknownSprites_.end(), sprite) == unknownSprites_.end()) {
+    if (std::find(unknownSprites_.begin(), unknownSprites_.end(), sprite) ==
+        unknownSprites_.end()) {
         unknownSprites_.push_back(sprite);
         engine::Log::Warning("Image sprite \"" + sprite +
-                             "\" is not a built-in shape (Circle, RoundedRect, Ring, Triangle): drawn as a rectangle");
+                             "\" is not a built-in shape (Circle, RoundedRect, Ring, Triangle): "
+                             "drawn as a rectangle");
     }
     return 0;
 }
@@ -70,13 +72,16 @@ void UiBuilder::Build(const std::vector<engine::Canvas*>& rootCanvases) {
 void UiBuilder::Node(const engine::Transform& node, float alpha) {
     const engine::GameObject& object = node.gameObject();
     if (!object.activeInHierarchy()) return;
-    if (const auto* canvas = object.GetComponent<engine::Canvas>(); canvas && !canvas->enabled()) return;
+    if (const auto* canvas = object.GetComponent<engine::Canvas>(); canvas && !canvas->enabled())
+        return;
     if (const auto* group = object.GetComponent<engine::CanvasGroup>(); group && group->enabled())
         alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
     for (const auto& c : object.Components()) {
         if (!c->enabled()) continue;
-        if (const auto* image = dynamic_cast<const engine::Image*>(c.get())) AddImage(*image, alpha);
-        else if (const auto* text = dynamic_cast<const engine::Text*>(c.get())) AddText(*text, alpha);
+        if (const auto* image = dynamic_cast<const engine::Image*>(c.get()))
+            AddImage(*image, alpha);
+        else if (const auto* text = dynamic_cast<const engine::Text*>(c.get()))
+            AddText(*text, alpha);
     }
     for (const engine::Transform* child : node.Children()) Node(*child, alpha);
 }
@@ -89,17 +94,22 @@ void UiBuilder::AddImage(const engine::Image& image, float alpha) {
     if (colour.a <= 0.0f) return;
     const Frame f = FrameOf(*rect);
     const auto shape = static_cast<float>(ShapeOf(image.sprite));
-    auto vertex = [&](glm::vec2 local) { return UiVertex{f.At(local), {0, 0}, colour, local, f.size, {0, shape}}; };
+    auto vertex = [&](glm::vec2 local) {
+        return UiVertex{f.At(local), {0, 0}, colour, local, f.size, {0, shape}};
+    };
     auto quad = [&](glm::vec2 lo, glm::vec2 hi) {
-        const UiVertex a = vertex(lo), b = vertex({hi.x, lo.y}), c = vertex(hi), d = vertex({lo.x, hi.y});
+        const UiVertex a = vertex(lo), b = vertex({hi.x, lo.y}), c = vertex(hi),
+                       d = vertex({lo.x, hi.y});
         vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
     };
     const float fill = image.type == engine::ImageType::Filled ? image.fillAmount() : 1.0f;
     if (fill <= 0.0f) return;
     if (fill >= 1.0f) return quad({0, 0}, {1, 1});
     switch (image.fillMethod) {
-        case engine::FillMethod::Horizontal: return quad({0, 0}, {fill, 1});
-        case engine::FillMethod::Vertical: return quad({0, 0}, {1, fill});
+        case engine::FillMethod::Horizontal:
+            return quad({0, 0}, {fill, 1});
+        case engine::FillMethod::Vertical:
+            return quad({0, 0}, {1, fill});
         case engine::FillMethod::Radial: {
             // A fan from the centre, clockwise from the top; the square's corners (every 45
             // degrees, from the top) are vertices so that the edges stay straight.
@@ -109,7 +119,8 @@ void UiBuilder::AddImage(const engine::Image& image, float alpha) {
             float from = 0.0f;
             while (from < end) {
                 const float to = std::min(end, (std::floor(from / step + 0.5f) + 1.0f) * step);
-                vertices_.insert(vertices_.end(), {centre, vertex(SquareEdge(from)), vertex(SquareEdge(to))});
+                vertices_.insert(vertices_.end(),
+                                 {centre, vertex(SquareEdge(from)), vertex(SquareEdge(to))});
                 from = to;
             }
             return;
@@ -160,7 +171,8 @@ UiRenderer::UiRenderer()
 
     glGenTextures(1, &atlasTexture_);
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kSize, FontAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE, atlas_->Pixels());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kSize, FontAtlas::kSize, 0, GL_RED,
+                 GL_UNSIGNED_BYTE, atlas_->Pixels());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -174,11 +186,13 @@ UiRenderer::UiRenderer()
     const struct {
         GLint size;
         size_t offset;
-    } attributes[] = {{2, offsetof(UiVertex, position)}, {2, offsetof(UiVertex, uv)},   {4, offsetof(UiVertex, color)},
-                      {2, offsetof(UiVertex, local)},    {2, offsetof(UiVertex, size)}, {2, offsetof(UiVertex, kind)}};
+    } attributes[] = {{2, offsetof(UiVertex, position)}, {2, offsetof(UiVertex, uv)},
+                      {4, offsetof(UiVertex, color)},    {2, offsetof(UiVertex, local)},
+                      {2, offsetof(UiVertex, size)},     {2, offsetof(UiVertex, kind)}};
     for (GLuint i = 0; i < std::size(attributes); ++i) {
         glEnableVertexAttribArray(i);
-        glVertexAttribPointer(i, attributes[i].size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(attributes[i].offset));
+        glVertexAttribPointer(i, attributes[i].size, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(attributes[i].offset));
     }
     glBindVertexArray(0);
 }
@@ -199,7 +213,8 @@ void UiRenderer::Draw(const std::vector<engine::Canvas*>& rootCanvases, glm::ive
     int first = 0, end = 0;
     if (atlas_->TakeDirtyRows(first, end)) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, FontAtlas::kSize, end - first, GL_RED, GL_UNSIGNED_BYTE,
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, FontAtlas::kSize, end - first, GL_RED,
+                        GL_UNSIGNED_BYTE,
                         atlas_->Pixels() + static_cast<size_t>(first) * FontAtlas::kSize);
     }
 
@@ -213,8 +228,10 @@ void UiRenderer::Draw(const std::vector<engine::Canvas*>& rootCanvases, glm::ive
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     if (vertices.size() > capacity_) capacity_ = vertices.size() * 2;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(UiVertex)), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(UiVertex)), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)),
+                    vertices.data());
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     glDisable(GL_BLEND);
 }

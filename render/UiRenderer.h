@@ -6,12 +6,11 @@
 // Image sprites are built-in shapes drawn to fill the rectangle: "" (a plain rectangle),
 // "Circle", "RoundedRect", "Ring" and "Triangle" (pointing up; turn the object for other ways).
 // Another name draws a plain rectangle and is said once in the log.
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
 
 #include "render/TextLayout.h"
 
@@ -38,12 +37,12 @@ struct UiVertex {
 
 // Builds the triangles of one frame's UI; separate from drawing so that tests can read them.
 class UiBuilder {
-public:
+  public:
     explicit UiBuilder(FontAtlas& atlas) : atlas_(atlas) {}
     void Build(const std::vector<engine::Canvas*>& rootCanvases);
     const std::vector<UiVertex>& vertices() const { return vertices_; }
 
-private:
+  private:
     void Node(const engine::Transform& node, float alpha);
     void AddImage(const engine::Image& image, float alpha);
     void AddText(const engine::Text& text, float alpha);
@@ -57,7 +56,7 @@ private:
 };
 
 class UiRenderer {
-public:
+  public:
     UiRenderer();
     ~UiRenderer();
     UiRenderer(const UiRenderer&) = delete;
@@ -66,7 +65,7 @@ public:
     // Draws into the bound framebuffer of `screen` pixels.
     void Draw(const std::vector<engine::Canvas*>& rootCanvases, glm::ivec2 screen);
 
-private:
+  private:
     std::unique_ptr<FontAtlas> atlas_;
     std::unique_ptr<UiBuilder> builder_;
     std::unique_ptr<GlProgram> program_;

@@ -10,7 +10,7 @@ namespace trackside::engine {
 
 class LensFlare final : public Component {
     TRACKSIDE_REFLECTED(LensFlare)
-public:
+  public:
     bool IsEnableable() const override { return true; }
 
     float brightness = 1.0f;

@@ -12,7 +12,7 @@ enum class LightType { Directional, Point };
 
 class Light final : public Component {
     TRACKSIDE_REFLECTED(Light)
-public:
+  public:
     bool IsEnableable() const override { return true; }
 
     LightType type = LightType::Directional;

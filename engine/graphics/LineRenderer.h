@@ -2,10 +2,9 @@
 // A line through points drawn as a flat band of `width` metres that faces the camera: guide
 // lines, a crane's rope. The points are in world space, or in the object's frame when
 // useWorldSpace is off. Fewer than two points draw nothing.
-#include <vector>
-
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <vector>
 
 #include "engine/Component.h"
 
@@ -13,7 +12,7 @@ namespace trackside::engine {
 
 class LineRenderer final : public Component {
     TRACKSIDE_REFLECTED(LineRenderer)
-public:
+  public:
     bool IsEnableable() const override { return true; }
 
     std::vector<glm::vec3> positions;

@@ -13,7 +13,7 @@ enum class MaterialPattern { None, Checker, Stripes, Noise };
 
 class Material final : public Asset {
     TRACKSIDE_REFLECTED(Material)
-public:
+  public:
     // Takes every look value of `other`; the name stays.
     void CopyFrom(const Material& other);
 

@@ -2,7 +2,8 @@
 
 #include "engine/Reflect.h"
 
-TRACKSIDE_ENUM(trackside::engine::MeshShape, "Box", "Cylinder", "Sphere", "Cone", "Plane", "Capsule", "Generated")
+TRACKSIDE_ENUM(trackside::engine::MeshShape, "Box", "Cylinder", "Sphere", "Cone", "Plane",
+               "Capsule", "Generated")
 
 namespace trackside::engine {
 

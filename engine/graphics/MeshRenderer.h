@@ -19,7 +19,7 @@ enum class MeshShape { Box, Cylinder, Sphere, Cone, Plane, Capsule, Generated };
 
 class MeshRenderer final : public Component {
     TRACKSIDE_REFLECTED(MeshRenderer)
-public:
+  public:
     MeshRenderer();
     ~MeshRenderer() override;
     bool IsEnableable() const override { return true; }
@@ -34,7 +34,7 @@ public:
     bool castShadows = true;
     bool isStatic = false;
 
-private:
+  private:
     std::unique_ptr<Material> ownMaterial_;
 };
 

@@ -4,10 +4,9 @@
 // Generators implement this next to being a component; a renderer with the Generated mesh
 // draws the meshes of every generator on its own object.
 #include <cstdint>
-#include <span>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <span>
 
 namespace trackside::engine {
 
@@ -24,7 +23,7 @@ struct MeshView {
 };
 
 class MeshSource {
-public:
+  public:
     virtual ~MeshSource() = default;
     // Brings the mesh up to date (a generator that builds lazily builds here) and tells the
     // version of what RenderMesh() gives.

@@ -16,7 +16,7 @@ namespace trackside::engine {
 
 class RenderSettings final : public Component {
     TRACKSIDE_REFLECTED(RenderSettings)
-public:
+  public:
     // Empty: a clear blue sky.
     Ptr<Material> skybox;
     glm::vec4 ambientColor{0.42f, 0.45f, 0.5f, 1.0f};

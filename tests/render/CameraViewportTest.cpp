@@ -14,8 +14,12 @@ namespace {
 
 using CameraViewportTest = DisplayTest;
 
-bool Black(glm::vec3 c) { return c.r + c.g + c.b < 0.05f; }
-bool Sky(glm::vec3 c) { return c.b > 0.5f && c.b > c.r; }
+bool Black(glm::vec3 c) {
+    return c.r + c.g + c.b < 0.05f;
+}
+bool Sky(glm::vec3 c) {
+    return c.b > 0.5f && c.b > c.r;
+}
 
 TEST_F(CameraViewportTest, AViewportLeavesTheRestBlackAndAnOverlayDrawsOverWithoutSky) {
     if (!OnDisplay()) return RunOnDisplay();

@@ -20,11 +20,11 @@ namespace {
 // A square facing -Z, 4 m across, in world space, centred at `centre`.
 class SquareGenerator final : public engine::Component, public engine::MeshSource {
     TRACKSIDE_REFLECTED(SquareGenerator)
-public:
+  public:
     std::uint64_t MeshVersion() override { return version; }
     engine::MeshView RenderMesh() override {
-        positions = {centre + glm::vec3(-2, -2, 0), centre + glm::vec3(-2, 2, 0), centre + glm::vec3(2, 2, 0),
-                     centre + glm::vec3(2, -2, 0)};
+        positions = {centre + glm::vec3(-2, -2, 0), centre + glm::vec3(-2, 2, 0),
+                     centre + glm::vec3(2, 2, 0), centre + glm::vec3(2, -2, 0)};
         engine::MeshView v;
         v.positions = positions;
         v.indices = indices;
@@ -35,14 +35,14 @@ public:
     std::uint64_t version = 1;
     std::vector<std::uint32_t> indices{0, 1, 2, 0, 2, 3};
 
-private:
+  private:
     std::vector<glm::vec3> positions;
 };
 
 TRACKSIDE_TYPE(SquareGenerator, engine::Component) {}
 
 class GeneratedMeshTest : public DisplayTest {
-protected:
+  protected:
     void SetUp() override {
         DisplayTest::SetUp();
         if (!OnDisplay()) return;
@@ -97,8 +97,12 @@ TEST_F(GeneratedMeshTest, MissingAndBrokenMeshesDrawNothingAndAreSaidOnce) {
         EXPECT_FALSE(Red(Middle()));
         Middle();
     }
-    EXPECT_EQ(log.Count("MeshRenderer on Lonely draws nothing: its mesh is Generated but no mesh generator is on the object"), 1);
-    EXPECT_EQ(log.Count("MeshRenderer on Broken draws nothing: its generated mesh is broken: an index beyond the 4 positions"), 1);
+    EXPECT_EQ(log.Count("MeshRenderer on Lonely draws nothing: its mesh is Generated but no mesh "
+                        "generator is on the object"),
+              1);
+    EXPECT_EQ(log.Count("MeshRenderer on Broken draws nothing: its generated mesh is broken: an "
+                        "index beyond the 4 positions"),
+              1);
 }
 
 }  // namespace

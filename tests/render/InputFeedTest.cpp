@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "app/InputFeed.h"
 #include "engine/Input.h"
@@ -48,7 +47,7 @@ SDL_Event Key(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
 }
 
 class InputFeedTest : public ::testing::Test {
-protected:
+  protected:
     // One frame: the feed's events, then the engine's end of frame.
     void Frame(std::initializer_list<SDL_Event> events) {
         input.EndFrame();
@@ -75,14 +74,16 @@ TEST_F(InputFeedTest, TheMouseIsFingerZeroInPicturePixelsFromTheBottomLeft) {
     Frame({Mouse(SDL_MOUSEMOTION, 120, 70)});
     EXPECT_EQ(FingerNumber(0)->phase, TouchPhase::Moved);
     // A second button changes nothing; the finger lifts with the last button.
-    Frame({Mouse(SDL_MOUSEBUTTONDOWN, 120, 70, SDL_BUTTON_RIGHT), Mouse(SDL_MOUSEBUTTONUP, 120, 70)});
+    Frame(
+        {Mouse(SDL_MOUSEBUTTONDOWN, 120, 70, SDL_BUTTON_RIGHT), Mouse(SDL_MOUSEBUTTONUP, 120, 70)});
     EXPECT_EQ(FingerNumber(0)->phase, TouchPhase::Stationary);
     Frame({Mouse(SDL_MOUSEBUTTONUP, 120, 70, SDL_BUTTON_RIGHT)});
     EXPECT_EQ(FingerNumber(0)->phase, TouchPhase::Ended);
 }
 
 TEST_F(InputFeedTest, AClickWithinOneFrameAndAnotherPressRightAfterAreBothKept) {
-    Frame({Mouse(SDL_MOUSEBUTTONDOWN, 10, 10), Mouse(SDL_MOUSEBUTTONUP, 10, 10), Mouse(SDL_MOUSEBUTTONDOWN, 30, 10)});
+    Frame({Mouse(SDL_MOUSEBUTTONDOWN, 10, 10), Mouse(SDL_MOUSEBUTTONUP, 10, 10),
+           Mouse(SDL_MOUSEBUTTONDOWN, 30, 10)});
     ASSERT_EQ(input.Fingers().size(), 1u);
     EXPECT_EQ(FingerNumber(0)->phase, TouchPhase::Ended);
     EXPECT_EQ(FingerNumber(0)->position, glm::vec2(20, 700));
@@ -93,7 +94,8 @@ TEST_F(InputFeedTest, AClickWithinOneFrameAndAnotherPressRightAfterAreBothKept) 
 }
 
 TEST_F(InputFeedTest, TouchesAreFingersOnceEachAndTheirMouseEchoesAreDropped) {
-    Frame({Touch(SDL_FINGERDOWN, 501, 0.5f, 0.25f), Mouse(SDL_MOUSEBUTTONDOWN, 320, 90, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)});
+    Frame({Touch(SDL_FINGERDOWN, 501, 0.5f, 0.25f),
+           Mouse(SDL_MOUSEBUTTONDOWN, 320, 90, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)});
     ASSERT_EQ(input.Fingers().size(), 1u);
     EXPECT_EQ(FingerNumber(0)->position, glm::vec2(640, 540));  // a lone touch is finger 0
     Frame({Touch(SDL_FINGERDOWN, 502, 0.25f, 0.5f)});

@@ -2,18 +2,15 @@
 // Tests that need a window run themselves again under a private virtual display:
 //   if (!OnDisplay()) return RunOnDisplay();
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
-
-#include <memory>
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/Window.h"
 #include "engine/World.h"
@@ -24,14 +21,17 @@ namespace trackside::test {
 
 inline constexpr const char* kOnDisplay = "TRACKSIDE_TEST_ON_DISPLAY";
 
-inline bool OnDisplay() { return std::getenv(kOnDisplay) != nullptr; }
+inline bool OnDisplay() {
+    return std::getenv(kOnDisplay) != nullptr;
+}
 
 // Runs the current test again in this program under the display; fails with its output.
 inline void RunOnDisplay() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string filter = std::string(test->test_suite_name()) + "." + test->name();
-    const std::string command = (SourceDir() / "tests/render/in-xvfb.sh").string() + " env " + kOnDisplay + "=1 /proc/" +
-                                std::to_string(getpid()) + "/exe --gtest_filter=" + filter + " 2>&1";
+    const std::string command = (SourceDir() / "tests/render/in-xvfb.sh").string() + " env " +
+                                kOnDisplay + "=1 /proc/" + std::to_string(getpid()) +
+                                "/exe --gtest_filter=" + filter + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string output;
@@ -44,7 +44,7 @@ inline void RunOnDisplay() {
 
 // A small window, a world and a renderer, made only on the display.
 class DisplayTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!OnDisplay()) return;
         std::string why;
@@ -59,7 +59,8 @@ protected:
         renderer->Draw(world, size);
         renderer->ReadPixels(size, pixels);
         const auto px = static_cast<size_t>(x * static_cast<float>(size.x - 1));
-        const auto py = static_cast<size_t>((1.0f - y) * static_cast<float>(size.y - 1));  // rows from the top
+        const auto py =
+            static_cast<size_t>((1.0f - y) * static_cast<float>(size.y - 1));  // rows from the top
         const size_t i = (py * static_cast<size_t>(size.x) + px) * 4;
         return glm::vec3(pixels[i], pixels[i + 1], pixels[i + 2]) / 255.0f;
     }

@@ -14,7 +14,7 @@ namespace {
 constexpr float kStep = 0.02f;
 
 class ParticleSimulationTest : public ::testing::Test {
-protected:
+  protected:
     ParticleSimulationTest() {
         engine::GameObject& o = world.CreateObject("Chimney");
         o.transform().SetPosition({1, 2, 3});
@@ -26,7 +26,8 @@ protected:
         systems = {emitter};
     }
     void Run(float seconds, std::vector<engine::ParticleSystem*>* list = nullptr) {
-        for (float t = 0; t < seconds - 1e-4f; t += kStep) simulation.Step(list ? *list : systems, kStep);
+        for (float t = 0; t < seconds - 1e-4f; t += kStep)
+            simulation.Step(list ? *list : systems, kStep);
     }
     size_t Count() const { return simulation.ParticlesOf(*emitter).size(); }
 

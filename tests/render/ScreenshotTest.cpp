@@ -2,10 +2,8 @@
 // Software rendering differs between Mesa versions and processors, so the checks read broad
 // features of the picture (spread of colours, the sky's hue, where the UI sits), never pixels.
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
-
 #include <png.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cmath>
@@ -42,7 +40,9 @@ struct Picture {
     std::vector<std::uint8_t> rgba;
 
     std::array<float, 3> At(int x, int y) const {
-        const std::uint8_t* p = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+        const std::uint8_t* p =
+            &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) *
+                  4];
         return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
     }
     // Mean colour of a rectangle given in fractions of the picture, y from the top.
@@ -58,7 +58,8 @@ struct Picture {
     // Different colours at 4 bits a channel.
     size_t Colours() const {
         std::set<int> seen;
-        for (size_t i = 0; i + 3 < rgba.size(); i += 4) seen.insert(rgba[i] >> 4 << 8 | rgba[i + 1] >> 4 << 4 | rgba[i + 2] >> 4);
+        for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+            seen.insert(rgba[i] >> 4 << 8 | rgba[i + 1] >> 4 << 4 | rgba[i + 2] >> 4);
         return seen.size();
     }
     float LuminanceDeviation() const {
@@ -70,7 +71,8 @@ struct Picture {
             squares += l * l;
         }
         const double mean = sum / static_cast<double>(n);
-        return static_cast<float>(std::sqrt(std::max(0.0, squares / static_cast<double>(n) - mean * mean)));
+        return static_cast<float>(
+            std::sqrt(std::max(0.0, squares / static_cast<double>(n) - mean * mean)));
     }
 };
 
@@ -87,12 +89,13 @@ bool ReadPng(const std::filesystem::path& file, Picture& out) {
 }
 
 class ScreenshotTest : public ::testing::Test {
-protected:
+  protected:
     // Plays the scenario in the window under a private virtual display and reads the screenshot.
     Picture Shoot(const std::filesystem::path& scenario, double after = 1.0) {
         const auto file = dir / "shot.png";
-        const std::string command = (SourceDir() / "tests/render/in-xvfb.sh").string() + " " + TracksideBinary().string() +
-                                    " play --screenshot " + file.string() + " --after " + std::to_string(after) +
+        const std::string command = (SourceDir() / "tests/render/in-xvfb.sh").string() + " " +
+                                    TracksideBinary().string() + " play --screenshot " +
+                                    file.string() + " --after " + std::to_string(after) +
                                     " --scenario " + scenario.string();
         const ShellRun r = Shell(command);
         Picture p;
@@ -149,10 +152,11 @@ TEST_F(ScreenshotTest, AFurnishedSceneShowsItsMeshesLightAndUi) {
 // Sunlit and shaded ground differ: the sun casts shadows on quality levels above 0, and none on
 // the lowest, where the same spot is lit.
 TEST_F(ScreenshotTest, ShadowsFollowTheQualityLevel) {
-    const std::string scene = "\"scene\": \"" + (SourceDir() / "tests/render/scenes/showcase.json").string() + "\"";
+    const std::string scene =
+        "\"scene\": \"" + (SourceDir() / "tests/render/scenes/showcase.json").string() + "\"";
     WriteFile(dir / "high.json", "{\"format\": \"trackside-scenario/1\", " + scene + "}");
-    WriteFile(dir / "low.json",
-              "{\"format\": \"trackside-scenario/1\", " + scene + ", \"settings\": {\"quality.level\": 0}}");
+    WriteFile(dir / "low.json", "{\"format\": \"trackside-scenario/1\", " + scene +
+                                    ", \"settings\": {\"quality.level\": 0}}");
     // Under the engine, where its shadow falls on the grass beyond the track.
     const Picture high = Shoot(dir / "high.json");
     const Picture low = Shoot(dir / "low.json");
@@ -162,9 +166,10 @@ TEST_F(ScreenshotTest, ShadowsFollowTheQualityLevel) {
 }
 
 TEST_F(ScreenshotTest, TheScenariosStepsRunOnTheWindowsFrames) {
-    WriteFile(dir / "steps.json", "{\"format\": \"trackside-scenario/1\", \"scene\": \"" +
-                                      (SourceDir() / "tests/render/scenes/showcase.json").string() +
-                                      "\", \"steps\": [{\"at\": 0.3, \"active\": \"#hud\", \"value\": false}]}");
+    WriteFile(dir / "steps.json",
+              "{\"format\": \"trackside-scenario/1\", \"scene\": \"" +
+                  (SourceDir() / "tests/render/scenes/showcase.json").string() +
+                  "\", \"steps\": [{\"at\": 0.3, \"active\": \"#hud\", \"value\": false}]}");
     const Picture p = Shoot(dir / "steps.json");
     // The HUD is gone: sky where the dark panel was.
     const auto panel = p.Mean(0.02f, 0.04f, 0.28f, 0.16f);
@@ -172,16 +177,20 @@ TEST_F(ScreenshotTest, TheScenariosStepsRunOnTheWindowsFrames) {
 }
 
 TEST(PlayTest, AScreenshotThatCannotBeWrittenEndsTheGameWithTheReason) {
-    const std::string command = (SourceDir() / "tests/render/in-xvfb.sh").string() + " " + TracksideBinary().string() +
+    const std::string command = (SourceDir() / "tests/render/in-xvfb.sh").string() + " " +
+                                TracksideBinary().string() +
                                 " play --screenshot /nonexistent/shot.png --after 0 --scenario " +
                                 (SourceDir() / "tests/render/scenarios/menu.json").string();
     const ShellRun r = Shell(command);
     EXPECT_EQ(r.code, 4) << r.output;
-    EXPECT_NE(r.output.find("cannot write the screenshot: /nonexistent/shot.png"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("cannot write the screenshot: /nonexistent/shot.png"),
+              std::string::npos)
+        << r.output;
 }
 
 TEST(PlayTest, WithoutADisplayTheGameSaysHowToPlayHeadless) {
-    const ShellRun r = Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + TracksideBinary().string());
+    const ShellRun r =
+        Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + TracksideBinary().string());
     EXPECT_EQ(r.code, 3) << r.output;
     EXPECT_NE(r.output.find("cannot open the game window"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("trackside scenario FILE"), std::string::npos) << r.output;
@@ -189,10 +198,13 @@ TEST(PlayTest, WithoutADisplayTheGameSaysHowToPlayHeadless) {
 
 TEST(PlayTest, ABadScenarioFailsBeforeAnyWindowOpens) {
     TempDir dir;
-    WriteFile(dir / "bad.json", R"({"format":"trackside-scenario/1","scene":0,"steps":[{"at":1,"jump":true}]})");
-    const ShellRun r = Shell("env -u DISPLAY " + TracksideBinary().string() + " play --scenario " + (dir / "bad.json").string());
+    WriteFile(dir / "bad.json",
+              R"({"format":"trackside-scenario/1","scene":0,"steps":[{"at":1,"jump":true}]})");
+    const ShellRun r = Shell("env -u DISPLAY " + TracksideBinary().string() + " play --scenario " +
+                             (dir / "bad.json").string());
     EXPECT_EQ(r.code, 2) << r.output;
-    EXPECT_NE(r.output.find("bad.json: /steps/0: a step needs an action"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("bad.json: /steps/0: a step needs an action"), std::string::npos)
+        << r.output;
     const ShellRun after = Shell(TracksideBinary().string() + " play --after 2");
     EXPECT_NE(after.code, 0) << "--after without --screenshot is refused";
 }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -12,7 +11,8 @@ namespace {
 
 render::ShadowView ViewFrom(glm::vec3 position, float yawDegrees) {
     render::ShadowView v;
-    v.cameraToWorld = glm::rotate(glm::translate(glm::mat4(1.0f), position), glm::radians(yawDegrees), glm::vec3(0, 1, 0));
+    v.cameraToWorld = glm::rotate(glm::translate(glm::mat4(1.0f), position),
+                                  glm::radians(yawDegrees), glm::vec3(0, 1, 0));
     v.fieldOfView = 60.0f;
     v.aspect = 16.0f / 9.0f;
     v.nearPlane = 0.3f;
@@ -29,12 +29,16 @@ TEST(ShadowFitTest, TheMapCoversWhatTheCameraSeesOutToTheShadowDistance) {
         for (float d : {v.nearPlane, 40.0f, v.distance})
             for (float sx : {-1.0f, 1.0f})
                 for (float sy : {-1.0f, 1.0f}) {
-                    const glm::vec4 corner = v.cameraToWorld * glm::vec4(sx * tanY * v.aspect * d, sy * tanY * d, d, 1.0f);
+                    const glm::vec4 corner = v.cameraToWorld * glm::vec4(sx * tanY * v.aspect * d,
+                                                                         sy * tanY * d, d, 1.0f);
                     const glm::vec4 p = m * corner;
-                    for (int k = 0; k < 3; ++k) EXPECT_LE(std::abs(p[k] / p.w), 1.0f) << yaw << " " << d;
+                    for (int k = 0; k < 3; ++k)
+                        EXPECT_LE(std::abs(p[k] / p.w), 1.0f) << yaw << " " << d;
                 }
         // A caster high above the covered ground, toward the sun, still lands in the map.
-        const glm::vec4 high = m * glm::vec4(glm::vec3(v.cameraToWorld * glm::vec4(0, 0, 20, 1)) + towardSun * 60.0f, 1.0f);
+        const glm::vec4 high =
+            m * glm::vec4(glm::vec3(v.cameraToWorld * glm::vec4(0, 0, 20, 1)) + towardSun * 60.0f,
+                          1.0f);
         EXPECT_GT(high.z / high.w, -1.0f);
     }
 }

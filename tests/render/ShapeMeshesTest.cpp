@@ -46,10 +46,14 @@ TEST(ShapeMeshesTest, EveryShapeHasItsSizeAndFacesOutward) {
         // Clockwise seen from the front: the front is where cross(b - a, c - a) points, the side
         // of the normals, and for these closed shapes (and the plane, up) away from the middle.
         for (size_t t = 0; t < m.indices.size(); t += 3) {
-            const glm::vec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]], d = m.positions[m.indices[t + 2]];
+            const glm::vec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]],
+                            d = m.positions[m.indices[t + 2]];
             const glm::vec3 face = glm::cross(b - a, d - a);
-            ASSERT_GT(glm::dot(face, m.normals[m.indices[t]] + m.normals[m.indices[t + 1]] + m.normals[m.indices[t + 2]]), 0.0f);
-            const glm::vec3 outward = c.shape == MeshShape::Plane ? glm::vec3(0, 1, 0) : (a + b + d) / 3.0f;
+            ASSERT_GT(glm::dot(face, m.normals[m.indices[t]] + m.normals[m.indices[t + 1]] +
+                                         m.normals[m.indices[t + 2]]),
+                      0.0f);
+            const glm::vec3 outward =
+                c.shape == MeshShape::Plane ? glm::vec3(0, 1, 0) : (a + b + d) / 3.0f;
             ASSERT_GT(glm::dot(face, outward), 0.0f) << "triangle " << t / 3;
         }
     }
@@ -69,7 +73,8 @@ TEST(ShapeMeshesTest, GeneratedMeshesAreCheckedAndGetNormalsWhenTheyHaveNone) {
     ASSERT_TRUE(render::ToVertices(view, out, problem)) << problem;
     ASSERT_EQ(out.size(), 3u);
     // Clockwise seen from -Z: the triangle faces -Z.
-    for (const render::Vertex& v : out) EXPECT_NEAR(glm::distance(v.normal, glm::vec3(0, 0, -1)), 0.0f, 1e-5f);
+    for (const render::Vertex& v : out)
+        EXPECT_NEAR(glm::distance(v.normal, glm::vec3(0, 0, -1)), 0.0f, 1e-5f);
 
     struct Broken {
         std::vector<glm::vec3> normals;

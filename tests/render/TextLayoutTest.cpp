@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <glm/common.hpp>
 
 #include "engine/Log.h"
@@ -27,8 +26,9 @@ Extent ExtentOf(const std::vector<render::PlacedGlyph>& glyphs) {
 }
 
 class TextLayoutTest : public ::testing::Test {
-protected:
-    std::vector<render::PlacedGlyph> Lay(std::string_view text, TextAnchor anchor = TextAnchor::UpperLeft,
+  protected:
+    std::vector<render::PlacedGlyph> Lay(std::string_view text,
+                                         TextAnchor anchor = TextAnchor::UpperLeft,
                                          glm::vec2 box = {400, 200}, bool rich = true) {
         render::TextBlock b;
         b.text = text;
@@ -73,7 +73,8 @@ TEST_F(TextLayoutTest, LinesBreakAtSpacesAndNewlinesAndLongWordsWhereTheyMust) {
     const auto lines = Lay("a\nb\n\nc");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_LT(lines[1].max.y, lines[0].min.y);
-    EXPECT_GT(lines[1].min.y - lines[2].min.y, 1.5f * (lines[0].min.y - lines[1].min.y));  // the empty line counts
+    EXPECT_GT(lines[1].min.y - lines[2].min.y,
+              1.5f * (lines[0].min.y - lines[1].min.y));  // the empty line counts
     const auto word = Lay("wwwwwwwwww", TextAnchor::UpperLeft, {60, 200});
     EXPECT_LE(ExtentOf(word).max.x, 61.0f);
     EXPECT_LT(word.back().min.y, word.front().min.y);
@@ -97,7 +98,10 @@ TEST_F(TextLayoutTest, RichTextTagsStyleAndOthersShowAsWritten) {
     EXPECT_EQ(Lay("</b>x").size(), 5u);  // a close without an open is text
     EXPECT_EQ(Lay("<b>x</b>", TextAnchor::UpperLeft, {400, 200}, false).size(), 8u);
     EXPECT_EQ(Lay("\xC3\xA9t\xC3\xA9").size(), 3u);  // UTF-8
-    EXPECT_EQ(Lay("a\xFF" "b").size(), 3u);            // a bad byte shows as a replacement
+    EXPECT_EQ(Lay("a\xFF"
+                  "b")
+                  .size(),
+              3u);  // a bad byte shows as a replacement
 }
 
 TEST(FontAtlasTest, WithoutTheFontsTextIsLeftOutAndSaidOnce) {

@@ -19,7 +19,7 @@ namespace {
 
 // On the default 1280x720 screen, one pixel per canvas unit.
 class UiBuilderTest : public ::testing::Test {
-protected:
+  protected:
     // Each scene in a world of its own.
     void Load(const std::string& objects) {
         WriteFile(dir / "ui.json", R"({"format":"trackside-scene/1","objects":)" + objects + "}");
@@ -34,7 +34,8 @@ protected:
         return builder.vertices();
     }
     // Area covered by the triangles, in pixels.
-    static float Area(const std::vector<render::UiVertex>& v, size_t from = 0, size_t to = SIZE_MAX) {
+    static float Area(const std::vector<render::UiVertex>& v, size_t from = 0,
+                      size_t to = SIZE_MAX) {
         float area = 0.0f;
         for (size_t i = from; i + 2 < std::min(to, v.size()); i += 3) {
             const glm::vec2 a = v[i].position, b = v[i + 1].position, c = v[i + 2].position;
@@ -49,15 +50,18 @@ protected:
     render::UiBuilder builder{atlas};
 };
 
-std::string ImageAt(const std::string& id, const std::string& fields, const std::string& rect = R"("sizeDelta": [200, 100])") {
-    return R"({ "id": ")" + id + R"(", "name": ")" + id + R"(", "components": [ { "type": "RectTransform", "fields": { )" +
-           rect + R"( } }, { "type": "Image", "fields": { )" + fields + " } } ] }";
+std::string ImageAt(const std::string& id, const std::string& fields,
+                    const std::string& rect = R"("sizeDelta": [200, 100])") {
+    return R"({ "id": ")" + id + R"(", "name": ")" + id +
+           R"(", "components": [ { "type": "RectTransform", "fields": { )" + rect +
+           R"( } }, { "type": "Image", "fields": { )" + fields + " } } ] }";
 }
 
 TEST_F(UiBuilderTest, ImagesFillTheirRectangleInTheirColourTintAndGroupAlpha) {
-    Load(R"([ { "name": "Hud", "components": [ { "type": "Canvas" }, { "type": "CanvasGroup", "fields": { "alpha": 0.5 } } ],
+    Load(
+        R"([ { "name": "Hud", "components": [ { "type": "Canvas" }, { "type": "CanvasGroup", "fields": { "alpha": 0.5 } } ],
                "children": [ )" +
-         ImageAt("a", R"("color": [1, 0, 0, 0.8])") + " ] } ]");
+        ImageAt("a", R"("color": [1, 0, 0, 0.8])") + " ] } ]");
     const auto& v = Build();
     ASSERT_EQ(v.size(), 6u);
     EXPECT_EQ(v[0].position, glm::vec2(540, 310));
@@ -74,17 +78,19 @@ TEST_F(UiBuilderTest, FilledImagesShowTheirShare) {
     };
     // A radial fill sweeps an angle; at every eighth of a turn it has passed a corner or the
     // middle of a side of the rectangle, where the share of angle is the share of area.
-    for (const Case& c : {Case{"Horizontal", 0.25f}, Case{"Vertical", 0.6f}, Case{"Radial", 0.375f}, Case{"Radial", 0.875f}}) {
+    for (const Case& c : {Case{"Horizontal", 0.25f}, Case{"Vertical", 0.6f}, Case{"Radial", 0.375f},
+                          Case{"Radial", 0.875f}}) {
         SCOPED_TRACE(std::string(c.method) + " " + std::to_string(c.amount));
         Load(R"([ { "name": "Hud", "components": [ { "type": "Canvas" } ], "children": [ )" +
-             ImageAt("a", std::string(R"("type": "Filled", "fillMethod": ")") + c.method + R"(", "fillAmount": )" +
-                              std::to_string(c.amount)) +
+             ImageAt("a", std::string(R"("type": "Filled", "fillMethod": ")") + c.method +
+                              R"(", "fillAmount": )" + std::to_string(c.amount)) +
              " ] } ]");
         EXPECT_NEAR(Area(Build()), 200.0f * 100.0f * c.amount, 1.0f);
     }
     // Radial fill runs clockwise from the top: a quarter covers the top right.
     Load(R"([ { "name": "Hud", "components": [ { "type": "Canvas" } ], "children": [ )" +
-         ImageAt("a", R"("type": "Filled", "fillMethod": "Radial", "fillAmount": 0.25)") + " ] } ]");
+         ImageAt("a", R"("type": "Filled", "fillMethod": "Radial", "fillAmount": 0.25)") +
+         " ] } ]");
     for (const render::UiVertex& p : Build()) {
         EXPECT_GE(p.position.x, 640.0f - 1e-3f);
         EXPECT_GE(p.position.y, 360.0f - 1e-3f);
@@ -111,17 +117,17 @@ TEST_F(UiBuilderTest, DrawingOrderFollowsSortingOrderAndTheTreeAndSkipsWhatIsOff
                           { "type": "Image", "fields": { "color": [1, 1, 1, 1] } } ] } ] } ] } ])");
     const auto& v = Build();
     ASSERT_EQ(v.size(), 4u * 6u);
-    EXPECT_EQ(v[0].color, glm::vec4(1, 0, 0, 1));   // parent
-    EXPECT_EQ(v[6].color, glm::vec4(0, 1, 0, 1));   // its child
+    EXPECT_EQ(v[0].color, glm::vec4(1, 0, 0, 1));      // parent
+    EXPECT_EQ(v[6].color, glm::vec4(0, 1, 0, 1));      // its child
     EXPECT_EQ(v[12].color, glm::vec4(1, 1, 1, 0.8f));  // ignores the group above it
-    EXPECT_EQ(v[18].color, glm::vec4(0, 0, 1, 1));  // the canvas sorted on top comes last
+    EXPECT_EQ(v[18].color, glm::vec4(0, 0, 1, 1));     // the canvas sorted on top comes last
 }
 
 TEST_F(UiBuilderTest, SpritesNameShapesAndUnknownNamesAreSaidOnce) {
     engine::LogCapture log;
     Load(R"([ { "name": "Hud", "components": [ { "type": "Canvas" } ], "children": [ )" +
-         ImageAt("a", R"("sprite": "Circle")") + ", " + ImageAt("b", R"("sprite": "Triangle")") + ", " +
-         ImageAt("c", R"("sprite": "Lever")") + " ] } ]");
+         ImageAt("a", R"("sprite": "Circle")") + ", " + ImageAt("b", R"("sprite": "Triangle")") +
+         ", " + ImageAt("c", R"("sprite": "Lever")") + " ] } ]");
     const auto& v = Build();
     ASSERT_EQ(v.size(), 18u);
     EXPECT_EQ(v[0].kind, glm::vec2(0, 1));
@@ -132,7 +138,8 @@ TEST_F(UiBuilderTest, SpritesNameShapesAndUnknownNamesAreSaidOnce) {
 }
 
 TEST_F(UiBuilderTest, TextLabelsBecomeGlyphsScaledWithTheCanvas) {
-    Load(R"([ { "name": "Hud", "components": [ { "type": "Canvas" }, { "type": "CanvasScaler", "fields": { "uiScaleMode": "ConstantPixelSize", "scaleFactor": 2 } } ],
+    Load(
+        R"([ { "name": "Hud", "components": [ { "type": "Canvas" }, { "type": "CanvasScaler", "fields": { "uiScaleMode": "ConstantPixelSize", "scaleFactor": 2 } } ],
                "children": [ { "name": "Label", "components": [ { "type": "RectTransform", "fields": { "sizeDelta": [300, 60] } },
                  { "type": "Text", "fields": { "text": "Hi", "fontSize": 20, "alignment": "MiddleCenter", "color": [1, 1, 0, 1] } } ] } ] } ])");
     const auto& v = Build();
