@@ -1,12 +1,47 @@
 #pragma once
+// One career level of the game scene: where the train starts and on which track, where the
+// level ends, its own objects, and what it switches on or off while it is played. The level
+// controller opens exactly one per scene load.
+#include <vector>
+
+#include "engine/Callbacks.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 
 namespace trackside {
 
-// One career level of the game scene. The level controller opens exactly one per scene load.
-class Level : public engine::Behaviour {
+namespace spline {
+class SplineComponent;
+}
+
+class TrainEngineControllable;
+
+class Level final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(Level)
 public:
+    // Puts the train on the starting spline at the start point and switches the level's objects.
+    void Open(TrainEngineControllable* train);
+    void Completed();
+
+    // Carries a spline positioner whose position (0..1 along startingSpline) is the start.
+    engine::Ptr<engine::Transform> instantiationPoint;
+    // The goal is placed here.
+    engine::Ptr<engine::Transform> destinationPoint;
+    // Active only while the level is open.
+    engine::Ptr<engine::GameObject> levelElements;
+    // Leaving the level-clear dialog may show an interstitial.
+    bool toShowAds = true;
+    // The start overview camera takes the pose of startingCameraPosition.
+    bool startingCamera = false;
+    engine::Ptr<engine::Transform> startingCameraPosition;
+    engine::Ptr<spline::SplineComponent> startingSpline;
+    // The level's splines, for building the level; the game does not read them.
+    std::vector<engine::Ptr<spline::SplineComponent>> allSplines;
+    std::vector<engine::Ptr<engine::GameObject>> toClose;
+    std::vector<engine::Ptr<engine::GameObject>> toOpen;
+    engine::CallbackList toDoOnStartLevel;
+    engine::CallbackList OnLevelCompleteEvent;
     // True while this level is the open one.
     bool currentLevel = false;
 };

@@ -1,0 +1,445 @@
+#include "game/flow/GameControllerScript.h"
+
+#include <string>
+
+#include "engine/Audio.h"
+#include "engine/Camera.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Reflect.h"
+#include "engine/Routine.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ads/WexAdCaller.h"
+#include "game/core/CustomAnalytics.h"
+#include "game/core/GameEvent.h"
+#include "game/core/PrefsManager.h"
+#include "game/flow/Kel_SceneManager.h"
+#include "game/flow/Level.h"
+#include "game/flow/LevelButtonSO.h"
+#include "game/flow/LevelController.h"
+#include "game/flow/LevelDatabase.h"
+#include "game/flow/Norv.h"
+#include "game/train/TrainCameraSystem.h"
+#include "game/train/TrainPlayerVariant.h"
+
+namespace trackside {
+
+TRACKSIDE_TYPE(GameControllerScript, engine::Behaviour) {
+    using G = GameControllerScript;
+    t.Field("currentState", &G::currentState);
+    t.Field("allTrains", &G::allTrains);
+    t.Field("levelDatabase", &G::levelDatabase);
+    t.Field("levelController", &G::levelController);
+    t.Field("mainCamera", &G::mainCamera);
+    t.Field("cameraSystem", &G::cameraSystem);
+    t.Field("trainHUDPanel", &G::trainHUDPanel);
+    t.Field("pauseDialogue", &G::pauseDialogue);
+    t.Field("levelClearDialogue", &G::levelClearDialogue);
+    t.Field("gameOverDialogue", &G::gameOverDialogue);
+    t.Field("loadingScreen", &G::loadingScreen);
+    t.Field("carHUDPanel", &G::carHUDPanel);
+    t.Field("carControlImages", &G::carControlImages);
+    t.Field("NoInternetCanvas", &G::NoInternetCanvas);
+    t.Field("levelClearScore", &G::levelClearScore);
+    t.Field("bgMusic", &G::bgMusic);
+    t.Field("winningSound", &G::winningSound);
+    t.Field("soundOn", &G::soundOn);
+    t.Field("soundOff", &G::soundOff);
+    t.Field("musicOn", &G::musicOn);
+    t.Field("musicOff", &G::musicOff);
+    t.Field("level", &G::level);
+    t.Field("onLevelClearEvent", &G::onLevelClearEvent);
+    t.Field("onLevelFailEvent", &G::onLevelFailEvent);
+    t.Field("onCarInstantiated", &G::onCarInstantiated);
+    t.Field("onLoadingCompletedStart", &G::onLoadingCompletedStart);
+    t.Field("onSwitchToCar", &G::onSwitchToCar);
+    t.Field("onSwitchToTrain", &G::onSwitchToTrain);
+    t.Field("onPausedGame", &G::onPausedGame);
+    t.Field("onResumedGame", &G::onResumedGame);
+    t.Field("debugVeh", &G::debugVeh);
+    t.Method("LevelClear", &G::LevelClear);
+    t.Method("LevelFailed", &G::LevelFailed);
+    t.Method("SwitchToCar", &G::SwitchToCar);
+    t.Method("SwitchToCarCamera", &G::SwitchToCarCamera);
+    t.Method("SwitchToTrain", &G::SwitchToTrain);
+    t.Method("DisableTrainUI", &G::DisableTrainUI);
+    t.Method("GoToLevel", static_cast<void (G::*)(int)>(&G::GoToLevel));
+    t.Method("LevelStarted", &G::LevelStarted);
+    t.Method("LevelEnded", &G::LevelEnded);
+    t.Method("InititateGameplay", &G::InititateGameplay);
+    t.Method("InitiatePlayer", &G::InitiatePlayer);
+    t.Method("ShowHideMrect_Adp", &G::ShowHideMrect_Adp);
+    t.Method("SetMusic", &G::SetMusic);
+    t.Method("SetSound", &G::SetSound);
+    t.Method("GetDoubleReward", &G::GetDoubleReward);
+    t.Method("pauseGame", &G::pauseGame);
+    t.Method("pauseElements", &G::pauseElements);
+    t.Method("ResumeGame", &G::ResumeGame);
+    t.Method("levelClearMenu", &G::levelClearMenu);
+    t.Method("gameOverMenu", &G::gameOverMenu);
+    t.Method("DoubleReward", &G::DoubleReward);
+    t.Method("CallSkipLevelAd", &G::CallSkipLevelAd);
+    t.Method("switchSoundStatus", &G::switchSoundStatus);
+    t.Method("switchMusicStatus", &G::switchMusicStatus);
+}
+
+namespace {
+
+using GameState = GameControllerScript::GameState;
+
+// The no-internet notice stays this long (real time, so that it also goes while paused).
+constexpr float kNoInternetNoticeTime = 2.0f;
+
+// Dialog action codes.
+constexpr int kActionMenu = 0;
+constexpr int kActionRestart = 1;
+constexpr int kActionThird = 2;  // resume on the pause dialog, next level on the level-clear one
+
+void Raise(const engine::Ptr<GameEvent>& channel) {
+    if (GameEvent* c = channel.Get()) c->Raise();
+}
+
+void SetActive(const engine::Ptr<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* o = object.Get()) o->SetActive(active);
+}
+
+void SetCameraOn(const engine::Ptr<engine::Camera>& camera, bool on) {
+    if (engine::Camera* c = camera.Get()) c->SetEnabled(on);
+}
+
+void SetCarHud(const engine::Ptr<engine::Canvas>& canvas, bool on) {
+    if (engine::Canvas* c = canvas.Get()) c->SetEnabled(on);
+}
+
+void ShowCash(const engine::Ptr<engine::Text>& label) {
+    if (engine::Text* l = label.Get()) l->text = PrefsManager::GetCashString();
+}
+
+bool IsRewardLocation(AdLocation location) {
+    return location == AdLocation::LevelClearReward || location == AdLocation::LevelSkipReward;
+}
+
+engine::Routine HideAfterRealtime(engine::Ptr<engine::GameObject> notice, float seconds) {
+    co_await engine::WaitForSecondsRealtime{seconds};
+    if (engine::GameObject* n = notice.Get()) n->SetActive(false);
+}
+
+void LogUnknownAction(const char* dialog, int action) {
+    engine::Log::Warning(std::string("GameControllerScript: ") + dialog + " has no action " + std::to_string(action) +
+                         "; the button does nothing");
+}
+
+}  // namespace
+
+void GameControllerScript::Awake() {
+    std::string missing;
+    auto check = [&missing](bool set, const char* name) {
+        if (set) return;
+        missing += missing.empty() ? "" : ", ";
+        missing += name;
+    };
+    check(!allTrains.empty(), "allTrains");
+    check(static_cast<bool>(levelDatabase), "levelDatabase");
+    check(static_cast<bool>(mainCamera), "mainCamera");
+    check(static_cast<bool>(cameraSystem), "cameraSystem");
+    check(static_cast<bool>(trainHUDPanel), "trainHUDPanel");
+    check(static_cast<bool>(pauseDialogue), "pauseDialogue");
+    check(static_cast<bool>(levelClearDialogue), "levelClearDialogue");
+    check(static_cast<bool>(gameOverDialogue), "gameOverDialogue");
+    check(static_cast<bool>(loadingScreen), "loadingScreen");
+    check(static_cast<bool>(carHUDPanel), "carHUDPanel");
+    check(static_cast<bool>(NoInternetCanvas), "NoInternetCanvas");
+    check(static_cast<bool>(levelClearScore), "levelClearScore");
+    check(static_cast<bool>(bgMusic), "bgMusic");
+    check(static_cast<bool>(winningSound), "winningSound");
+    check(soundOn && soundOff && musicOn && musicOff, "sound and music toggle faces");
+    if (!missing.empty())
+        engine::Log::Warning("GameControllerScript on " + GetName() + " has no " + missing +
+                             "; the parts that need them do nothing");
+
+    ChangeGameState(GameState::isLoading);
+    CustomAnalytics::eventMessage("S_L_" + std::to_string(PrefsManager::GetSelectedLevel()));
+    SwitchToTrain();
+}
+
+void GameControllerScript::Start() {
+    levelClearOnceOnly = false;
+    ShowHideMrect_Adp(false);
+    SetMusic(PrefsManager::GetMusic());
+    SetSound(PrefsManager::GetSound());
+    Invoke("InititateGameplay", kLoadingTime);
+    world().SetTimeScale(1.0f);
+    for (const char* flag : {"Pause", "GameOver", "LevelClear"}) engine::Prefs::SetInt(flag, 0);
+    InitiatePlayer(PrefsManager::GetSelectedVehicle());
+}
+
+void GameControllerScript::InititateGameplay() {
+    ChangeGameState(GameState::isGamePlay);
+    Raise(onLoadingCompletedStart);
+}
+
+void GameControllerScript::InitiatePlayer(int index) {
+    for (size_t i = 0; i < allTrains.size(); ++i) {
+        TrainPlayerVariant* variant = allTrains[i].Get();
+        if (!variant) continue;
+        if (static_cast<int>(i) == index) Kel_SceneManager::Instance().SetupPlayer(variant);
+        else variant->transform().root().gameObject().SetActive(false);
+    }
+    Raise(onCarInstantiated);
+}
+
+void GameControllerScript::Update() {
+    if (!WexAdCaller::RewardPending()) return;
+    // A completion with no rewarded request of this session behind it is consumed without effect.
+    if (WexAdCaller::lastAdLocation == AdLocation::LevelSkipReward) LevelClear();
+    else if (WexAdCaller::lastAdLocation == AdLocation::LevelClearReward) GetDoubleReward();
+    WexAdCaller::ConsumeReward();
+}
+
+void GameControllerScript::ChangeGameState(GameState newState) {
+    currentState = newState;
+    switch (newState) {
+        case GameState::isGamePlay:
+            ShowHideMrect_Adp(false);
+            world().SetTimeScale(1.0f);
+            SetActive(loadingScreen, false);
+            SetActive(pauseDialogue, false);
+            SetCameraOn(mainCamera, true);
+            SetCarHud(carHUDPanel, isCarHudEnabled);
+            break;
+        case GameState::isPause:
+            SetCameraOn(mainCamera, false);
+            SetActive(pauseDialogue, true);
+            world().SetTimeScale(0.0f);
+            SetCarHud(carHUDPanel, false);
+            break;
+        case GameState::isLevelClear:
+            SetCameraOn(mainCamera, false);
+            if (engine::AudioSource* music = bgMusic.Get()) {
+                music->clip = winningSound;
+                music->loop = false;
+                music->Play();
+            }
+            SetActive(levelClearDialogue, true);
+            SetCarHud(carHUDPanel, false);
+            break;
+        case GameState::isGameOver:
+            SetCameraOn(mainCamera, false);
+            SetActive(gameOverDialogue, true);
+            SetCarHud(carHUDPanel, false);
+            break;
+        case GameState::isLoading:
+            ShowHideMrect_Adp(false);
+            SetActive(loadingScreen, true);
+            SetCarHud(carHUDPanel, false);
+            break;
+    }
+}
+
+void GameControllerScript::LevelClear() {
+    if (levelClearOnceOnly) return;
+    levelClearOnceOnly = true;
+    ChangeGameState(GameState::isLevelClear);
+    // Only added: overwriting cash with the score would lose the first-start grant, rewarded
+    // cash and purchases.
+    PrefsManager::IncreaseScore(kLevelClearReward);
+    PrefsManager::IncreaseCash(kLevelClearReward);
+    ShowCash(levelClearScore);
+    const int selected = PrefsManager::GetSelectedLevel();
+    PrefsManager::SetLevelUnlock(selected + 1);
+    PrefsManager::SetLevelComplete(selected);
+    CustomAnalytics::eventMessage("C_L_" + std::to_string(selected));
+    LevelEnded();
+    Raise(onLevelClearEvent);
+    ShowHideMrect_Adp(true);
+}
+
+void GameControllerScript::LevelFailed() {
+    if (currentState != GameState::isGamePlay) return;
+    WexAdCaller::SetAdCall(AdType::Interstitial, AdLocation::LevelFail, true);
+    CustomAnalytics::eventMessage("F_L_" + std::to_string(PrefsManager::GetSelectedLevel()));
+    ChangeGameState(GameState::isGameOver);
+    Raise(onLevelFailEvent);
+    ShowHideMrect_Adp(true);
+}
+
+void GameControllerScript::SwitchToCar() {
+    isCarHudEnabled = true;
+    SetActive(trainHUDPanel, false);
+    SetCarHud(carHUDPanel, true);
+    if (TrainCameraSystem* cameras = cameraSystem.Get()) cameras->SwitchToCar();
+    Raise(onSwitchToCar);
+}
+
+void GameControllerScript::SwitchToCarCamera() {
+    SwitchToCar();
+    for (const engine::Ptr<engine::Image>& image : carControlImages)
+        if (engine::Image* i = image.Get()) i->SetEnabled(false);
+}
+
+void GameControllerScript::SwitchToTrain() {
+    isCarHudEnabled = false;
+    SetActive(trainHUDPanel, true);
+    SetCarHud(carHUDPanel, false);
+    if (TrainCameraSystem* cameras = cameraSystem.Get()) cameras->SwitchToTrain();
+    Raise(onSwitchToTrain);
+}
+
+void GameControllerScript::DisableTrainUI() { SetActive(trainHUDPanel, false); }
+
+void GameControllerScript::GoToLevel(int levelIndex) {
+    SetActive(loadingScreen, true);
+    PrefsManager::SetSelectedLevel(levelIndex);
+    world().LoadScene(levelIndex == 0 ? Norv::MAINMENU_INDEX : Norv::GAMESCENE_INDEX);
+}
+
+void GameControllerScript::GoToLevel(int, bool) {
+    SetActive(loadingScreen, true);
+    world().LoadScene(Norv::TUTORIAL_INDEX);
+}
+
+void GameControllerScript::LevelStarted(Level* selectedLevel) { level = selectedLevel; }
+
+void GameControllerScript::LevelEnded() {
+    if (Level* open = level.Get()) open->Completed();
+    else engine::Log::Info("GameControllerScript: no level is open; no level completion callbacks run");
+}
+
+bool GameControllerScript::InternetStatus() { return engine::World::Current().device().reachable; }
+
+void GameControllerScript::ShowHideMrect_Adp(bool on) {
+    WexAdCaller::ShowHideMREC(on);
+    WexAdCaller::ShowHideBanner(on);
+    WexAdCaller::ShowHideSmartBanner(!on);
+}
+
+void GameControllerScript::SetMusic(bool v) {
+    PrefsManager::SetMusic(v);
+    SetActive(musicOn, v);
+    SetActive(musicOff, !v);
+    if (engine::AudioSource* music = bgMusic.Get()) {
+        if (v) music->Play();
+        else music->Stop();
+    }
+}
+
+void GameControllerScript::SetSound(bool v) {
+    PrefsManager::SetSound(v);
+    SetActive(soundOn, v);
+    SetActive(soundOff, !v);
+    engine::AudioListener::SetVolume(v ? 1.0f : 0.0f);
+}
+
+void GameControllerScript::switchSoundStatus() { SetSound(!PrefsManager::GetSound()); }
+
+void GameControllerScript::switchMusicStatus() { SetMusic(!PrefsManager::GetMusic()); }
+
+void GameControllerScript::GetDoubleReward() {
+    PrefsManager::IncreaseCash(kLevelClearReward);
+    ShowCash(levelClearScore);
+}
+
+void GameControllerScript::pauseGame() {
+    // A pause outside play would let resuming turn a cleared or failed level back into play.
+    if (currentState != GameState::isGamePlay) return;
+    ChangeGameState(GameState::isPause);
+    ShowHideMrect_Adp(true);
+    Raise(onPausedGame);
+}
+
+void GameControllerScript::pauseElements(int action) {
+    if (action < kActionMenu || action > kActionThird) {
+        LogUnknownAction("the pause dialog", action);
+        return;
+    }
+    ShowHideMrect_Adp(false);
+    if (action == kActionThird) {
+        ResumeGame();
+        return;
+    }
+    ChangeGameState(GameState::isLoading);
+    if (action == kActionMenu) GoToMenu();
+    else Restart();
+}
+
+void GameControllerScript::ResumeGame() {
+    if (currentState != GameState::isPause) return;
+    Raise(onResumedGame);
+    ChangeGameState(GameState::isGamePlay);
+}
+
+void GameControllerScript::levelClearMenu(int action) {
+    if (action < kActionMenu || action > kActionThird) {
+        LogUnknownAction("the level-clear dialog", action);
+        return;
+    }
+    const bool adsAllowed = !level || level->toShowAds;
+    if (!IsRewardLocation(WexAdCaller::lastAdLocation) && adsAllowed)
+        WexAdCaller::SetAdCall(AdType::Interstitial, AdLocation::LevelClear, true);
+    ChangeGameState(GameState::isLoading);
+    if (action == kActionMenu) GoToMenu();
+    else if (action == kActionRestart) Restart();
+    else NextLevel();
+}
+
+void GameControllerScript::gameOverMenu(int action) {
+    if (action != kActionMenu && action != kActionRestart) {
+        LogUnknownAction("the game-over dialog", action);
+        return;
+    }
+    ChangeGameState(GameState::isLoading);
+    if (action == kActionMenu) GoToMenu();
+    else Restart();
+}
+
+void GameControllerScript::DoubleReward() {
+    if (!InternetStatus()) {
+        ShowNoInternet();
+        return;
+    }
+    WexAdCaller::SetAdCall(AdType::Reward, AdLocation::LevelClearReward, true);
+    engine::Log::Info("Cash is added");
+}
+
+void GameControllerScript::CallSkipLevelAd() {
+    if (!InternetStatus()) {
+        ShowNoInternet();
+        return;
+    }
+    WexAdCaller::SetAdCall(AdType::Reward, AdLocation::LevelSkipReward, true);
+    world().SetTimeScale(1.0f);
+}
+
+void GameControllerScript::GoToMenu() { world().LoadScene(Norv::MAINMENU_INDEX); }
+
+void GameControllerScript::Restart() {
+    PrefsManager::SetSelectedLevel(PrefsManager::GetSelectedLevel());
+    world().LoadScene(Norv::GAMESCENE_INDEX);
+}
+
+void GameControllerScript::NextLevel() {
+    PrefsManager::SetSelectedLevel(PrefsManager::GetSelectedLevel() + 1);
+    const LevelDatabase* database = levelDatabase.Get();
+    const LevelButtonSO* next = database ? database->GetThisLevel() : nullptr;
+    if (next && next->hasTut) {
+        // The tutorial is scheduled without asking whether it was played before.
+        PrefsManager::SetBool(std::string("RequiredTutorial_") + TutorialTypeName(next->tutNumber), true);
+        engine::Prefs::SetInt("RequiredTutorial", static_cast<int>(next->tutNumber));
+        world().LoadScene(Norv::TUTORIAL_INDEX);
+        return;
+    }
+    world().LoadScene(Norv::GAMESCENE_INDEX);
+}
+
+void GameControllerScript::ShowNoInternet() {
+    engine::GameObject* notice = NoInternetCanvas.Get();
+    if (!notice) return;
+    notice->SetActive(true);
+    StartCoroutine(HideAfterRealtime(notice, kNoInternetNoticeTime));
+}
+
+}  // namespace trackside

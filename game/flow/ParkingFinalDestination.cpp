@@ -1,0 +1,41 @@
+#include "game/flow/ParkingFinalDestination.h"
+
+#include "engine/Log.h"
+#include "engine/Reflect.h"
+#include "engine/physics/Collider.h"
+#include "game/flow/GameControllerScript.h"
+#include "game/flow/Kel_SceneManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/presentation/ModificationCameraPreview.h"
+
+namespace trackside {
+
+TRACKSIDE_TYPE(ParkingFinalDestination, engine::Behaviour) {
+    t.Field("reached", &ParkingFinalDestination::reached);
+    t.Field("levelManager", &ParkingFinalDestination::levelManager);
+    t.Field("completeEffect", &ParkingFinalDestination::completeEffect);
+    t.Field("cameraPreview", &ParkingFinalDestination::cameraPreview);
+    t.Field("gameController", &ParkingFinalDestination::gameController);
+    t.Method("CompleteLevel", &ParkingFinalDestination::CompleteLevel);
+    t.Method("LevelClear", &ParkingFinalDestination::LevelClear);
+}
+
+void ParkingFinalDestination::OnTriggerEnter(engine::Collider& other) {
+    if (other.CompareTag("Player") && !reached) CompleteLevel(&other);
+}
+
+void ParkingFinalDestination::CompleteLevel(engine::Collider* other) {
+    Kel_SceneManager::Instance().StopTrainIn(kStopTime);
+    reached = true;
+    if (engine::GameObject* effect = completeEffect.Get()) effect->SetActive(true);
+    if (ModificationCameraPreview* preview = cameraPreview.Get(); preview && other)
+        preview->InitiateCamera(&other->transform());
+    Invoke("LevelClear", kClearDelay);
+}
+
+void ParkingFinalDestination::LevelClear() {
+    if (GameControllerScript* session = gameController.Get()) session->LevelClear();
+    else engine::Log::Warning("ParkingFinalDestination on " + GetName() + " has no gameController; the level is not cleared");
+}
+
+}  // namespace trackside

@@ -1,0 +1,199 @@
+// The career session through scenario runs of a small game scene (tests/game/session): states,
+// dialogs, rewards, ad flags, level placement and the goal. Each case compares only the report
+// entries that matter for it.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Scenario.h"
+#include "tests/support/TestSupport.h"
+
+namespace trackside::test {
+namespace {
+
+using nlohmann::json;
+
+const std::filesystem::path kScenarios = SourceDir() / "tests/game/session/scenarios";
+
+json RunReport(const std::filesystem::path& file) {
+    app::RunOptions options;
+    options.contentDir = SourceDir() / "content";
+    std::ostringstream out, err;
+    EXPECT_EQ(app::RunScenario(file, options, out, err), 0) << file << ": " << err.str() << out.str();
+    return json::parse(out.str());
+}
+
+json Ids(const json& entries, const char* key) {
+    json ids = json::array();
+    for (const auto& e : entries) ids.push_back(e[key]);
+    return ids;
+}
+
+int Count(const json& report, const std::string& channel) {
+    int n = 0;
+    for (const auto& e : report["events"]) n += e["name"] == channel;
+    return n;
+}
+
+std::vector<double> Times(const json& report, const std::string& channel) {
+    std::vector<double> t;
+    for (const auto& e : report["events"])
+        if (e["name"] == channel) t.push_back(e["t"]);
+    return t;
+}
+
+struct Case {
+    const char* file;
+    friend void PrintTo(const Case& c, std::ostream* os) { *os << c.file; }
+    // Expected report sections; only what the scenario lists is compared. "active" and "position"
+    // hold the expected state of reported objects by reference.
+    const char* expected;
+};
+
+class SessionScenarioTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(SessionScenarioTest, ReportsWhatMatters) {
+    const Case& c = GetParam();
+    const json report = RunReport(kScenarios / c.file);
+    const json expected = json::parse(c.expected);
+    EXPECT_EQ(report["errors"], json::array());
+    if (expected.contains("prefs")) {
+        EXPECT_EQ(report["prefs"], expected["prefs"]);
+    }
+    if (expected.contains("fields")) {
+        EXPECT_EQ(report["fields"], expected["fields"]);
+    }
+    if (expected.contains("analytics")) {
+        EXPECT_EQ(Ids(report["analytics"], "id"), expected["analytics"]);
+    }
+    if (expected.contains("scenes")) {
+        EXPECT_EQ(Ids(report["scenes"], "index"), expected["scenes"]);
+    }
+    const json events = expected.value("events", json::object());
+    for (const auto& [channel, times] : events.items()) EXPECT_EQ(Count(report, channel), times.get<int>()) << channel;
+    const json active = expected.value("active", json::object());
+    for (const auto& [ref, on] : active.items()) EXPECT_EQ(report["objects"][ref]["active"], on) << ref;
+    const json positions = expected.value("position", json::object());
+    for (const auto& [ref, at] : positions.items()) EXPECT_EQ(report["objects"][ref]["position"], at) << ref;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Session, SessionScenarioTest,
+    ::testing::Values(
+        // The first frames: the loading screen with the smart banner, the selected variant of four
+        // driving and the others switched off, a paid-out reward nobody asked for consumed without
+        // effect, the session flags reset.
+        Case{"start.json", R"({
+            "prefs": {"Cash": 100, "RewardWacthed": 0, "Pause": 0, "GameOver": 0, "LevelClear": 0,
+                      "SmartBannerAdCallDBShow": 1, "MRECAdCallDBHide": 1, "BannerAdCallDBHide": 1},
+            "fields": {"#session:GameControllerScript.currentState": "isLoading", "#engine:Wagon.back": "#v2Wagon:Wagon"},
+            "active": {"#v0": false, "#v1": false, "#v2": true, "#v3": false, "#loading": true},
+            "events": {"OnCarInstantiated": 1, "OnSwitchToTrain": 1, "OnLoadingCompletedStart": 0}})"},
+        // A skip-level reward collected while paused clears the level.
+        Case{"skip-while-paused.json", R"({
+            "prefs": {"Cash": 2000, "Level_1_Unlocked": 1, "Level_0_Completed": 1, "RewardWacthed": 0, "RewardAdCallDB": 1},
+            "fields": {"#session:GameControllerScript.currentState": "isLevelClear"},
+            "active": {"#levelClearDialog": true}, "analytics": ["C_L_0"], "events": {"OnLevelClear": 1}})"},
+        // After the clear, a failure (an obstacle hit), a pause and a second clear change nothing.
+        Case{"clear-then-fail.json", R"({
+            "prefs": {"Cash": 2000, "Score": 2000, "LvlFailedAdCallDB": null},
+            "fields": {"#session:GameControllerScript.currentState": "isLevelClear"},
+            "active": {"#gameOverDialog": false, "#pauseDialog": false, "#levelClearDialog": true},
+            "analytics": ["C_L_0"], "events": {"OnLevelClear": 1, "OnLevelFail": 0, "OnPausedGame": 0}})"},
+        // A double-reward ad pays 2000 more and the next level then asks for no interstitial; that
+        // level needs the car tutorial, so the tutorial scene opens.
+        Case{"double-reward-next.json", R"({
+            "prefs": {"Cash": 4000, "Score": 2000, "LvlCompleteAdCallDB": null, "SelectedLevel": 1,
+                      "RequiredTutorial": 1, "RequiredTutorial_Car": 1},
+            "scenes": [-1, 2]})"},
+        // A level that shows no ads requests no interstitial either; the next level has no
+        // tutorial, so the game scene opens again.
+        Case{"no-ads-level-next.json", R"({
+            "prefs": {"LvlCompleteAdCallDB": null, "SelectedLevel": 2, "RequiredTutorial": null,
+                      "Level_2_Unlocked": 1, "Level_1_Completed": 1},
+            "analytics": ["C_L_1"], "scenes": [-1, 1]})"},
+        // Leaving a plain clear for the menu requests the level-complete interstitial.
+        Case{"clear-to-menu.json", R"({
+            "prefs": {"LvlCompleteAdCallDB": 1, "AdCall_Interstitial": 1, "SelectedLevel": null}, "scenes": [-1, 0]})"},
+        // A failure during play requests the level-fail interstitial; restart writes the level back.
+        Case{"fail-restart.json", R"({
+            "prefs": {"LvlFailedAdCallDB": 1, "SelectedLevel": 0, "Cash": null},
+            "analytics": ["F_L_0"], "events": {"OnLevelFail": 1}, "scenes": [-1, 1]})"},
+        // Pausing shows the rectangle banner and the banner instead of the smart banner and asks for
+        // no pause interstitial; resuming hides them again.
+        Case{"pause-resume.json", R"({
+            "prefs": {"PauseAdCallDB": null, "MRECAdCallDBShow": 1, "BannerAdCallDBShow": 1, "SmartBannerAdCallDBHide": 1,
+                      "MRECAdCallDBHide": 1, "BannerAdCallDBHide": 1, "SmartBannerAdCallDBShow": 1,
+                      "AdCall_Banner": 0, "AdCall_MREC": 0, "AdCall_SmartBanner": 1, "AdLocation": "SmartBanner"},
+            "fields": {"#session:GameControllerScript.currentState": "isGamePlay"},
+            "active": {"#pauseDialog": false}, "events": {"OnPausedGame": 1, "OnResumedGame": 1}})"},
+        // "SelectedLevel" one past the end opens level 0 and puts the goal at its destination.
+        Case{"placement-past-end.json", R"({
+            "fields": {"#level0:Level.currentLevel": true, "#level1:Level.currentLevel": false,
+                       "#level2:Level.currentLevel": false, "#session:GameControllerScript.level": "#level0:Level",
+                       "#levelManager:LevelManager.instPoint": "#level0Start", "#instCam:VirtualCamera.follow": "#level0Start",
+                       "#destCam:VirtualCamera.lookAt": "#level0Dest"},
+            "active": {"#goal": true, "#level0Elements": true, "#level1Elements": false, "#sharedProp": true},
+            "position": {"#goal": [0, 0, 100], "#engine": [0, 0, 30], "#destCam": [0, 8, 85]}})"},
+        // The open level closes what another level would open, and what any level closes is back first.
+        Case{"placement-close-wins.json", R"({
+            "fields": {"#level2:Level.currentLevel": true},
+            "active": {"#sharedProp": false, "#bridge": true, "#level2Elements": true},
+            "position": {"#goal": [0, 0, 250], "#engine": [0, 0, 150]}})"},
+        // A level's own start camera pose leaves the start camera's targets as they were.
+        Case{"placement-starting-camera.json", R"({
+            "fields": {"#instCam:VirtualCamera.follow": null, "#destCam:VirtualCamera.follow": "#level1Dest",
+                       "#destCam:VirtualCamera.lookAt": "#level1Dest"},
+            "active": {"#bridge": false},
+            "position": {"#instCam": [60, 20, 150], "#destCam": [50, 8, 235], "#engine": [50, 0, 150]}})"}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        std::string name = info.param.file;
+        name = name.substr(0, name.find('.'));
+        std::erase(name, '-');
+        return name;
+    });
+
+TEST(SessionGoalTest, TwoCollidersOfTheTrainInOneFrameClearTheLevelOnceFourSecondsLater) {
+    const json report = RunReport(kScenarios / "goal-twice.json");
+    const std::vector<double> entered = Times(report, "SessionTestGoalEntered");
+    ASSERT_EQ(entered.size(), 2u);
+    EXPECT_EQ(entered[0], entered[1]);
+    const std::vector<double> cleared = Times(report, "OnLevelClear");
+    ASSERT_EQ(cleared.size(), 1u);
+    EXPECT_NEAR(cleared[0] - entered[0], 4.0, 1.0 / 60.0 + 1e-6);
+    EXPECT_EQ(Times(report, "OnLoadingCompletedStart"), std::vector<double>{1.0});
+    EXPECT_EQ(Count(report, "SessionTestLevelCompleted"), 1);
+    EXPECT_EQ(Ids(report["analytics"], "id"), json::parse(R"(["C_L_0"])"));
+    // Cash gets the 2000 on top of what it held; it is not overwritten with the score.
+    EXPECT_EQ(report["prefs"], json::parse(R"({"Cash": 7000, "Score": 2000, "Level_1_Unlocked": 1, "Level_0_Completed": 1})"));
+    EXPECT_EQ(report["fields"], json::parse(R"({"#session:GameControllerScript.currentState": "isLevelClear",
+        "#engine:SplineFollowerComponent.followSpeed": 0, "#engine:TrainEngineControllable._engineOn": false,
+        "#dolly:VirtualCamera.priority": 100, "#score:Text.text": "7000"})"));
+    EXPECT_TRUE(report["objects"]["#effect"]["active"]);
+    EXPECT_TRUE(report["objects"]["#levelClearDialog"]["active"]);
+}
+
+TEST(SessionPlacementTest, TheLastStartCameraOffsetIsNeverDrawn) {
+    // The scenario of level 0 run with many seeds: the start camera stands at one of the first two
+    // of its three offsets, each drawn sometimes; the destination camera always at its only one.
+    json scenario = json::parse(ReadFile(kScenarios / "placement-past-end.json"));
+    scenario["scene"] = (SourceDir() / "tests/game/session/session.json").string();
+    scenario["report"] = json::parse(R"({"objects": ["#instCam", "#destCam"]})");
+    std::set<std::vector<float>> starts;
+    TempDir dir;
+    for (unsigned seed = 1; seed <= 16; ++seed) {
+        scenario["seed"] = seed;
+        WriteFile(dir / "run.json", scenario.dump());
+        const json report = RunReport(dir / "run.json");
+        starts.insert(report["objects"]["#instCam"]["position"].get<std::vector<float>>());
+        EXPECT_EQ(report["objects"]["#destCam"]["position"], json::parse("[0, 8, 85]"));
+    }
+    EXPECT_EQ(starts, (std::set<std::vector<float>>{{10, 5, 30}, {-10, 5, 30}}));
+}
+
+}  // namespace
+}  // namespace trackside::test
