@@ -129,8 +129,8 @@ engine::Routine HideAfterRealtime(engine::Ptr<engine::GameObject> notice, float 
 }
 
 void LogUnknownAction(const char* dialog, int action) {
-    engine::Log::Warning(std::string("GameControllerScript: ") + dialog + " has no action " + std::to_string(action) +
-                         "; the button does nothing");
+    engine::Log::Warning(std::string("GameControllerScript: ") + dialog + " has no action " +
+                         std::to_string(action) + "; the button does nothing");
 }
 
 }  // namespace
@@ -186,8 +186,10 @@ void GameControllerScript::InitiatePlayer(int index) {
     for (size_t i = 0; i < allTrains.size(); ++i) {
         TrainPlayerVariant* variant = allTrains[i].Get();
         if (!variant) continue;
-        if (static_cast<int>(i) == index) Kel_SceneManager::Instance().SetupPlayer(variant);
-        else variant->transform().root().gameObject().SetActive(false);
+        if (static_cast<int>(i) == index)
+            Kel_SceneManager::Instance().SetupPlayer(variant);
+        else
+            variant->transform().root().gameObject().SetActive(false);
     }
     Raise(onCarInstantiated);
 }
@@ -195,8 +197,10 @@ void GameControllerScript::InitiatePlayer(int index) {
 void GameControllerScript::Update() {
     if (!WexAdCaller::RewardPending()) return;
     // A completion with no rewarded request of this session behind it is consumed without effect.
-    if (WexAdCaller::lastAdLocation == AdLocation::LevelSkipReward) LevelClear();
-    else if (WexAdCaller::lastAdLocation == AdLocation::LevelClearReward) GetDoubleReward();
+    if (WexAdCaller::lastAdLocation == AdLocation::LevelSkipReward)
+        LevelClear();
+    else if (WexAdCaller::lastAdLocation == AdLocation::LevelClearReward)
+        GetDoubleReward();
     WexAdCaller::ConsumeReward();
 }
 
@@ -289,7 +293,9 @@ void GameControllerScript::SwitchToTrain() {
     Raise(onSwitchToTrain);
 }
 
-void GameControllerScript::DisableTrainUI() { SetActive(trainHUDPanel, false); }
+void GameControllerScript::DisableTrainUI() {
+    SetActive(trainHUDPanel, false);
+}
 
 void GameControllerScript::GoToLevel(int levelIndex) {
     SetActive(loadingScreen, true);
@@ -302,14 +308,21 @@ void GameControllerScript::GoToLevel(int, bool) {
     world().LoadScene(Norv::TUTORIAL_INDEX);
 }
 
-void GameControllerScript::LevelStarted(Level* selectedLevel) { level = selectedLevel; }
-
-void GameControllerScript::LevelEnded() {
-    if (Level* open = level.Get()) open->Completed();
-    else engine::Log::Info("GameControllerScript: no level is open; no level completion callbacks run");
+void GameControllerScript::LevelStarted(Level* selectedLevel) {
+    level = selectedLevel;
 }
 
-bool GameControllerScript::InternetStatus() { return engine::World::Current().device().reachable; }
+void GameControllerScript::LevelEnded() {
+    if (Level* open = level.Get())
+        open->Completed();
+    else
+        engine::Log::Info(
+            "GameControllerScript: no level is open; no level completion callbacks run");
+}
+
+bool GameControllerScript::InternetStatus() {
+    return engine::World::Current().device().reachable;
+}
 
 void GameControllerScript::ShowHideMrect_Adp(bool on) {
     WexAdCaller::ShowHideMREC(on);
@@ -322,8 +335,10 @@ void GameControllerScript::SetMusic(bool v) {
     SetActive(musicOn, v);
     SetActive(musicOff, !v);
     if (engine::AudioSource* music = bgMusic.Get()) {
-        if (v) music->Play();
-        else music->Stop();
+        if (v)
+            music->Play();
+        else
+            music->Stop();
     }
 }
 
@@ -334,9 +349,13 @@ void GameControllerScript::SetSound(bool v) {
     engine::AudioListener::SetVolume(v ? 1.0f : 0.0f);
 }
 
-void GameControllerScript::switchSoundStatus() { SetSound(!PrefsManager::GetSound()); }
+void GameControllerScript::switchSoundStatus() {
+    SetSound(!PrefsManager::GetSound());
+}
 
-void GameControllerScript::switchMusicStatus() { SetMusic(!PrefsManager::GetMusic()); }
+void GameControllerScript::switchMusicStatus() {
+    SetMusic(!PrefsManager::GetMusic());
+}
 
 void GameControllerScript::GetDoubleReward() {
     PrefsManager::IncreaseCash(kLevelClearReward);
@@ -362,8 +381,10 @@ void GameControllerScript::pauseElements(int action) {
         return;
     }
     ChangeGameState(GameState::isLoading);
-    if (action == kActionMenu) GoToMenu();
-    else Restart();
+    if (action == kActionMenu)
+        GoToMenu();
+    else
+        Restart();
 }
 
 void GameControllerScript::ResumeGame() {
@@ -381,9 +402,12 @@ void GameControllerScript::levelClearMenu(int action) {
     if (!IsRewardLocation(WexAdCaller::lastAdLocation) && adsAllowed)
         WexAdCaller::SetAdCall(AdType::Interstitial, AdLocation::LevelClear, true);
     ChangeGameState(GameState::isLoading);
-    if (action == kActionMenu) GoToMenu();
-    else if (action == kActionRestart) Restart();
-    else NextLevel();
+    if (action == kActionMenu)
+        GoToMenu();
+    else if (action == kActionRestart)
+        Restart();
+    else
+        NextLevel();
 }
 
 void GameControllerScript::gameOverMenu(int action) {
@@ -392,8 +416,10 @@ void GameControllerScript::gameOverMenu(int action) {
         return;
     }
     ChangeGameState(GameState::isLoading);
-    if (action == kActionMenu) GoToMenu();
-    else Restart();
+    if (action == kActionMenu)
+        GoToMenu();
+    else
+        Restart();
 }
 
 void GameControllerScript::DoubleReward() {
@@ -414,7 +440,9 @@ void GameControllerScript::CallSkipLevelAd() {
     world().SetTimeScale(1.0f);
 }
 
-void GameControllerScript::GoToMenu() { world().LoadScene(Norv::MAINMENU_INDEX); }
+void GameControllerScript::GoToMenu() {
+    world().LoadScene(Norv::MAINMENU_INDEX);
+}
 
 void GameControllerScript::Restart() {
     PrefsManager::SetSelectedLevel(PrefsManager::GetSelectedLevel());
@@ -427,7 +455,8 @@ void GameControllerScript::NextLevel() {
     const LevelButtonSO* next = database ? database->GetThisLevel() : nullptr;
     if (next && next->hasTut) {
         // The tutorial is scheduled without asking whether it was played before.
-        PrefsManager::SetBool(std::string("RequiredTutorial_") + TutorialTypeName(next->tutNumber), true);
+        PrefsManager::SetBool(std::string("RequiredTutorial_") + TutorialTypeName(next->tutNumber),
+                              true);
         engine::Prefs::SetInt("RequiredTutorial", static_cast<int>(next->tutNumber));
         world().LoadScene(Norv::TUTORIAL_INDEX);
         return;

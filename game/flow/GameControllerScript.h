@@ -30,7 +30,7 @@ class TrainPlayerVariant;
 
 class GameControllerScript final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(GameControllerScript)
-public:
+  public:
     enum class GameState { isGamePlay = 0, isPause, isLevelClear, isGameOver, isLoading };
 
     // Seconds of game time between the first frame and play.
@@ -122,7 +122,7 @@ public:
     // Kept so that scenes can carry it; nothing reads it.
     int debugVeh = 0;
 
-private:
+  private:
     void GoToMenu();
     void Restart();
     void NextLevel();
@@ -134,5 +134,5 @@ private:
 
 }  // namespace trackside
 
-TRACKSIDE_ENUM(trackside::GameControllerScript::GameState, "isGamePlay", "isPause", "isLevelClear", "isGameOver",
-               "isLoading")
+TRACKSIDE_ENUM(trackside::GameControllerScript::GameState, "isGamePlay", "isPause", "isLevelClear",
+               "isGameOver", "isLoading")

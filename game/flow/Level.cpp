@@ -30,18 +30,21 @@ TRACKSIDE_TYPE(Level, engine::Behaviour) {
 void Level::Open(TrainEngineControllable* train) {
     currentLevel = true;
     // The engine finds its follower only before its first frame, which is after the level opens.
-    auto* follower = train ? train->gameObject().GetComponent<spline::SplineFollowerComponent>() : nullptr;
+    auto* follower =
+        train ? train->gameObject().GetComponent<spline::SplineFollowerComponent>() : nullptr;
     engine::Transform* start = instantiationPoint.Get();
-    auto* startMark = start ? start->gameObject().GetComponent<spline::SplinePositionerComponent>() : nullptr;
+    auto* startMark =
+        start ? start->gameObject().GetComponent<spline::SplinePositionerComponent>() : nullptr;
     if (follower && startMark && startingSpline) {
         const double startPercent = startMark->Position();
         follower->SetSpline(startingSpline.Get());
         follower->startPercent = static_cast<float>(startPercent);
         follower->SetPercent(startPercent);
     } else {
-        engine::Log::Warning("Level " + GetName() +
-                             " needs a train with a spline follower, a startingSpline and a spline positioner on "
-                             "its instantiationPoint; the train stays where it is");
+        engine::Log::Warning(
+            "Level " + GetName() +
+            " needs a train with a spline follower, a startingSpline and a spline positioner on "
+            "its instantiationPoint; the train stays where it is");
     }
     if (engine::GameObject* elements = levelElements.Get()) elements->SetActive(true);
     for (const auto& object : toClose)
@@ -51,6 +54,8 @@ void Level::Open(TrainEngineControllable* train) {
     toDoOnStartLevel.Invoke();
 }
 
-void Level::Completed() { OnLevelCompleteEvent.Invoke(); }
+void Level::Completed() {
+    OnLevelCompleteEvent.Invoke();
+}
 
 }  // namespace trackside

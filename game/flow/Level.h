@@ -19,7 +19,7 @@ class TrainEngineControllable;
 
 class Level final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(Level)
-public:
+  public:
     // Puts the train on the starting spline at the start point and switches the level's objects.
     void Open(TrainEngineControllable* train);
     void Completed();

@@ -42,12 +42,14 @@ void LevelController::Awake() {
             if (object) object->SetActive(true);
     }
     if (allLevels.empty() || !allLevels.front()) {
-        engine::Log::Warning("LevelController on " + GetName() + " has no first level; no level is opened");
+        engine::Log::Warning("LevelController on " + GetName() +
+                             " has no first level; no level is opened");
         return;
     }
     Level* chosen = allLevels.front().Get();
     const int index = PrefsManager::GetSelectedLevel();
-    if (index >= 0 && index < static_cast<int>(allLevels.size()) && allLevels[static_cast<size_t>(index)])
+    if (index >= 0 && index < static_cast<int>(allLevels.size()) &&
+        allLevels[static_cast<size_t>(index)])
         chosen = allLevels[static_cast<size_t>(index)].Get();
     selectedLevel = chosen;
 
@@ -60,7 +62,8 @@ void LevelController::Awake() {
         goal->transform().SetPositionAndRotation(destination->position(), destination->rotation());
         goal->gameObject().SetActive(true);
     } else {
-        engine::Log::Warning("LevelController on " + GetName() + " needs the goal and the level's destinationPoint; "
+        engine::Log::Warning("LevelController on " + GetName() +
+                             " needs the goal and the level's destinationPoint; "
                              "the level has no goal");
     }
     chosen->Open(theTrain.Get());
@@ -79,13 +82,16 @@ void LevelController::Start() {
         }
     }
     if (vcam::VirtualCamera* camera = destCamera.Get()) {
-        if (engine::Transform* destination = destPoint.Get()) AimAt(*camera, *destination, positionOffsetsDestCam);
+        if (engine::Transform* destination = destPoint.Get())
+            AimAt(*camera, *destination, positionOffsetsDestCam);
     }
 }
 
-void LevelController::AimAt(vcam::VirtualCamera& camera, engine::Transform& point, const std::vector<glm::vec3>& offsets) {
+void LevelController::AimAt(vcam::VirtualCamera& camera, engine::Transform& point,
+                            const std::vector<glm::vec3>& offsets) {
     if (offsets.empty()) {
-        engine::Log::Info("LevelController: no camera offsets for " + camera.GetName() + "; it is not placed");
+        engine::Log::Info("LevelController: no camera offsets for " + camera.GetName() +
+                          "; it is not placed");
         return;
     }
     // Drawn from 0 to count - 2: the last entry is never used (with one entry, that one).

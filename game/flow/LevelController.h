@@ -2,9 +2,8 @@
 // Opens the level stored under "SelectedLevel" when the game scene loads: closes every level,
 // opens the chosen one with the train on its starting spline, moves the goal to its destination
 // and aims the two overview cameras at the start and the destination.
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Transform.h"
@@ -23,7 +22,7 @@ class TrainEngineControllable;
 
 class LevelController final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(LevelController)
-public:
+  public:
     void Awake() override;
     void Start() override;
 
@@ -42,9 +41,10 @@ public:
     engine::Ptr<engine::Transform> levelParentTransform;
     engine::Ptr<engine::Transform> parkingModePosition;
 
-private:
+  private:
     // Puts the camera at the point plus a drawn offset, following and looking at the point.
-    void AimAt(vcam::VirtualCamera& camera, engine::Transform& point, const std::vector<glm::vec3>& offsets);
+    void AimAt(vcam::VirtualCamera& camera, engine::Transform& point,
+               const std::vector<glm::vec3>& offsets);
 
     engine::Ptr<engine::Transform> instPoint;
     engine::Ptr<engine::Transform> destPoint;

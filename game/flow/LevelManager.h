@@ -9,7 +9,7 @@ class GameControllerScript;
 
 class LevelManager final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(LevelManager)
-public:
+  public:
     engine::Ptr<engine::Transform> instPoint;
     engine::Ptr<GameControllerScript> gameController;
 };

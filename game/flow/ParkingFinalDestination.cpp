@@ -34,8 +34,11 @@ void ParkingFinalDestination::CompleteLevel(engine::Collider* other) {
 }
 
 void ParkingFinalDestination::LevelClear() {
-    if (GameControllerScript* session = gameController.Get()) session->LevelClear();
-    else engine::Log::Warning("ParkingFinalDestination on " + GetName() + " has no gameController; the level is not cleared");
+    if (GameControllerScript* session = gameController.Get())
+        session->LevelClear();
+    else
+        engine::Log::Warning("ParkingFinalDestination on " + GetName() +
+                             " has no gameController; the level is not cleared");
 }
 
 }  // namespace trackside

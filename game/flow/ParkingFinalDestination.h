@@ -13,7 +13,7 @@ class ModificationCameraPreview;
 
 class ParkingFinalDestination final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(ParkingFinalDestination)
-public:
+  public:
     static constexpr float kStopTime = 1.0f;
     static constexpr float kClearDelay = 4.0f;
 

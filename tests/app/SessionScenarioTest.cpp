@@ -23,7 +23,8 @@ json RunReport(const std::filesystem::path& file) {
     app::RunOptions options;
     options.contentDir = SourceDir() / "content";
     std::ostringstream out, err;
-    EXPECT_EQ(app::RunScenario(file, options, out, err), 0) << file << ": " << err.str() << out.str();
+    EXPECT_EQ(app::RunScenario(file, options, out, err), 0)
+        << file << ": " << err.str() << out.str();
     return json::parse(out.str());
 }
 
@@ -74,11 +75,14 @@ TEST_P(SessionScenarioTest, ReportsWhatMatters) {
         EXPECT_EQ(Ids(report["scenes"], "index"), expected["scenes"]);
     }
     const json events = expected.value("events", json::object());
-    for (const auto& [channel, times] : events.items()) EXPECT_EQ(Count(report, channel), times.get<int>()) << channel;
+    for (const auto& [channel, times] : events.items())
+        EXPECT_EQ(Count(report, channel), times.get<int>()) << channel;
     const json active = expected.value("active", json::object());
-    for (const auto& [ref, on] : active.items()) EXPECT_EQ(report["objects"][ref]["active"], on) << ref;
+    for (const auto& [ref, on] : active.items())
+        EXPECT_EQ(report["objects"][ref]["active"], on) << ref;
     const json positions = expected.value("position", json::object());
-    for (const auto& [ref, at] : positions.items()) EXPECT_EQ(report["objects"][ref]["position"], at) << ref;
+    for (const auto& [ref, at] : positions.items())
+        EXPECT_EQ(report["objects"][ref]["position"], at) << ref;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,12 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Leaving a plain clear for the menu requests the level-complete interstitial.
         Case{"clear-to-menu.json", R"({
             "prefs": {"LvlCompleteAdCallDB": 1, "AdCall_Interstitial": 1, "SelectedLevel": null}, "scenes": [-1, 0]})"},
-        // A failure during play requests the level-fail interstitial; restart writes the level back.
+        // A failure during play requests the level-fail interstitial; restart writes the level
+        // back.
         Case{"fail-restart.json", R"({
             "prefs": {"LvlFailedAdCallDB": 1, "SelectedLevel": 0, "Cash": null},
             "analytics": ["F_L_0"], "events": {"OnLevelFail": 1}, "scenes": [-1, 1]})"},
-        // Pausing shows the rectangle banner and the banner instead of the smart banner and asks for
-        // no pause interstitial; resuming hides them again.
+        // Pausing shows the rectangle banner and the banner instead of the smart banner and asks
+        // for no pause interstitial; resuming hides them again.
         Case{"pause-resume.json", R"({
             "prefs": {"PauseAdCallDB": null, "MRECAdCallDBShow": 1, "BannerAdCallDBShow": 1, "SmartBannerAdCallDBHide": 1,
                       "MRECAdCallDBHide": 1, "BannerAdCallDBHide": 1, "SmartBannerAdCallDBShow": 1,
@@ -139,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "#destCam:VirtualCamera.lookAt": "#level0Dest"},
             "active": {"#goal": true, "#level0Elements": true, "#level1Elements": false, "#sharedProp": true},
             "position": {"#goal": [0, 0, 100], "#engine": [0, 0, 30], "#destCam": [0, 8, 85]}})"},
-        // The open level closes what another level would open, and what any level closes is back first.
+        // The open level closes what another level would open, and what any level closes is back
+        // first.
         Case{"placement-close-wins.json", R"({
             "fields": {"#level2:Level.currentLevel": true},
             "active": {"#sharedProp": false, "#bridge": true, "#level2Elements": true},
@@ -169,8 +175,12 @@ TEST(SessionGoalTest, TwoCollidersOfTheTrainInOneFrameClearTheLevelOnceFourSecon
     EXPECT_EQ(Count(report, "SessionTestLevelCompleted"), 1);
     EXPECT_EQ(Ids(report["analytics"], "id"), json::parse(R"(["C_L_0"])"));
     // Cash gets the 2000 on top of what it held; it is not overwritten with the score.
-    EXPECT_EQ(report["prefs"], json::parse(R"({"Cash": 7000, "Score": 2000, "Level_1_Unlocked": 1, "Level_0_Completed": 1})"));
-    EXPECT_EQ(report["fields"], json::parse(R"({"#session:GameControllerScript.currentState": "isLevelClear",
+    EXPECT_EQ(
+        report["prefs"],
+        json::parse(
+            R"({"Cash": 7000, "Score": 2000, "Level_1_Unlocked": 1, "Level_0_Completed": 1})"));
+    EXPECT_EQ(report["fields"],
+              json::parse(R"({"#session:GameControllerScript.currentState": "isLevelClear",
         "#engine:SplineFollowerComponent.followSpeed": 0, "#engine:TrainEngineControllable._engineOn": false,
         "#dolly:VirtualCamera.priority": 100, "#score:Text.text": "7000"})"));
     EXPECT_TRUE(report["objects"]["#effect"]["active"]);

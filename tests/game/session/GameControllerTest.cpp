@@ -21,7 +21,7 @@ namespace {
 using GameState = GameControllerScript::GameState;
 
 class GameControllerTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
     void Load() {
@@ -69,7 +69,8 @@ TEST_F(GameControllerTest, TheCarControlsAreOnOnlyWhileDrivingTheCarAndNoDialogC
     session->SwitchToCarCamera();
     EXPECT_TRUE(carHud->enabled());
     EXPECT_FALSE(Active("trainHud"));
-    for (const char* image : {"accelerator", "brake", "wheel"}) EXPECT_FALSE(Get<engine::Image>(image)->enabled()) << image;
+    for (const char* image : {"accelerator", "brake", "wheel"})
+        EXPECT_FALSE(Get<engine::Image>(image)->enabled()) << image;
     session->pauseGame();
     EXPECT_FALSE(carHud->enabled());
     session->ResumeGame();
@@ -116,7 +117,8 @@ TEST_F(GameControllerTest, TheSwitchesFlipTheStoredSettingsAndApplyThem) {
     EXPECT_EQ(engine::AudioListener::volume(), 1.0f);
 }
 
-TEST_F(GameControllerTest, WithoutNetworkTheRewardButtonsShowTheNoticeForTwoSecondsEvenWhilePaused) {
+TEST_F(GameControllerTest,
+       WithoutNetworkTheRewardButtonsShowTheNoticeForTwoSecondsEvenWhilePaused) {
     Play();
     world.device().reachable = false;
     session->pauseGame();
@@ -153,7 +155,8 @@ TEST_F(GameControllerTest, ADialogActionWithoutAMeaningDoesNothing) {
 TEST_F(GameControllerTest, AVehicleIndexWithoutAVariantSetsUpNoTrainAndStillAnnouncesTheSetUp) {
     prefs.store().SetInt("SelectedVehicle", 4);
     int raised = 0;
-    GameEvent::SetRaiseObserver([&](const GameEvent& e) { raised += e.GetName() == "OnCarInstantiated"; });
+    GameEvent::SetRaiseObserver(
+        [&](const GameEvent& e) { raised += e.GetName() == "OnCarInstantiated"; });
     Load();
     Run(kFrame);
     GameEvent::SetRaiseObserver(nullptr);
