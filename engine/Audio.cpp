@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Reflect.h"
+#include "engine/World.h"
 
 namespace trackside::engine {
 
@@ -22,13 +23,22 @@ TRACKSIDE_TYPE(AudioSource, Component) {
 }
 
 void AudioSource::Awake() {
-    if (playOnAwake && enabled() && clip) playing_ = true;
+    if (playOnAwake && enabled() && clip) Play();
 }
 
 void AudioSource::OnDisable() { playing_ = false; }
 
 void AudioSource::Play() {
-    if (isActiveAndEnabled()) playing_ = true;
+    if (!isActiveAndEnabled()) return;
+    playing_ = true;
+    playedFor_ = 0.0f;
+    ++plays_;
+}
+
+void AudioSource::Update() {
+    if (!playing_ || loop || !clip) return;
+    playedFor_ += world().time().deltaTime * std::max(pitch, 0.0f);
+    if (playedFor_ >= clip->length) playing_ = false;
 }
 
 void AudioSource::Stop() { playing_ = false; }

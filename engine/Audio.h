@@ -20,6 +20,8 @@ public:
     bool IsEnableable() const override { return true; }
     void Awake() override;
     void OnDisable() override;
+    // A clip that does not loop stops playing after its length (at its pitch) of game time.
+    void Update() override;
 
     void Play();
     void Stop();
@@ -28,6 +30,8 @@ public:
     bool isPlaying() const { return playing_; }
     // One-shots started since the source was created (the mixer drains them).
     int oneShotCount() const { return oneShots_; }
+    // Starts of the main clip so far, so a mixer tells a restart from playing on.
+    int playCount() const { return plays_; }
     const AudioClip* lastOneShot() const { return lastOneShot_.Get(); }
 
     Ptr<AudioClip> clip;
@@ -40,6 +44,8 @@ public:
 
 private:
     bool playing_ = false;
+    float playedFor_ = 0.0f;
+    int plays_ = 0;
     int oneShots_ = 0;
     Ptr<AudioClip> lastOneShot_;
 };

@@ -351,9 +351,12 @@ void World::UnloadScene() {
         if (o && !o->transform().root().gameObject().survivesLoad_) leaving.push_back(o.get());
     for (GameObject* o : leaving)
         for (auto& c : o->components_) DisableComponent(*c);
-    for (GameObject* o : leaving) o->destroyRequested_ = true;
+    // The roots are picked before anything is freed: destroying a root frees its children.
+    std::vector<GameObject*> roots;
     for (GameObject* o : leaving)
-        if (!o->transform_->parent_ || !o->transform_->parent_->gameObject().destroyRequested_) DestroyNow(*o);
+        if (!o->transform_->parent_) roots.push_back(o);
+    for (GameObject* o : leaving) o->destroyRequested_ = true;
+    for (GameObject* root : roots) DestroyNow(*root);
     std::erase(components_, nullptr);
     std::erase_if(objects_, [](const auto& o) { return !o; });
     templates_.clear();

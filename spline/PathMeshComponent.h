@@ -4,30 +4,25 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 
-#include "engine/Component.h"
+#include "spline/GeneratedMeshComponent.h"
 #include "spline/PathMeshGenerator.h"
 
 namespace trackside::spline {
 
-class PathMeshComponent final : public engine::Component {
+class PathMeshComponent final : public GeneratedMeshComponent {
     TRACKSIDE_REFLECTED(PathMeshComponent)
   public:
-    void Awake() override { Rebuild(); }
-    const MeshData& Mesh();
-    // Builds again now; for code that changed the fields.
-    void Rebuild();
-
     float width = 1.0f;
     // The texture runs across the strip once and along the whole spline once, each scaled by this.
     glm::vec2 textureScale{1.0f, 1.0f};
     // World units between two rows of vertices along the spline.
     float rowSpacing = 1.0f;
 
+  protected:
+    void Build(const Spline& spline, MeshData& out) override;
+
   private:
     PathMeshGenerator generator_;
-    MeshData mesh_;
-    std::uint64_t builtVersion_ = 0;
-    bool missingSplineLogged_ = false;
 };
 
 }  // namespace trackside::spline

@@ -1,9 +1,6 @@
 #include "spline/SplineMeshComponent.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "spline/SplineCodecs.h"
-#include "spline/SplineComponent.h"
 
 namespace trackside::spline {
 
@@ -15,30 +12,13 @@ TRACKSIDE_TYPE(SplineMeshChannelEntry, void) {
     t.Field("scale", &SplineMeshChannel::scale);
 }
 
-TRACKSIDE_TYPE(SplineMeshComponent, engine::Component) {
+TRACKSIDE_TYPE(SplineMeshComponent, GeneratedMeshComponent) {
     t.Field("channels", &SplineMeshComponent::channels);
 }
 
-const MeshData& SplineMeshComponent::Mesh() {
-    auto* spline = gameObject().GetComponent<SplineComponent>();
-    if (spline && spline->GetSpline().Version() != builtVersion_) Rebuild();
-    return mesh_;
-}
-
-void SplineMeshComponent::Rebuild() {
-    auto* spline = gameObject().GetComponent<SplineComponent>();
-    if (!spline) {
-        if (!missingSplineLogged_)
-            engine::Log::Warning("SplineMeshComponent on " + GetName() +
-                                 " has no spline on its object");
-        missingSplineLogged_ = true;
-        mesh_.Clear();
-        return;
-    }
+void SplineMeshComponent::Build(const Spline& spline, MeshData& out) {
     generator_.channels.assign(channels.begin(), channels.end());
-    const Spline& core = spline->GetSpline();
-    generator_.Build(core, mesh_);
-    builtVersion_ = core.Version();
+    generator_.Build(spline, out);
 }
 
 }  // namespace trackside::spline

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Component.h"
+#include "spline/GeneratedMeshComponent.h"
 #include "spline/SplineMeshGenerator.h"
 
 namespace trackside::spline {
@@ -15,21 +15,16 @@ struct SplineMeshChannelEntry : SplineMeshChannel {
     TRACKSIDE_RECORD(SplineMeshChannelEntry)
 };
 
-class SplineMeshComponent final : public engine::Component {
+class SplineMeshComponent final : public GeneratedMeshComponent {
     TRACKSIDE_REFLECTED(SplineMeshComponent)
   public:
-    void Awake() override { Rebuild(); }
-    const MeshData& Mesh();
-    // Builds again now; for code that changed the channels.
-    void Rebuild();
-
     std::vector<SplineMeshChannelEntry> channels;
+
+  protected:
+    void Build(const Spline& spline, MeshData& out) override;
 
   private:
     SplineMeshGenerator generator_;
-    MeshData mesh_;
-    std::uint64_t builtVersion_ = 0;
-    bool missingSplineLogged_ = false;
 };
 
 }  // namespace trackside::spline

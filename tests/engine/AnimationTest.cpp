@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Animation.h"
+#include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -43,6 +44,31 @@ TEST(AnimationTest, AnimatorParametersReadBackWhatWasSet) {
     EXPECT_TRUE(animator.GetBool("isChange"));
     EXPECT_EQ(animator.GetInteger("GearNumber"), 3);
     EXPECT_EQ(animator.GetInteger("Other"), 0);
+}
+
+}  // namespace
+}  // namespace trackside::test
+
+namespace trackside::test {
+namespace {
+
+TEST(AudioSourceTest, AClipThatDoesNotLoopEndsAfterItsLength) {
+    engine::World world;
+    engine::AudioClip horn;
+    horn.length = 0.5f;
+    auto& source = world.CreateObject("Horn").AddComponent<engine::AudioSource>();
+    source.clip = &horn;
+    source.Play();
+    EXPECT_EQ(source.playCount(), 1);
+    for (int i = 0; i < 20; ++i) world.Frame(0.02);
+    EXPECT_TRUE(source.isPlaying());
+    for (int i = 0; i < 6; ++i) world.Frame(0.02);
+    EXPECT_FALSE(source.isPlaying());
+    source.loop = true;
+    source.Play();
+    for (int i = 0; i < 100; ++i) world.Frame(0.02);
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_EQ(source.playCount(), 2);
 }
 
 }  // namespace

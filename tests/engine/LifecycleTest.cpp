@@ -119,3 +119,23 @@ TEST_F(LifecycleTest, SceneLoadDisablesEverythingBeforeDestroyingAndKeepsSurvivo
 
 }  // namespace
 }  // namespace trackside::test
+
+namespace trackside::test {
+namespace {
+
+TEST(SceneUnloadTest, NestedObjectsAreDestroyedOnceEachWhenTheSceneChanges) {
+    TempDir dir;
+    WriteFile(dir / "s.json", R"({"format":"trackside-scene/1","objects":[{"name":"Root","components":[{"type":"Probe"}],
+      "children":[{"name":"Mid","components":[{"type":"Probe"}],"children":[{"name":"Leaf","components":[{"type":"Probe"}]}]}]}]})");
+    engine::World world;
+    world.LoadSceneNow(dir / "s.json");
+    ProbeLog().clear();
+    world.LoadSceneNow(dir / "s.json");
+    int destroyed = 0;
+    for (const auto& line : ProbeLog()) destroyed += line.ends_with(":OnDestroy");
+    EXPECT_EQ(destroyed, 3);
+    EXPECT_EQ(world.Objects().size(), 3u);
+}
+
+}  // namespace
+}  // namespace trackside::test
