@@ -17,6 +17,7 @@
 #include "app/Window.h"
 #include "engine/LoadContext.h"
 #include "engine/World.h"
+#include "audio/AudioOutput.h"
 #include "render/Renderer.h"
 
 namespace trackside::app {
@@ -55,6 +56,9 @@ int Loop(const PlayOptions& options, Window& window, Game& game, std::ostream& e
     }
     glm::ivec2 picture = window.DrawableSize();
     world.AddPhaseHook(engine::FramePhase::Render, [&] { renderer->Draw(world, picture); });
+    // Without a sound device the game runs silent; the output says so once.
+    audio::AudioOutput sound(world);
+    sound.Start();
     if (game.steps)
         world.AddPhaseHook(engine::FramePhase::FrameStart,
                            [&] { game.steps->RunDue(world.time().frameStartRealTime); });
