@@ -1,0 +1,18 @@
+#include "game/train/TrainObstacleGoToPercent.h"
+
+#include "engine/Reflect.h"
+#include "engine/physics/Collider.h"
+#include "game/flow/Kel_SceneManager.h"
+
+namespace trackside {
+
+TRACKSIDE_TYPE(TrainObstacleGoToPercent, engine::Behaviour) {
+    t.Field("percentage", &TrainObstacleGoToPercent::percentage);
+}
+
+void TrainObstacleGoToPercent::OnTriggerEnter(engine::Collider& other) {
+    if (!other.CompareTag("Wagon") && !other.CompareTag("Player")) return;
+    Kel_SceneManager::Instance().ResetTrainPosToPercentage(percentage);
+}
+
+}  // namespace trackside

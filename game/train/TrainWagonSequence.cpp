@@ -1,0 +1,123 @@
+#include "game/train/TrainWagonSequence.h"
+
+#include <cstddef>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Reflect.h"
+#include "engine/Transform.h"
+#include "engine/physics/Collider.h"
+#include "game/core/GameEvent.h"
+#include "game/flow/Kel_SceneManager.h"
+#include "game/train/TrainCameraSystem.h"
+#include "game/train/TrainPlayerVariant.h"
+#include "game/train/TrainUIController.h"
+#include "game/train/Wagon.h"
+
+namespace trackside {
+
+TRACKSIDE_TYPE(WagonOffset, void) {
+    t.Field("theWagon", &WagonOffset::theWagon);
+    t.Field("offsetToApply", &WagonOffset::offsetToApply);
+    t.Field("cameraToAdd", &WagonOffset::cameraToAdd);
+}
+
+TRACKSIDE_TYPE(TrainWagonSequence, engine::Behaviour) {
+    t.Field("allWagonsInSeq", &TrainWagonSequence::allWagonsInSeq);
+    t.Field("attachOnStart", &TrainWagonSequence::attachOnStart);
+    t.Field("onTrainReachSequence", &TrainWagonSequence::onTrainReachSequence);
+    t.Method("AttachWagonDirectly", &TrainWagonSequence::AttachWagonDirectly);
+    t.Method("AttachWagons", &TrainWagonSequence::AttachWagons);
+    t.Method("DetachWagon", &TrainWagonSequence::DetachWagon);
+}
+
+namespace {
+// A group that couples itself waits this long after the level starts (game seconds).
+constexpr float kAttachOnStartDelay = 1.0f;
+}  // namespace
+
+void TrainWagonSequence::Start() {
+    if (!attachOnStart) return;
+    Invoke("AttachWagonDirectly", kAttachOnStartDelay);
+    DisableTrigger();
+}
+
+void TrainWagonSequence::OnTriggerEnter(engine::Collider& other) {
+    if (!other.CompareTag("Player")) return;
+    if (GameEvent* reached = onTrainReachSequence.Get()) reached->Raise();
+    if (TrainUIController* canvas = CanvasOrLog()) canvas->OnEventWagonAttach(this);
+    Kel_SceneManager::Instance().StopTheTrainBack();
+    DisableTrigger();
+}
+
+void TrainWagonSequence::AttachWagonDirectly() {
+    if (TrainUIController* canvas = CanvasOrLog()) {
+        canvas->OnEventWagonAttach(this);
+        canvas->AttachWagon();
+    }
+    DisableTrigger();
+}
+
+void TrainWagonSequence::AttachWagons(Wagon* front) {
+    Kel_SceneManager& registry = Kel_SceneManager::Instance();
+    const TrainPlayerVariant* variant = registry.playerVariant.Get();
+    if (!front || !variant) {
+        engine::Log::Warning("TrainWagonSequence on " + GetName() + ": " +
+                             (front ? "no train model is set up" : "no wagon to couple behind") +
+                             "; the group is not coupled");
+        return;
+    }
+    // A gap in the group would leave the wagons behind it without a vehicle to follow.
+    for (std::size_t i = 0; i < allWagonsInSeq.size(); ++i) {
+        if (!allWagonsInSeq[i].theWagon) {
+            engine::Log::Error("TrainWagonSequence on " + GetName() + ": allWagonsInSeq[" +
+                               std::to_string(i) + "] has no wagon; the group is not coupled");
+            return;
+        }
+    }
+    registry.AllowMovementAllSides();
+    TrainCameraSystem* cameras = registry.activePlayerCamera.Get();
+    for (std::size_t i = 0; i < allWagonsInSeq.size(); ++i) {
+        const WagonOffset& entry = allWagonsInSeq[i];
+        Wagon& wagon = *entry.theWagon;
+        // Centre to centre is the sum of the two neighbours' half lengths.
+        if (i == 0) {
+            wagon.AttachWagon(front);
+            wagon.offset = entry.offsetToApply + variant->halfSizeOfTrain;
+        } else {
+            const WagonOffset& ahead = allWagonsInSeq[i - 1];
+            wagon.AttachWagon(ahead.theWagon.Get());
+            wagon.offset = entry.offsetToApply + ahead.offsetToApply;
+        }
+        engine::Transform* cameraPoint = entry.cameraToAdd.Get();
+        if (!cameraPoint) continue;
+        if (cameras)
+            cameras->AddCameraToList(cameraPoint);
+        else
+            engine::Log::Info("TrainWagonSequence on " + GetName() +
+                              ": no train camera rig; the camera of " + wagon.GetName() +
+                              " is not added");
+    }
+}
+
+void TrainWagonSequence::DetachWagon() {
+    for (const WagonOffset& entry : allWagonsInSeq)
+        if (Wagon* wagon = entry.theWagon.Get()) wagon->DetachWagon();
+}
+
+void TrainWagonSequence::DisableTrigger() {
+    if (auto* trigger = gameObject().GetComponent<engine::Collider>()) trigger->SetEnabled(false);
+}
+
+TrainUIController* TrainWagonSequence::CanvasOrLog() {
+    if (TrainUIController* canvas = Kel_SceneManager::Instance().activePlayerCanvas.Get())
+        return canvas;
+    if (!missingCanvasLogged_)
+        engine::Log::Warning("TrainWagonSequence on " + GetName() +
+                             ": no train control canvas; the group is not offered");
+    missingCanvasLogged_ = true;
+    return nullptr;
+}
+
+}  // namespace trackside

@@ -1,0 +1,110 @@
+// Wagon groups and the level crossing through the real executable:
+// `trackside scenario` runs the wagon test scene and reports what happened.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tests/support/TestSupport.h"
+
+namespace trackside::test {
+namespace {
+
+using nlohmann::json;
+
+constexpr double kFrame = 1.0 / 64.0;
+
+// A scenario on the wagon scene with these steps, run until `until` seconds; its report, after
+// checking that it ran to the end and nothing threw.
+json RunOnWagonScene(json steps, double until, json fields, json objects = json::array()) {
+    TempDir dir;
+    const json scenario = {
+        {"format", "trackside-scenario/1"},
+        {"scene", (SourceDir() / "tests/game/wagons/wagons.json").string()},
+        {"device", {{"screen", {1280, 720}}}},
+        {"frameTime", kFrame},
+        {"steps", std::move(steps)},
+        {"until", {{"time", until}}},
+        {"report", {{"fields", std::move(fields)}, {"objects", std::move(objects)}}}};
+    WriteFile(dir / "run.json", scenario.dump());
+    const std::string command =
+        TracksideBinary().string() + " scenario " + (dir / "run.json").string() + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) throw std::runtime_error("cannot run " + command);
+    std::string output;
+    std::array<char, 4096> buf{};
+    for (size_t n; (n = fread(buf.data(), 1, buf.size(), pipe)) > 0;) output.append(buf.data(), n);
+    const int status = pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    json report = json::parse(output, nullptr, false);
+    if (report.is_discarded()) throw std::runtime_error("no report: " + output);
+    EXPECT_TRUE(report["errors"].empty()) << report["errors"].dump();
+    return report;
+}
+
+json Step(double at, const char* action, json target, json more = json::object()) {
+    more["at"] = at;
+    more[action] = std::move(target);
+    return more;
+}
+
+// Times of the raises of a channel.
+std::vector<double> EventTimes(const json& report, const std::string& channel) {
+    std::vector<double> at;
+    for (const json& e : report["events"])
+        if (e["name"] == channel) at.push_back(e["t"]);
+    return at;
+}
+
+double Z(const json& report, const char* id) {
+    return report["objects"][id]["position"][2];
+}
+
+TEST(WagonScenarioTest, AGroupOfSixAndSevenBehindAHalfLengthOf13_3StandsAt19_3And13) {
+    // The train reverses onto the wagon point, the player presses the attach button it shows and
+    // drives off with the group.
+    const json report = RunOnWagonScene(
+        {Step(0, "call", "#hud:TrainUIController.ChangeDirectionToggle", {{"arg", false}}),
+         Step(0, "call", "#lever:Slider.SetValue", {{"arg", 1.0}}),
+         Step(0, "active", "#groupPoint", {{"value", true}}), Step(3, "click", "#attach"),
+         Step(3, "call", "#lever:Slider.SetValue", {{"arg", 1.0}})},
+        6.0, {"#groupA:Wagon.offset", "#groupB:Wagon.offset"},
+        {"#engine", "#wagon1", "#groupA", "#groupB"});
+    ASSERT_EQ(EventTimes(report, "WagonsGroupReached").size(), 1u);
+    EXPECT_LT(EventTimes(report, "WagonsGroupReached")[0], 3.0);
+    EXPECT_EQ(EventTimes(report, "WagonsAttached"), std::vector<double>{3.0});
+    EXPECT_FLOAT_EQ(report["fields"]["#groupA:Wagon.offset"].get<float>(), 19.3f);
+    EXPECT_FLOAT_EQ(report["fields"]["#groupB:Wagon.offset"].get<float>(), 13.0f);
+    EXPECT_NEAR(Z(report, "#engine") - Z(report, "#wagon1"), 14.0, 1e-3);
+    EXPECT_NEAR(Z(report, "#wagon1") - Z(report, "#groupA"), 19.3, 1e-3);
+    EXPECT_NEAR(Z(report, "#groupA") - Z(report, "#groupB"), 13.0, 1e-3);
+}
+
+TEST(WagonScenarioTest, TheCrossingReleasesTheTrainExactlyAtItsClipsEnd) {
+    // The crossing (clip 2.5 s) is switched on around the moving train at 1 s. It meets the train
+    // in the next physics step (every 0.02 s of game time), in the frame that starts at
+    // 1.015625 s; the train is held from then and released in the frame 2.5 s later, not earlier.
+    const json steps = {Step(0, "call", "#lever:Slider.SetValue", {{"arg", 1.0}}),
+                        Step(1, "active", "#crossing", {{"value", true}})};
+    const json fields = {"#engine:TrainEngineControllable._engineOn",
+                         "#crossingCam:VirtualCamera.priority"};
+    struct Case {
+        double until;  // the run ends after the frame that starts just before this
+        bool held;
+    };
+    for (const Case& c : {Case{1.015625, false}, Case{1.015625 + kFrame, true},
+                          Case{3.515625, true}, Case{3.515625 + kFrame, false}}) {
+        SCOPED_TRACE(c.until);
+        const json report = RunOnWagonScene(steps, c.until, fields);
+        EXPECT_EQ(report["fields"]["#engine:TrainEngineControllable._engineOn"], !c.held);
+        EXPECT_EQ(report["fields"]["#crossingCam:VirtualCamera.priority"], c.held ? 100 : 0);
+    }
+}
+
+}  // namespace
+}  // namespace trackside::test
