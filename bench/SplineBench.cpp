@@ -4,38 +4,21 @@
 // must stay 0.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "spline/Spline.h"
 #include "spline/SplineFollower.h"
 #include "spline/SplineNode.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
-std::atomic<long long> allocations{0};
+using trackside::test::CountedAllocations;
 
-}  // namespace
-
-// Counts every allocation of the bench program; the spline benchmarks read the count.
-// Kept out of line so that the compiler does not pair the malloc and free across them.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
-namespace {
+// The whole bench program counts; each benchmark reports its own difference.
+const bool kCounting = (trackside::test::SetCountingAllocations(true), true);
 
 using trackside::spline::Spline;
 using trackside::spline::SplineDirection;
@@ -66,7 +49,7 @@ struct Track {
 };
 
 void ReportAllocations(benchmark::State& state, long long before) {
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(CountedAllocations() - before),
                                                   benchmark::Counter::kAvgIterations);
 }
 
@@ -88,7 +71,7 @@ void BM_FollowersMoveOneFrame(benchmark::State& state) {
         follower->motionApplied.Add([&lastPercent, self] { lastPercent = self->Percent(); });
         followers.push_back(std::move(follower));
     }
-    const long long before = allocations.load();
+    const long long before = CountedAllocations();
     for (auto _ : state) {
         for (auto& follower : followers) follower->Move(1.0 / 60.0);
     }
@@ -102,7 +85,7 @@ BENCHMARK(BM_FollowersMoveOneFrame)->Arg(1)->Arg(16)->Arg(128);
 void BM_SplineEvaluate(benchmark::State& state) {
     Track track;
     double percent = 0.0;
-    const long long before = allocations.load();
+    const long long before = CountedAllocations();
     for (auto _ : state) {
         percent += 0.618034;
         if (percent >= 1.0) percent -= 1.0;
@@ -115,7 +98,7 @@ BENCHMARK(BM_SplineEvaluate);
 void BM_SplineTravel(benchmark::State& state) {
     Track track;
     double percent = 0.0;
-    const long long before = allocations.load();
+    const long long before = CountedAllocations();
     for (auto _ : state) {
         percent = track.spline.Travel(percent, 13.7, SplineDirection::Forward).percent;
         benchmark::DoNotOptimize(percent);
@@ -128,7 +111,7 @@ BENCHMARK(BM_SplineTravel);
 void BM_SplineProject(benchmark::State& state) {
     Track track;
     float angle = 0.0f;
-    const long long before = allocations.load();
+    const long long before = CountedAllocations();
     for (auto _ : state) {
         angle += 0.1f;
         benchmark::DoNotOptimize(
