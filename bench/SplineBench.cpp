@@ -65,10 +65,10 @@ void BM_FollowersMoveOneFrame(benchmark::State& state) {
         follower->SetSpline(&track.spline);
         follower->SetPercent(static_cast<double>(i) / static_cast<double>(count));
         follower->SetSpeed(20.0f);
-        follower->nodesPassed.Add(
+        follower->nodesPassed.AddListener(
             [&](std::span<const SplineNodeLink> passed) { nodesSeen += passed.size(); });
         SplineFollower* self = follower.get();
-        follower->motionApplied.Add([&lastPercent, self] { lastPercent = self->Percent(); });
+        follower->motionApplied.AddListener([&lastPercent, self] { lastPercent = self->Percent(); });
         followers.push_back(std::move(follower));
     }
     const long long before = CountedAllocations();

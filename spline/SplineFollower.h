@@ -30,8 +30,8 @@ class SplineFollower : public SplineTracer {
     void Move(double deltaTime);
 
     // Told once per arrival, with the follower's percent (0 or 1); not again while it stands.
-    SplineEvent<double> beginningReached;
-    SplineEvent<double> endReached;
+    engine::Event<double> beginningReached;
+    engine::Event<double> endReached;
 
   private:
     float speed_ = 0.0f;

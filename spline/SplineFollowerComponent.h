@@ -19,8 +19,8 @@ class SplineFollowerComponent final : public SplineTracerComponent {
     float Speed() const { return followSpeed; }
 
     // Told once per arrival with the follower's percent (0 or 1).
-    SplineEvent<double>& beginningReached() { return follower_->beginningReached; }
-    SplineEvent<double>& endReached() { return follower_->endReached; }
+    engine::Event<double>& beginningReached() { return follower_->beginningReached; }
+    engine::Event<double>& endReached() { return follower_->endReached; }
 
     float followSpeed = 0.0f;
     SplineFollowMode followMode = SplineFollowMode::Stop;

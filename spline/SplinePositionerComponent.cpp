@@ -17,7 +17,7 @@ TRACKSIDE_TYPE(SplinePositionerComponent, engine::Behaviour) {
 }
 
 SplinePositionerComponent::SplinePositionerComponent() {
-    positioner_.motionApplied.Add([this] { MoveObject(); });
+    positioner_.motionApplied.AddListener([this] { MoveObject(); });
 }
 
 void SplinePositionerComponent::Apply() {

@@ -16,7 +16,7 @@
 #include "engine/EnumNames.h"
 #include "spline/Spline.h"
 #include "spline/SplineDirection.h"
-#include "spline/SplineEvent.h"
+#include "engine/Event.h"
 
 namespace trackside::spline {
 
@@ -74,9 +74,9 @@ class SplineTracer {
     glm::quat WorldRotation() const;
 
     // The nodes met in one placement or one stretch of motion, in the order they were met.
-    SplineEvent<std::span<const SplineNodeLink>> nodesPassed;
+    engine::Event<std::span<const SplineNodeLink>> nodesPassed;
     // After every placement and every motion step.
-    SplineEvent<> motionApplied;
+    engine::Event<> motionApplied;
 
   protected:
     // Moves to a percent of the clip range without any callback.

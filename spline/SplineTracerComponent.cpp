@@ -21,7 +21,7 @@ SplineTracerComponent::SplineTracerComponent()
 SplineTracerComponent::SplineTracerComponent(std::unique_ptr<SplineTracer> tracer)
     : tracer_(std::move(tracer)) {
     // Added first, so the object is in place before any game listener reads it.
-    tracer_->motionApplied.Add([this] { MoveObject(); });
+    tracer_->motionApplied.AddListener([this] { MoveObject(); });
 }
 
 SplineTracerComponent::~SplineTracerComponent() = default;

@@ -47,9 +47,9 @@ class SplineTracerComponent : public engine::Behaviour {
     glm::quat WorldRotation() const { return tracer_->WorldRotation(); }
 
     // The nodes met in one placement with trigger handling or one motion step.
-    SplineEvent<std::span<const SplineNodeLink>>& nodesPassed() { return tracer_->nodesPassed; }
+    engine::Event<std::span<const SplineNodeLink>>& nodesPassed() { return tracer_->nodesPassed; }
     // After every placement and every motion step.
-    SplineEvent<>& motionApplied() { return tracer_->motionApplied; }
+    engine::Event<>& motionApplied() { return tracer_->motionApplied; }
 
     engine::Ptr<SplineComponent> spline;
     SplineDirection direction = SplineDirection::Forward;

@@ -73,11 +73,11 @@ void TrainEngineControllable::Awake() {
 void TrainEngineControllable::Start() {
     if (!HasFollowerOrLog("drive")) return;
     spline::SplineFollowerComponent& follower = *_follower;
-    nodeListener_ = follower.nodesPassed().Add([this](auto passed) { OnNodesPassed(passed); });
-    motionListener_ = follower.motionApplied().Add([this] { OnMotionApplied(); });
+    nodeListener_ = follower.nodesPassed().AddListener([this](auto passed) { OnNodesPassed(passed); });
+    motionListener_ = follower.motionApplied().AddListener([this] { OnMotionApplied(); });
     beginningListener_ =
-        follower.beginningReached().Add([this](double percent) { _lastPercent = percent; });
-    endListener_ = follower.endReached().Add([this](double percent) { _lastPercent = percent; });
+        follower.beginningReached().AddListener([this](double percent) { _lastPercent = percent; });
+    endListener_ = follower.endReached().AddListener([this](double percent) { _lastPercent = percent; });
     _lastPercent = follower.Percent();
     engine::Log::Info("Subscribing to follower");
 }
@@ -85,10 +85,10 @@ void TrainEngineControllable::Start() {
 void TrainEngineControllable::OnDestroy() {
     spline::SplineFollowerComponent* follower = _follower.Get();
     if (!follower) return;
-    follower->nodesPassed().Remove(nodeListener_);
-    follower->motionApplied().Remove(motionListener_);
-    follower->beginningReached().Remove(beginningListener_);
-    follower->endReached().Remove(endListener_);
+    follower->nodesPassed().RemoveListener(nodeListener_);
+    follower->motionApplied().RemoveListener(motionListener_);
+    follower->beginningReached().RemoveListener(beginningListener_);
+    follower->endReached().RemoveListener(endListener_);
 }
 
 bool TrainEngineControllable::HasFollowerOrLog(const char* what) {

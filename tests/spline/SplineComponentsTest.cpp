@@ -74,14 +74,14 @@ TEST_F(SplineComponentsTest, ObjectsStandWhereTheirFieldsPutThemInWorldSpace) {
 
 TEST_F(SplineComponentsTest, FollowerMovesInTheUpdatesAndReportsTheNodeComponentThenTheEnd) {
     std::vector<std::string> told;
-    car->nodesPassed().Add([&](std::span<const SplineNodeLink> passed) {
+    car->nodesPassed().AddListener([&](std::span<const SplineNodeLink> passed) {
         for (const SplineNodeLink& link : passed)
             told.push_back("node " + SplineNodeComponent::Of(link.node)->GetName());
     });
-    car->endReached().Add(
+    car->endReached().AddListener(
         [&](double percent) { told.push_back("end " + std::to_string(percent)); });
     int steps = 0;
-    car->motionApplied().Add([&] { ++steps; });
+    car->motionApplied().AddListener([&] { ++steps; });
 
     Run(1.0);
     ExpectNear(Position("car"), {11, 2, 80});

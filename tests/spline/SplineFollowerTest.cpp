@@ -35,18 +35,18 @@ TEST(SplineFollowerSpeed, NeverStoresANegativeValue) {
 class FollowerLog {
   public:
     explicit FollowerLog(SplineFollower& follower) {
-        follower.nodesPassed.Add([this](std::span<const SplineNodeLink> passed) {
+        follower.nodesPassed.AddListener([this](std::span<const SplineNodeLink> passed) {
             std::string line = "nodes";
             for (const SplineNodeLink& link : passed) {
                 line += " " + link.node->Name() + "@" + std::to_string(link.pointIndex);
             }
             lines.push_back(line);
         });
-        follower.beginningReached.Add(
+        follower.beginningReached.AddListener(
             [this](double percent) { lines.push_back("beginning " + Format(percent)); });
-        follower.endReached.Add(
+        follower.endReached.AddListener(
             [this](double percent) { lines.push_back("end " + Format(percent)); });
-        follower.motionApplied.Add([this] { ++motions; });
+        follower.motionApplied.AddListener([this] { ++motions; });
     }
     static std::string Format(double percent) { return std::to_string(std::lround(percent * 100)); }
 
@@ -198,7 +198,7 @@ TEST(FollowerAtJunction, AListenerThatSwitchesSplineEndsTheStep) {
     FollowerLog log(follower);
     follower.SetSpline(&entering);
     follower.SetPercent(0.5);
-    follower.nodesPassed.Add([&](std::span<const SplineNodeLink> passed) {
+    follower.nodesPassed.AddListener([&](std::span<const SplineNodeLink> passed) {
         const SplineConnection& to = passed.front().node->Connections()[1];
         const double overshoot = 0.0;  // the step stopped at the end of the entering spline
         follower.SetSpline(to.spline);

@@ -109,12 +109,12 @@ TEST_F(TracerOnStraight, PlacingWithTriggersReportsTheNodesBetween) {
     ASSERT_TRUE(near.AddConnection(spline, 1));
     ASSERT_TRUE(far.AddConnection(spline, 3));
     std::vector<std::vector<std::pair<SplineNode*, int>>> reports;
-    tracer.nodesPassed.Add([&](std::span<const SplineNodeLink> passed) {
+    tracer.nodesPassed.AddListener([&](std::span<const SplineNodeLink> passed) {
         auto& report = reports.emplace_back();
         for (const SplineNodeLink& link : passed) report.emplace_back(link.node, link.pointIndex);
     });
     int motions = 0;
-    tracer.motionApplied.Add([&] { ++motions; });
+    tracer.motionApplied.AddListener([&] { ++motions; });
 
     tracer.SetPercent(0.9, false);
     tracer.SetPercent(0.1, true);  // passes far, then near
@@ -139,7 +139,7 @@ TEST_F(TracerOnStraight, NodeListenersMayPlaceAgainAndAddNodes) {
     std::vector<std::unique_ptr<SplineNode>> added;
     std::vector<std::string> seen;
     bool nested = false;
-    tracer.nodesPassed.Add([&](std::span<const SplineNodeLink> passed) {
+    tracer.nodesPassed.AddListener([&](std::span<const SplineNodeLink> passed) {
         if (!nested) {
             nested = true;
             tracer.SetPercent(0.0, true);  // back over both nodes
