@@ -1,4 +1,4 @@
-// Wagon groups and the level crossing through the real executable:
+// Wagon groups, the opponent train and the level crossing through the real executable:
 // `trackside scenario` runs the wagon test scene and reports what happened.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -53,7 +53,13 @@ json Step(double at, const char* action, json target, json more = json::object()
     return more;
 }
 
-// Times of the raises of a channel.
+// Times of the report's log lines that contain the text, or of the raises of a channel.
+std::vector<double> LogTimes(const json& report, const std::string& text) {
+    std::vector<double> at;
+    for (const json& l : report["log"])
+        if (l["line"].get<std::string>().find(text) != std::string::npos) at.push_back(l["t"]);
+    return at;
+}
 std::vector<double> EventTimes(const json& report, const std::string& channel) {
     std::vector<double> at;
     for (const json& e : report["events"])
@@ -83,6 +89,32 @@ TEST(WagonScenarioTest, AGroupOfSixAndSevenBehindAHalfLengthOf13_3StandsAt19_3An
     EXPECT_NEAR(Z(report, "#engine") - Z(report, "#wagon1"), 14.0, 1e-3);
     EXPECT_NEAR(Z(report, "#wagon1") - Z(report, "#groupA"), 19.3, 1e-3);
     EXPECT_NEAR(Z(report, "#groupA") - Z(report, "#groupB"), 13.0, 1e-3);
+}
+
+TEST(WagonScenarioTest,
+     AnOpponentHitByTheEngineAndTwoWagonsSchedulesThreeFailuresOfWhichOneTakesEffect) {
+    // The session plays; a group of one wagon couples itself a second after the start, so the train
+    // is the engine and two wagons; it then drives through the opponent standing at z 200.
+    const json report = RunOnWagonScene(
+        {Step(0, "active", "#analytics", {{"value", true}}),
+         Step(0, "active", "#session", {{"value", true}}),
+         Step(0, "set", "#groupPoint:TrainWagonSequence.allWagonsInSeq",
+              {{"value", json::array({{{"theWagon", "#groupA:Wagon"}, {"offsetToApply", 6}}})}}),
+         Step(0, "set", "#groupPoint:TrainWagonSequence.attachOnStart", {{"value", true}}),
+         Step(0, "active", "#groupPoint", {{"value", true}}),
+         Step(0, "move", "#opponent", {{"position", {0, 0, 200}}}),
+         Step(0, "active", "#opponent", {{"value", true}}),
+         Step(2, "call", "#lever:Slider.SetValue", {{"arg", 1.0}})},
+        11.0, {"#session:GameControllerScript.currentState"});
+    const std::vector<double> crashes = LogTimes(report, "trainCrashed");
+    ASSERT_EQ(crashes.size(), 3u);
+    EXPECT_TRUE(crashes[0] < crashes[1] && crashes[1] < crashes[2]) << "one vehicle after another";
+    EXPECT_LT(crashes[2] + 1.0, 11.0) << "every scheduled failure came due";
+    EXPECT_EQ(EventTimes(report, "WagonsLevelFailed"), std::vector<double>{crashes[0] + 1.0});
+    int failedSent = 0;
+    for (const json& a : report["analytics"]) failedSent += a["id"] == "F_L_0";
+    EXPECT_EQ(failedSent, 1);
+    EXPECT_EQ(report["fields"]["#session:GameControllerScript.currentState"], "isGameOver");
 }
 
 TEST(WagonScenarioTest, TheCrossingReleasesTheTrainExactlyAtItsClipsEnd) {

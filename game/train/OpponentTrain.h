@@ -1,0 +1,20 @@
+#pragma once
+// Another train on the track: every train vehicle that touches it fails the level a second later.
+// Each touching vehicle schedules its own failure; the session heeds only the first.
+#include "engine/Component.h"
+
+namespace trackside {
+
+class GameControllerScript;
+
+class OpponentTrain final : public engine::Behaviour {
+    TRACKSIDE_REFLECTED(OpponentTrain)
+  public:
+    void Start() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void FailTheLevel();
+
+    engine::Ptr<GameControllerScript> controllerScript;
+};
+
+}  // namespace trackside
