@@ -1,43 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 
 #include "tests/support/TestSupport.h"
 
 namespace trackside::test {
 namespace {
 
-struct Result {
-    int code = -1;
-    std::string output;  // standard output and error together
-};
-
-// Runs the real executable, as a user would.
-Result RunTrackside(const std::string& args) {
-    const std::string command = TracksideBinary().string() + " " + args + " 2>&1";
-    Result r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) r.output.append(buf.data(), n);
-    const int status = pclose(pipe);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+CommandResult RunTrackside(const std::string& args) { return RunCommand(TracksideBinary().string() + " " + args); }
 
 TEST(CliTest, CheckAcceptsTheShippedContentAndNamesTheFaultInBadFiles) {
     const auto content = SourceDir() / "content";
     for (const char* f : {"build.json", "scenes/menu.json", "assets/core.json", "scenarios/first-run.json"}) {
-        Result r = RunTrackside("check " + (content / f).string());
+        CommandResult r = RunTrackside("check " + (content / f).string());
         EXPECT_EQ(r.code, 0) << f << ": " << r.output;
     }
     TempDir dir;
     WriteFile(dir / "bad.json", R"({"format":"trackside-scene/1","objects":[{"name":"A","components":[{"type":"Camera","fields":{"fieldOfView":"wide"}}]}]})");
-    Result r = RunTrackside("check " + (dir / "bad.json").string());
+    CommandResult r = RunTrackside("check " + (dir / "bad.json").string());
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.output.find("bad.json: /objects/0/components/0/fields/fieldOfView: expected a number"), std::string::npos)
         << r.output;
@@ -49,12 +28,12 @@ TEST(CliTest, ScenarioExitCodes) {
     TempDir dir;
     const std::string menu = (SourceDir() / "content/scenes/menu.json").string();
     WriteFile(dir / "timeout.json", R"({"format":"trackside-scenario/1","scene":0,"until":{"log":"never said","timeout":0.5}})");
-    Result timeout = RunTrackside("scenario " + (dir / "timeout.json").string());
+    CommandResult timeout = RunTrackside("scenario " + (dir / "timeout.json").string());
     EXPECT_EQ(timeout.code, 1) << timeout.output;
     EXPECT_NE(timeout.output.find("\"result\": \"timeout\""), std::string::npos);
 
     WriteFile(dir / "bad.json", R"({"format":"trackside-scenario/1","scene":0,"steps":[{"at":1,"jump":true}]})");
-    Result bad = RunTrackside("scenario " + (dir / "bad.json").string());
+    CommandResult bad = RunTrackside("scenario " + (dir / "bad.json").string());
     EXPECT_EQ(bad.code, 2);
     EXPECT_NE(bad.output.find("bad.json: /steps/0: a step needs an action"), std::string::npos) << bad.output;
 
@@ -64,7 +43,7 @@ TEST(CliTest, ScenarioExitCodes) {
 
 TEST(CliTest, VersionAndHelp) {
     EXPECT_NE(RunTrackside("--version").output.find("trackside "), std::string::npos);
-    Result help = RunTrackside("--help");
+    CommandResult help = RunTrackside("--help");
     EXPECT_EQ(help.code, 0);
     EXPECT_NE(help.output.find("--data-dir"), std::string::npos);
 }

@@ -31,15 +31,9 @@ inline void RunOnDisplay() {
     const std::string filter = std::string(test->test_suite_name()) + "." + test->name();
     const std::string command = (SourceDir() / "tests/render/in-xvfb.sh").string() + " env " +
                                 kOnDisplay + "=1 /proc/" + std::to_string(getpid()) +
-                                "/exe --gtest_filter=" + filter + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) output.append(buf, n);
-    const int status = pclose(pipe);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+                                "/exe --gtest_filter=" + filter;
+    const CommandResult run = RunCommand(command);
+    EXPECT_EQ(run.code, 0) << run.output;
 }
 
 // A small window, a world and a renderer, made only on the display.

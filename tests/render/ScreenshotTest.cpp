@@ -18,23 +18,6 @@
 namespace trackside::test {
 namespace {
 
-struct ShellRun {
-    int code = -1;
-    std::string output;
-};
-
-ShellRun Shell(const std::string& command) {
-    ShellRun r;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) r.output.append(buf.data(), n);
-    const int status = pclose(pipe);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
 struct Picture {
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgba;
@@ -97,7 +80,7 @@ class ScreenshotTest : public ::testing::Test {
                                     TracksideBinary().string() + " play --screenshot " +
                                     file.string() + " --after " + std::to_string(after) +
                                     " --scenario " + scenario.string();
-        const ShellRun r = Shell(command);
+        const CommandResult r = RunCommand(command);
         Picture p;
         EXPECT_EQ(r.code, 0) << command << "\n" << r.output;
         EXPECT_TRUE(ReadPng(file, p)) << "no screenshot at " << file << "\n" << r.output;
@@ -181,7 +164,7 @@ TEST(PlayTest, AScreenshotThatCannotBeWrittenEndsTheGameWithTheReason) {
                                 TracksideBinary().string() +
                                 " play --screenshot /nonexistent/shot.png --after 0 --scenario " +
                                 (SourceDir() / "tests/render/scenarios/menu.json").string();
-    const ShellRun r = Shell(command);
+    const CommandResult r = RunCommand(command);
     EXPECT_EQ(r.code, 4) << r.output;
     EXPECT_NE(r.output.find("cannot write the screenshot: /nonexistent/shot.png"),
               std::string::npos)
@@ -189,8 +172,8 @@ TEST(PlayTest, AScreenshotThatCannotBeWrittenEndsTheGameWithTheReason) {
 }
 
 TEST(PlayTest, WithoutADisplayTheGameSaysHowToPlayHeadless) {
-    const ShellRun r =
-        Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + TracksideBinary().string());
+    const CommandResult r =
+        RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + TracksideBinary().string());
     EXPECT_EQ(r.code, 3) << r.output;
     EXPECT_NE(r.output.find("cannot open the game window"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("trackside scenario FILE"), std::string::npos) << r.output;
@@ -200,12 +183,12 @@ TEST(PlayTest, ABadScenarioFailsBeforeAnyWindowOpens) {
     TempDir dir;
     WriteFile(dir / "bad.json",
               R"({"format":"trackside-scenario/1","scene":0,"steps":[{"at":1,"jump":true}]})");
-    const ShellRun r = Shell("env -u DISPLAY " + TracksideBinary().string() + " play --scenario " +
+    const CommandResult r = RunCommand("env -u DISPLAY " + TracksideBinary().string() + " play --scenario " +
                              (dir / "bad.json").string());
     EXPECT_EQ(r.code, 2) << r.output;
     EXPECT_NE(r.output.find("bad.json: /steps/0: a step needs an action"), std::string::npos)
         << r.output;
-    const ShellRun after = Shell(TracksideBinary().string() + " play --after 2");
+    const CommandResult after = RunCommand(TracksideBinary().string() + " play --after 2");
     EXPECT_NE(after.code, 0) << "--after without --screenshot is refused";
 }
 

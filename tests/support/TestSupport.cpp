@@ -1,9 +1,15 @@
 #include "tests/support/TestSupport.h"
 
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 namespace trackside::test {
 
@@ -41,5 +47,25 @@ std::string ReadFile(const std::filesystem::path& path) {
 std::filesystem::path SourceDir() { return TRACKSIDE_SOURCE_DIR; }
 
 std::filesystem::path TracksideBinary() { return TRACKSIDE_BINARY; }
+
+CommandResult RunCommand(const std::string& command) {
+    CommandResult r;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return r;
+    std::array<char, 4096> buf{};
+    for (size_t n; (n = fread(buf.data(), 1, buf.size(), pipe)) > 0;) r.output.append(buf.data(), n);
+    const int status = pclose(pipe);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+nlohmann::json RunScenarioFile(const std::filesystem::path& file) {
+    const CommandResult run = RunCommand(TracksideBinary().string() + " scenario " + file.string());
+    EXPECT_EQ(run.code, 0) << run.output;
+    nlohmann::json report = nlohmann::json::parse(run.output, nullptr, false);
+    if (report.is_discarded()) throw std::runtime_error("no report: " + run.output);
+    EXPECT_TRUE(report["errors"].empty()) << report["errors"].dump();
+    return report;
+}
 
 }  // namespace trackside::test

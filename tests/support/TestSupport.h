@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace trackside::test {
 
 // A fresh folder under the system temp dir, removed when the object dies.
@@ -27,5 +29,16 @@ std::string ReadFile(const std::filesystem::path& path);
 std::filesystem::path SourceDir();
 // The trackside executable of this build.
 std::filesystem::path TracksideBinary();
+
+struct CommandResult {
+    int code = -1;       // the exit code; -1 when it did not exit normally
+    std::string output;  // standard output and standard error together
+};
+// Runs a shell command and waits for it.
+CommandResult RunCommand(const std::string& command);
+
+// Runs `trackside scenario FILE` and returns its report, after checking that the run met its
+// `until` (exit 0) and that nothing threw in the game.
+nlohmann::json RunScenarioFile(const std::filesystem::path& file);
 
 }  // namespace trackside::test

@@ -16,23 +16,6 @@ namespace {
 
 const std::filesystem::path kHudDir = SourceDir() / "tests/game/hud";
 
-// The report of a scenario run, after checking that its `until` was met and nothing threw.
-nlohmann::json RunScenario(const std::filesystem::path& file) {
-    const std::string command = TracksideBinary().string() + " scenario " + file.string() + " 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) throw std::runtime_error("cannot run " + command);
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) output.append(buf.data(), n);
-    const int status = pclose(pipe);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-    const auto report = nlohmann::json::parse(output, nullptr, false);
-    if (report.is_discarded()) throw std::runtime_error("no report: " + output);
-    EXPECT_TRUE(report["errors"].empty()) << report["errors"].dump();
-    return report;
-}
-
 // A scenario on the HUD scene with these steps, reporting these fields and objects.
 nlohmann::json RunOnHud(const TempDir& dir, nlohmann::json steps, nlohmann::json fields,
                         nlohmann::json objects = nlohmann::json::array()) {
@@ -44,7 +27,7 @@ nlohmann::json RunOnHud(const TempDir& dir, nlohmann::json steps, nlohmann::json
         {"until", {{"time", 0.5}}},
         {"report", {{"fields", std::move(fields)}, {"objects", std::move(objects)}}}};
     WriteFile(dir / "run.json", scenario.dump());
-    return RunScenario(dir / "run.json");
+    return RunScenarioFile(dir / "run.json");
 }
 
 nlohmann::json Pointer(double at, const char* phase, float x, float y) {
@@ -101,7 +84,7 @@ TEST(HudScenarioTest, BranchSelectorThresholds) {
 
 TEST(HudScenarioTest,
      RefuellingWithMultiplierAQuarterCompletesAfterHoldingForThreePointEightSeconds) {
-    const auto report = RunScenario(kHudDir / "refuel-scenario.json");
+    const auto report = RunScenarioFile(kHudDir / "refuel-scenario.json");
     ASSERT_EQ(report["events"].size(), 1u);
     EXPECT_EQ(report["events"][0]["name"], "HudRefuelled");
     // Pressed at the start of the frame at 1.0; the frame that completes counts its own frame
