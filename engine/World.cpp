@@ -15,7 +15,9 @@ namespace trackside::engine {
 
 namespace {
 World* g_current = nullptr;
-}
+// Seconds within which a due time counts as reached.
+constexpr double kTimeTolerance = 1e-6;
+}  // namespace
 
 struct World::ScheduledCall {
     Component* owner = nullptr;
@@ -427,7 +429,7 @@ void World::RunFixedSteps() {
     fixedAccumulator_ += time_.deltaTime;
     const float frameDelta = time_.deltaTime;
     // A small tolerance so that 0.02 s accumulated from float frame steps still counts.
-    while (fixedAccumulator_ >= time_.fixedDeltaTime - 1e-6) {
+    while (fixedAccumulator_ >= time_.fixedDeltaTime - kTimeTolerance) {
         fixedAccumulator_ -= time_.fixedDeltaTime;
         time_.inFixedStep = true;
         time_.deltaTime = time_.fixedDeltaTime;
@@ -490,7 +492,9 @@ void World::RunScheduledCalls() {
         size_t best = calls_.size();
         for (size_t i = 0; i < calls_.size(); ++i) {
             const auto& c = calls_[i];
-            if (c.seq >= seqLimit || c.due > time_.time) continue;
+            // The same tolerance as the fixed steps, so float frame times that add up a hair
+            // short still reach a delay in the frame they should.
+            if (c.seq >= seqLimit || c.due > time_.time + kTimeTolerance) continue;
             if (best == calls_.size() || c.due < calls_[best].due ||
                 (c.due == calls_[best].due && c.seq < calls_[best].seq))
                 best = i;
@@ -570,8 +574,8 @@ void World::ResumeRoutines() {
         switch (e.wait) {
             case WaitKind::None:
             case WaitKind::NextFrame: due = true; break;
-            case WaitKind::GameTime: due = time_.time >= e.until - 1e-9; break;
-            case WaitKind::RealTime: due = time_.unscaledTime >= e.until - 1e-9; break;
+            case WaitKind::GameTime: due = time_.time >= e.until - kTimeTolerance; break;
+            case WaitKind::RealTime: due = time_.unscaledTime >= e.until - kTimeTolerance; break;
         }
         if (due) ResumeRoutine(i);
     }

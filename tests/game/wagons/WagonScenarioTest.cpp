@@ -32,18 +32,7 @@ json RunOnWagonScene(json steps, double until, json fields, json objects = json:
         {"until", {{"time", until}}},
         {"report", {{"fields", std::move(fields)}, {"objects", std::move(objects)}}}};
     WriteFile(dir / "run.json", scenario.dump());
-    const std::string command =
-        TracksideBinary().string() + " scenario " + (dir / "run.json").string() + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) throw std::runtime_error("cannot run " + command);
-    std::string output;
-    std::array<char, 4096> buf{};
-    for (size_t n; (n = fread(buf.data(), 1, buf.size(), pipe)) > 0;) output.append(buf.data(), n);
-    const int status = pclose(pipe);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-    json report = json::parse(output, nullptr, false);
-    if (report.is_discarded()) throw std::runtime_error("no report: " + output);
-    EXPECT_TRUE(report["errors"].empty()) << report["errors"].dump();
+    json report = RunScenarioFile(dir / "run.json");
     return report;
 }
 
