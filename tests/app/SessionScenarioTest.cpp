@@ -1,15 +1,13 @@
-// The career session through scenario runs of a small game scene (tests/game/session): states,
-// dialogs, rewards, ad flags, level placement and the goal. Each case compares only the report
-// entries that matter for it.
+// The career session through scenario runs: a small session scene (tests/game/session) for the
+// states, dialogs, rewards, ad flags, level placement and the goal, and the game scene's own
+// levels (content/scenarios). Each case compares only the report entries that matter for it.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/Scenario.h"
 #include "tests/support/TestSupport.h"
 
 namespace trackside::test {
@@ -18,15 +16,7 @@ namespace {
 using nlohmann::json;
 
 const std::filesystem::path kScenarios = SourceDir() / "tests/game/session/scenarios";
-
-json RunReport(const std::filesystem::path& file) {
-    app::RunOptions options;
-    options.contentDir = SourceDir() / "content";
-    std::ostringstream out, err;
-    EXPECT_EQ(app::RunScenario(file, options, out, err), 0)
-        << file << ": " << err.str() << out.str();
-    return json::parse(out.str());
-}
+const std::filesystem::path kContent = SourceDir() / "content/scenarios";
 
 json Ids(const json& entries, const char* key) {
     json ids = json::array();
@@ -59,9 +49,8 @@ class SessionScenarioTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(SessionScenarioTest, ReportsWhatMatters) {
     const Case& c = GetParam();
-    const json report = RunReport(kScenarios / c.file);
+    const json report = RunScenarioFile(SourceDir() / c.file);
     const json expected = json::parse(c.expected);
-    EXPECT_EQ(report["errors"], json::array());
     if (expected.contains("prefs")) {
         EXPECT_EQ(report["prefs"], expected["prefs"]);
     }
@@ -91,53 +80,53 @@ INSTANTIATE_TEST_SUITE_P(
         // The first frames: the loading screen with the smart banner, the selected variant of four
         // driving and the others switched off, a paid-out reward nobody asked for consumed without
         // effect, the session flags reset.
-        Case{"start.json", R"({
+        Case{"tests/game/session/scenarios/start.json", R"({
             "prefs": {"Cash": 100, "RewardWacthed": 0, "Pause": 0, "GameOver": 0, "LevelClear": 0,
                       "SmartBannerAdCallDBShow": 1, "MRECAdCallDBHide": 1, "BannerAdCallDBHide": 1},
             "fields": {"#session:GameControllerScript.currentState": "isLoading", "#engine:Wagon.back": "#v2Wagon:Wagon"},
             "active": {"#v0": false, "#v1": false, "#v2": true, "#v3": false, "#loading": true},
             "events": {"OnCarInstantiated": 1, "OnSwitchToTrain": 1, "OnLoadingCompletedStart": 0}})"},
         // A skip-level reward collected while paused clears the level.
-        Case{"skip-while-paused.json", R"({
+        Case{"tests/game/session/scenarios/skip-while-paused.json", R"({
             "prefs": {"Cash": 2000, "Level_1_Unlocked": 1, "Level_0_Completed": 1, "RewardWacthed": 0, "RewardAdCallDB": 1},
             "fields": {"#session:GameControllerScript.currentState": "isLevelClear"},
             "active": {"#levelClearDialog": true}, "analytics": ["C_L_0"], "events": {"OnLevelClear": 1}})"},
         // After the clear, a failure (an obstacle hit), a pause and a second clear change nothing.
-        Case{"clear-then-fail.json", R"({
+        Case{"tests/game/session/scenarios/clear-then-fail.json", R"({
             "prefs": {"Cash": 2000, "Score": 2000, "LvlFailedAdCallDB": null},
             "fields": {"#session:GameControllerScript.currentState": "isLevelClear"},
             "active": {"#gameOverDialog": false, "#pauseDialog": false, "#levelClearDialog": true},
             "analytics": ["C_L_0"], "events": {"OnLevelClear": 1, "OnLevelFail": 0, "OnPausedGame": 0}})"},
         // A double-reward ad pays 2000 more and the next level then asks for no interstitial; that
         // level needs the car tutorial, so the tutorial scene opens.
-        Case{"double-reward-next.json", R"({
+        Case{"tests/game/session/scenarios/double-reward-next.json", R"({
             "prefs": {"Cash": 4000, "Score": 2000, "LvlCompleteAdCallDB": null, "SelectedLevel": 1,
                       "RequiredTutorial": 1, "RequiredTutorial_Car": 1},
             "scenes": [-1, 2]})"},
         // A level that shows no ads requests no interstitial either; the next level has no
         // tutorial, so the game scene opens again.
-        Case{"no-ads-level-next.json", R"({
+        Case{"tests/game/session/scenarios/no-ads-level-next.json", R"({
             "prefs": {"LvlCompleteAdCallDB": null, "SelectedLevel": 2, "RequiredTutorial": null,
                       "Level_2_Unlocked": 1, "Level_1_Completed": 1},
-            "analytics": ["C_L_1"], "scenes": [-1, 1]})"},
+            "analytics": ["C_L_1", "S_L_2"], "scenes": [-1, 1]})"},
         // Leaving a plain clear for the menu requests the level-complete interstitial.
-        Case{"clear-to-menu.json", R"({
+        Case{"tests/game/session/scenarios/clear-to-menu.json", R"({
             "prefs": {"LvlCompleteAdCallDB": 1, "AdCall_Interstitial": 1, "SelectedLevel": null}, "scenes": [-1, 0]})"},
         // A failure during play requests the level-fail interstitial; restart writes the level
         // back.
-        Case{"fail-restart.json", R"({
+        Case{"tests/game/session/scenarios/fail-restart.json", R"({
             "prefs": {"LvlFailedAdCallDB": 1, "SelectedLevel": 0, "Cash": null},
-            "analytics": ["F_L_0"], "events": {"OnLevelFail": 1}, "scenes": [-1, 1]})"},
+            "analytics": ["F_L_0", "S_L_0"], "events": {"OnLevelFail": 1}, "scenes": [-1, 1]})"},
         // Pausing shows the rectangle banner and the banner instead of the smart banner and asks
         // for no pause interstitial; resuming hides them again.
-        Case{"pause-resume.json", R"({
+        Case{"tests/game/session/scenarios/pause-resume.json", R"({
             "prefs": {"PauseAdCallDB": null, "MRECAdCallDBShow": 1, "BannerAdCallDBShow": 1, "SmartBannerAdCallDBHide": 1,
                       "MRECAdCallDBHide": 1, "BannerAdCallDBHide": 1, "SmartBannerAdCallDBShow": 1,
                       "AdCall_Banner": 0, "AdCall_MREC": 0, "AdCall_SmartBanner": 1, "AdLocation": "SmartBanner"},
             "fields": {"#session:GameControllerScript.currentState": "isGamePlay"},
             "active": {"#pauseDialog": false}, "events": {"OnPausedGame": 1, "OnResumedGame": 1}})"},
         // "SelectedLevel" one past the end opens level 0 and puts the goal at its destination.
-        Case{"placement-past-end.json", R"({
+        Case{"tests/game/session/scenarios/placement-past-end.json", R"({
             "fields": {"#level0:Level.currentLevel": true, "#level1:Level.currentLevel": false,
                        "#level2:Level.currentLevel": false, "#session:GameControllerScript.level": "#level0:Level",
                        "#levelManager:LevelManager.instPoint": "#level0Start", "#instCam:VirtualCamera.follow": "#level0Start",
@@ -146,25 +135,109 @@ INSTANTIATE_TEST_SUITE_P(
             "position": {"#goal": [0, 0, 100], "#engine": [0, 0, 30], "#destCam": [0, 8, 85]}})"},
         // The open level closes what another level would open, and what any level closes is back
         // first.
-        Case{"placement-close-wins.json", R"({
+        Case{"tests/game/session/scenarios/placement-close-wins.json", R"({
             "fields": {"#level2:Level.currentLevel": true},
             "active": {"#sharedProp": false, "#bridge": true, "#level2Elements": true},
             "position": {"#goal": [0, 0, 250], "#engine": [0, 0, 150]}})"},
         // A level's own start camera pose leaves the start camera's targets as they were.
-        Case{"placement-starting-camera.json", R"({
+        Case{"tests/game/session/scenarios/placement-starting-camera.json", R"({
             "fields": {"#instCam:VirtualCamera.follow": null, "#destCam:VirtualCamera.follow": "#level1Dest",
                        "#destCam:VirtualCamera.lookAt": "#level1Dest"},
             "active": {"#bridge": false},
             "position": {"#instCam": [60, 20, 150], "#destCam": [50, 8, 235], "#engine": [50, 0, 150]}})"}),
     [](const ::testing::TestParamInfo<Case>& info) {
-        std::string name = info.param.file;
-        name = name.substr(0, name.find('.'));
+        std::string name = std::filesystem::path(info.param.file).stem().string();
         std::erase(name, '-');
         return name;
     });
 
+INSTANTIATE_TEST_SUITE_P(
+    GameScene, SessionScenarioTest,
+    ::testing::Values(
+        // Level 0: the train reverses onto the wagon group, which offers itself and is coupled
+        // behind the first wagon at its offsets; reversing on, the rear wagon meets the end of the
+        // track, which stops the train and puts the lever to rest and the direction to forward.
+        Case{"content/scenarios/level0-track-end.json", R"({
+            "fields": {"#engine:SplineFollowerComponent.followSpeed": 0, "#engine:TrainEngineControllable.forwardDirection": true,
+                       "#direction:Toggle.isOn": true, "#lever:Slider.value": 0.3,
+                       "#groupWagon1:Wagon.offset": 11, "#groupWagon2:Wagon.offset": 12},
+            "active": {"#attach": false, "#detach": true},
+            "events": {"OnReachWagonGroup": 1, "OnTrainAttachWagon": 1}})"},
+        // Level 1: the crossing stops the train and lets it go; the left branch runs into the
+        // fallen tree, which puts the train back before the junction; the straight track leads to
+        // the goal.
+        Case{"content/scenarios/level1-crossing-obstacle.json", R"({
+            "prefs": {"Cash": 2100, "Score": 2000, "Level_2_Unlocked": 1, "Level_1_Completed": 1},
+            "fields": {"#crossingCamera:VirtualCamera.priority": 0, "#engine:SplineFollowerComponent.spline": "#trackStraight:SplineComponent",
+                       "#session:GameControllerScript.currentState": "isLevelClear"},
+            "active": {"#levelClearDialog": true, "#gameOverDialog": false},
+            "position": {"#crossingCar": [30, 0, 150]}, "analytics": ["S_L_1", "C_L_1"], "events": {"OnLevelClear": 1}})"},
+        // Level 2: straight on, engine and tender both touch the other train; the level fails once.
+        Case{"content/scenarios/level2-opponent-crash.json", R"({
+            "prefs": {"Cash": 100, "Score": null, "Level_3_Unlocked": null, "Level_2_Completed": null, "LvlFailedAdCallDB": 1},
+            "fields": {"#session:GameControllerScript.currentState": "isGameOver",
+                       "#engine:SplineFollowerComponent.spline": "#trackStraight:SplineComponent"},
+            "active": {"#levelClearDialog": false, "#gameOverDialog": true},
+            "analytics": ["S_L_2", "F_L_2"], "events": {"OnLevelFail": 1}})"},
+        // Level 2 the right way: the left branch to the goal at its end.
+        Case{"content/scenarios/level2-left-branch.json", R"({
+            "prefs": {"Cash": 2100, "Score": 2000, "Level_3_Unlocked": 1, "Level_2_Completed": 1, "LvlFailedAdCallDB": null},
+            "fields": {"#session:GameControllerScript.currentState": "isLevelClear",
+                       "#engine:SplineFollowerComponent.spline": "#trackLeft:SplineComponent"},
+            "active": {"#levelClearDialog": true, "#gameOverDialog": false}, "analytics": ["S_L_2", "C_L_2"]})"}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        std::string name = std::filesystem::path(info.param.file).stem().string();
+        std::erase(name, '-');
+        return name;
+    });
+
+// A typical career level from the menu: the game scene opens the stored level and train and
+// sends "S_L_0"; the player reverses onto the wagon group, couples it and drives to the goal,
+// where the train is stopped and the level cleared 4 seconds later; the next-level button asks
+// for an interstitial, stores the next level and opens the game scene on it.
+TEST(CareerScenarioTest, ATypicalCareerLevelFromTheMenuToTheNextLevel) {
+    json scenario = json::parse(ReadFile(kContent / "career-level.json"));
+    json& steps = scenario["steps"];
+    ASSERT_EQ(steps.back()["click"], "#nextLevelButton");
+    const double next = steps.back()["at"];
+
+    // Up to the level-clear dialog.
+    json cleared = scenario;
+    cleared["steps"].erase(cleared["steps"].size() - 1);
+    cleared["until"] = json{{"time", next}};
+    TempDir dir;
+    WriteFile(dir / "cleared.json", cleared.dump());
+    const json atClear = RunScenarioFile(dir / "cleared.json");
+    EXPECT_EQ(Ids(atClear["scenes"], "index"), json::parse("[0, 1]"));
+    EXPECT_EQ(Ids(atClear["analytics"], "id"), json::parse(R"(["S_L_0", "C_L_0"])"));
+    EXPECT_EQ(Count(atClear, "OnTrainAttachWagon"), 1);
+    EXPECT_EQ(Count(atClear, "OnLevelClear"), 1);
+    EXPECT_EQ(atClear["prefs"], json::parse(R"({"Cash": 7000, "Score": 2000, "SelectedLevel": 0,
+        "Level_0_Completed": 1, "Level_1_Unlocked": 1, "LvlCompleteAdCallDB": null})"));
+    EXPECT_EQ(
+        atClear["fields"],
+        json::parse(R"({"#level0:Level.currentLevel": true, "#level1:Level.currentLevel": false,
+        "#session:GameControllerScript.currentState": "isLevelClear", "#engine:SplineFollowerComponent.followSpeed": 0,
+        "#engine:TrainEngineControllable._engineOn": false, "#levelClearCash:Text.text": "7000",
+        "#arrivalDolly:VirtualCamera.priority": 100})"));
+    EXPECT_TRUE(atClear["objects"]["#levelClearDialog"]["active"]);
+    EXPECT_TRUE(atClear["objects"]["#celebration"]["active"]);
+    // The train came to rest in the goal, which stands at z = 450 on the straight track.
+    EXPECT_NEAR(atClear["objects"]["#engine"]["position"][2].get<double>(), 450.0, 4.0);
+
+    // And on to the next level.
+    const json after = RunScenarioFile(kContent / "career-level.json");
+    EXPECT_EQ(Ids(after["scenes"], "index"), json::parse("[0, 1, 1]"));
+    EXPECT_NEAR(after["scenes"][2]["t"].get<double>(), next + 1.0 / 60.0, 1e-6);
+    EXPECT_EQ(Ids(after["analytics"], "id"), json::parse(R"(["S_L_0", "C_L_0", "S_L_1"])"));
+    EXPECT_EQ(after["prefs"]["SelectedLevel"], 1);
+    EXPECT_EQ(after["prefs"]["LvlCompleteAdCallDB"], 1);
+    EXPECT_EQ(after["fields"]["#level1:Level.currentLevel"], true);
+    EXPECT_EQ(after["fields"]["#session:GameControllerScript.currentState"], "isLoading");
+}
+
 TEST(SessionGoalTest, TwoCollidersOfTheTrainInOneFrameClearTheLevelOnceFourSecondsLater) {
-    const json report = RunReport(kScenarios / "goal-twice.json");
+    const json report = RunScenarioFile(kScenarios / "goal-twice.json");
     const std::vector<double> entered = Times(report, "SessionTestGoalEntered");
     ASSERT_EQ(entered.size(), 2u);
     EXPECT_EQ(entered[0], entered[1]);
@@ -198,7 +271,7 @@ TEST(SessionPlacementTest, TheLastStartCameraOffsetIsNeverDrawn) {
     for (unsigned seed = 1; seed <= 16; ++seed) {
         scenario["seed"] = seed;
         WriteFile(dir / "run.json", scenario.dump());
-        const json report = RunReport(dir / "run.json");
+        const json report = RunScenarioFile(dir / "run.json");
         starts.insert(report["objects"]["#instCam"]["position"].get<std::vector<float>>());
         EXPECT_EQ(report["objects"]["#destCam"]["position"], json::parse("[0, 8, 85]"));
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The first playable track (content/scenes/game.json) loaded for the train tests: track A runs
+// The first playable track (tests/game/train/track.json) loaded for the train tests: track A runs
 // into a junction at its last point, where the straight and the left branch start. A train of
 // an engine and three wagons stands on A and is set up by the scene's own player set-up.
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ class TrainTrack {
     static constexpr double kFrame = 1.0 / 60.0;
 
     TrainTrack() {
-        world.LoadSceneNow(SourceDir() / "content/scenes/game.json", 1);
+        world.LoadSceneNow(SourceDir() / "tests/game/train/track.json", 1);
         engine = world.FindById("engine")->GetComponent<TrainEngineControllable>();
         for (int i = 0; i < 4; ++i) vehicles[i] = world.FindById(kIds[i])->GetComponent<Wagon>();
     }
