@@ -1,5 +1,6 @@
 #include "game/ads/WexAdCaller.h"
 
+#include <array>
 #include <string>
 
 #include "engine/Prefs.h"
@@ -9,6 +10,24 @@ namespace trackside {
 namespace {
 
 void Raise(const char* flag) { engine::Prefs::SetInt(flag, 1); }
+
+// The formatted keys, built once: the reward poll reads them every frame.
+template <size_t N>
+std::array<std::string, N> Keys(const char* prefix) {
+    std::array<std::string, N> keys;
+    for (size_t i = 0; i < N; ++i) keys[i] = prefix + std::string(AdTypeName(static_cast<AdType>(i)));
+    return keys;
+}
+
+const std::string& AdCallKey(AdType type) {
+    static const auto keys = Keys<5>("AdCall_");
+    return keys[static_cast<size_t>(type)];
+}
+
+const std::string& AdCompleteCallKey(AdType type) {
+    static const auto keys = Keys<5>("AdCompleteCall_");
+    return keys[static_cast<size_t>(type)];
+}
 
 const char* InterstitialFlag(AdLocation location) {
     switch (location) {
@@ -34,19 +53,19 @@ void WexAdCaller::SetAdCall(AdType adType, AdLocation adLocation, bool onOrNot) 
     }
     if (adLocation != AdLocation::CloseAd) lastAdLocation = adLocation;
     engine::Prefs::SetString(ADLOCATIONKEY, AdLocationName(adLocation));
-    engine::Prefs::SetInt(std::string("AdCall_") + AdTypeName(adType), onOrNot ? 1 : 0);
+    engine::Prefs::SetInt(AdCallKey(adType), onOrNot ? 1 : 0);
 }
 
 bool WexAdCaller::GetAdCall(AdType adType) {
-    return engine::Prefs::GetInt(std::string("AdCall_") + AdTypeName(adType)) == 1;
+    return engine::Prefs::GetInt(AdCallKey(adType)) == 1;
 }
 
 void WexAdCaller::SetAdCompleteCall(AdType adType, bool onOrNot) {
-    engine::Prefs::SetInt(std::string("AdCompleteCall_") + AdTypeName(adType), onOrNot ? 1 : 0);
+    engine::Prefs::SetInt(AdCompleteCallKey(adType), onOrNot ? 1 : 0);
 }
 
 bool WexAdCaller::GetAdCompleteCall(AdType adType) {
-    return engine::Prefs::GetInt(std::string("AdCompleteCall_") + AdTypeName(adType)) == 1;
+    return engine::Prefs::GetInt(AdCompleteCallKey(adType)) == 1;
 }
 
 void WexAdCaller::ShowHideMREC(bool on) { SetAdCall(AdType::MREC, AdLocation::MREC, on); }
