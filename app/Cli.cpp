@@ -34,12 +34,13 @@ int RunCli(int argc, char** argv) {
     std::string screenshotFile, playScenarioFile;
     auto* playCommand = cli.add_subcommand("play", "Open the game window (as without a command), optionally scripted");
     playCommand->fallthrough();
-    auto* screenshotOption =
-        playCommand->add_option("--screenshot", screenshotFile, "Write a PNG of the window after --after seconds, then exit");
-    playCommand->add_option("--after", play.after, "Seconds of play before the screenshot (default 1)")
-        ->needs(screenshotOption)
+    playCommand->add_option("--screenshot", screenshotFile, "Write a PNG of the window after --after seconds, then exit");
+    playCommand->add_option("--after", play.after, "Seconds of play before the screenshot or the frame times (default 1)")
         ->check(CLI::NonNegativeNumber);
     playCommand->add_option("--scenario", playScenarioFile, "Start as this scenario file says and run its steps");
+    std::string frameTimesFile;
+    playCommand->add_option("--frame-times", frameTimesFile,
+                            "Time the frames for --after seconds, write their median and 99th percentile, then exit");
 
     try {
         cli.parse(argc, argv);
@@ -70,6 +71,7 @@ int RunCli(int argc, char** argv) {
     play.contentDir = DefaultContentDir();
     play.screenshot = screenshotFile;
     play.scenario = playScenarioFile;
+    play.frameTimes = frameTimesFile;
     return RunDesktopGame(play, std::cerr);
 }
 

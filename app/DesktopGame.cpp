@@ -17,6 +17,7 @@
 #include "app/Window.h"
 #include "engine/LoadContext.h"
 #include "engine/World.h"
+#include "app/FrameTimes.h"
 #include "audio/AudioOutput.h"
 #include "render/Renderer.h"
 
@@ -55,7 +56,15 @@ int Loop(const PlayOptions& options, Window& window, Game& game, std::ostream& e
         return 3;
     }
     glm::ivec2 picture = window.DrawableSize();
-    world.AddPhaseHook(engine::FramePhase::Render, [&] { renderer->Draw(world, picture); });
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    FrameTimes times;
+    if (!options.frameTimes.empty()) times.Reserve(options.after);
+    double drawSeconds = 0.0;
+    world.AddPhaseHook(engine::FramePhase::Render, [&] {
+        const std::uint64_t start = SDL_GetPerformanceCounter();
+        renderer->Draw(world, picture);
+        drawSeconds = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+    });
     // Without a sound device the game runs silent; the output says so once.
     audio::AudioOutput sound(world);
     sound.Start();
@@ -74,7 +83,6 @@ int Loop(const PlayOptions& options, Window& window, Game& game, std::ostream& e
 
     InputFeed feed;
     std::vector<std::uint8_t> pixels;
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     std::uint64_t last = SDL_GetPerformanceCounter();
     double delta = 1.0 / 60.0;
     for (;;) {
@@ -91,7 +99,21 @@ int Loop(const PlayOptions& options, Window& window, Game& game, std::ostream& e
         picture = window.DrawableSize();
         world.device().screen = picture;
         window.SetSwapInterval(std::max(1, world.quality().vSyncCount));
+        const std::uint64_t frameStart = SDL_GetPerformanceCounter();
         world.Frame(delta);
+        const double frameSeconds = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+
+        if (!options.frameTimes.empty()) {
+            times.Add(frameSeconds - drawSeconds, drawSeconds);
+            if (world.time().unscaledTime >= options.after - 1e-9) {
+                std::string error;
+                if (!times.Write(options.frameTimes, picture, error)) {
+                    err << "trackside: cannot write the frame times: " << error << "\n";
+                    return 4;
+                }
+                return 0;
+            }
+        }
 
         if (!options.screenshot.empty() && world.time().unscaledTime >= options.after - 1e-9) {
             renderer->ReadPixels(picture, pixels);

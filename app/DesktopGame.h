@@ -16,6 +16,9 @@ struct PlayOptions {
     std::filesystem::path scenario;    // empty: the game starts at scene 0
     std::filesystem::path screenshot;  // empty: play until the window is closed
     double after = 1.0;                // seconds
+    // Non-empty: time every frame (simulation and drawing apart) and, once `after` seconds of
+    // real time have passed, write their median and 99th percentile to this file and end.
+    std::filesystem::path frameTimes;
 };
 
 // Exit codes: 0 when the window was closed or the screenshot written; 2 when a file does not

@@ -1,0 +1,24 @@
+#pragma once
+// Frame times of the window game, for docs/performance.md: each frame's simulation (the world's
+// frame without the drawing) and drawing (the renderer), summarised as median and 99th
+// percentile.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace trackside::app {
+
+class FrameTimes {
+public:
+    // Room for `seconds` of frames at up to 240 per second, so recording allocates nothing.
+    void Reserve(double seconds);
+    void Add(double simulationSeconds, double drawSeconds);
+    bool Write(const std::filesystem::path& file, glm::ivec2 picture, std::string& error) const;
+
+private:
+    std::vector<double> simulation_, draw_;
+};
+
+}  // namespace trackside::app
