@@ -5,14 +5,18 @@
 
 #include "engine/Log.h"
 #include "engine/Reflect.h"
+#include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
+#include "vehicle/DashboardGearButton.h"
+#include "vehicle/GlobalSettings.h"
 
 namespace trackside {
 
 TRACKSIDE_TYPE(GearButton, GameEventListenerMB) {
     t.Field("scrollbar", &GearButton::scrollbar);
     t.Field("gearHandle", &GearButton::gearHandle);
+    t.Field("button", &GearButton::button);
     t.Method("ClickButton", &GearButton::ClickButton);
     t.Method("ShowForward", &GearButton::ShowForward);
     t.Method("ShowReverse", &GearButton::ShowReverse);
@@ -23,12 +27,18 @@ namespace {
 constexpr float kBackToForwardDelay = 0.05f;
 }  // namespace
 
+void GearButton::OnEnable() {
+    world().Service<vehicle::GlobalSettings>().automaticReverse = false;
+    GameEventListenerMB::OnEnable();
+}
+
 void GearButton::Start() {
     std::string missing = scrollbar ? "" : "scrollbar";
     if (!gearHandle) missing += missing.empty() ? "gearHandle" : ", gearHandle";
+    if (!button) missing += missing.empty() ? "button" : ", button";
     if (!missing.empty())
         engine::Log::Warning("GearButton on " + GetName() + " has no " + missing +
-                             "; the lever does not show its gear there");
+                             "; that part of the lever does nothing");
 }
 
 void GearButton::OnEventRaised() {
@@ -56,6 +66,11 @@ void GearButton::Show(bool forward) {
         knob->color =
             forward ? glm::vec4(0.0f, 1.0f, 0.0f, 1.0f) : glm::vec4(1.0f, 0.0f, 0.0f, 1.0f);
     if (engine::Scrollbar* lever = scrollbar.Get()) lever->SetValue(forward ? 0.0f : 1.0f);
+    if (vehicle::DashboardGearButton* gears = button.Get()) {
+        gears->gear =
+            forward ? vehicle::DashboardGearButton::kForward : vehicle::DashboardGearButton::kReverse;
+        gears->Apply();
+    }
 }
 
 }  // namespace trackside
