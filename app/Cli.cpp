@@ -35,7 +35,7 @@ int RunCli(int argc, char** argv) {
     auto* playCommand = cli.add_subcommand("play", "Open the game window (as without a command), optionally scripted");
     playCommand->fallthrough();
     playCommand->add_option("--screenshot", screenshotFile, "Write a PNG of the window after --after seconds, then exit");
-    playCommand->add_option("--after", play.after, "Seconds of play before the screenshot or the frame times (default 1)")
+    auto* afterOption = playCommand->add_option("--after", play.after, "Seconds of play before the screenshot or the frame times (default 1)")
         ->check(CLI::NonNegativeNumber);
     playCommand->add_option("--scenario", playScenarioFile, "Start as this scenario file says and run its steps");
     std::string frameTimesFile;
@@ -65,6 +65,10 @@ int RunCli(int argc, char** argv) {
             return 0;
         }
         std::cerr << message << "\n";
+        return 2;
+    }
+    if (afterOption->count() > 0 && screenshotFile.empty() && frameTimesFile.empty()) {
+        std::cerr << "trackside play: --after needs --screenshot or --frame-times\n";
         return 2;
     }
     play.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
