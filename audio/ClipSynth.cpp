@@ -74,19 +74,10 @@ class Canvas {
     }
     // Noise through a one-pole low-pass at `cutoff` Hz, filtered round the loop (the filter is
     // warmed on one pass, so the last sample leads smoothly into the first).
-    void LowNoise(Noise& noise, float amplitude, double cutoff) {
-        std::vector<float> white(Size());
-        for (float& w : white) w = noise.Next();
-        const float a = static_cast<float>(1.0 - std::exp(-kTwoPi * cutoff / rate_));
-        float y = 0.0f;
-        for (float w : white) y += a * (w - y);
-        for (size_t i = 0; i < Size(); ++i) {
-            y += a * (white[i] - y);
-            samples_[i] += amplitude * y;
-        }
-    }
+    void LowNoise(Noise& noise, float amplitude, double cutoff) { FilteredNoise(noise, amplitude, cutoff, false); }
     // High-passed noise: the noise minus its low-passed self, round the loop as above.
-    void Hiss(Noise& noise, float amplitude, double cutoff) {
+    void Hiss(Noise& noise, float amplitude, double cutoff) { FilteredNoise(noise, amplitude, cutoff, true); }
+    void FilteredNoise(Noise& noise, float amplitude, double cutoff, bool highPass) {
         std::vector<float> white(Size());
         for (float& w : white) w = noise.Next();
         const float a = static_cast<float>(1.0 - std::exp(-kTwoPi * cutoff / rate_));
@@ -94,7 +85,7 @@ class Canvas {
         for (float w : white) y += a * (w - y);
         for (size_t i = 0; i < Size(); ++i) {
             y += a * (white[i] - y);
-            samples_[i] += amplitude * (white[i] - y);
+            samples_[i] += amplitude * (highPass ? white[i] - y : y);
         }
     }
     // A plucked note on [start, start + length): quick attack, exponential decay, and a short
