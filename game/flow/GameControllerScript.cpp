@@ -380,11 +380,7 @@ void GameControllerScript::pauseElements(int action) {
         ResumeGame();
         return;
     }
-    ChangeGameState(GameState::isLoading);
-    if (action == kActionMenu)
-        GoToMenu();
-    else
-        Restart();
+    LeaveScene(action);
 }
 
 void GameControllerScript::ResumeGame() {
@@ -401,13 +397,7 @@ void GameControllerScript::levelClearMenu(int action) {
     const bool adsAllowed = !level || level->toShowAds;
     if (!IsRewardLocation(WexAdCaller::lastAdLocation) && adsAllowed)
         WexAdCaller::SetAdCall(AdType::Interstitial, AdLocation::LevelClear, true);
-    ChangeGameState(GameState::isLoading);
-    if (action == kActionMenu)
-        GoToMenu();
-    else if (action == kActionRestart)
-        Restart();
-    else
-        NextLevel();
+    LeaveScene(action);
 }
 
 void GameControllerScript::gameOverMenu(int action) {
@@ -415,11 +405,18 @@ void GameControllerScript::gameOverMenu(int action) {
         LogUnknownAction("the game-over dialog", action);
         return;
     }
+    LeaveScene(action);
+}
+
+// Every dialog leaves the same way: the loading screen, then the menu, a restart or the next level.
+void GameControllerScript::LeaveScene(int action) {
     ChangeGameState(GameState::isLoading);
     if (action == kActionMenu)
         GoToMenu();
-    else
+    else if (action == kActionRestart)
         Restart();
+    else
+        NextLevel();
 }
 
 void GameControllerScript::DoubleReward() {

@@ -123,6 +123,7 @@ class GameControllerScript final : public engine::Behaviour {
     int debugVeh = 0;
 
   private:
+    void LeaveScene(int action);
     void GoToMenu();
     void Restart();
     void NextLevel();
