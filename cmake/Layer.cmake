@@ -8,6 +8,15 @@ function(trackside_layer name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${L_DEPS})
     trackside_warnings(${name})
+    trackside_precompiled(${name})
+endfunction()
+
+# The JSON and maths headers reach nearly every source through the reflection header; compiling
+# them once per target halves the build on small machines.
+function(trackside_precompiled target)
+    target_precompile_headers(${target} PRIVATE
+        <nlohmann/json.hpp> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
+        <functional> <memory> <string> <unordered_map> <vector> ${ARGN})
 endfunction()
 
 function(trackside_warnings target)
@@ -30,5 +39,6 @@ function(trackside_test_program name)
     trackside_link_layers(${name} ${T_LAYERS})
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock testsupport)
     trackside_warnings(${name})
+    trackside_precompiled(${name} <gtest/gtest.h>)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
