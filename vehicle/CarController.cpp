@@ -3,36 +3,62 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Reflect.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/physics/PhysicsScene.h"
 #include "engine/physics/Rigidbody.h"
 #include "vehicle/GlobalSettings.h"
+#include "vehicle/Wheel.h"
 
 namespace trackside::vehicle {
 
 TRACKSIDE_TYPE(CarController, engine::Behaviour) {
     t.Field("throttleInput", &CarController::throttleInput);
     t.Field("brakeInput", &CarController::brakeInput);
+    t.Field("steerInput", &CarController::steerInput);
+    t.Field("handbrakeInput", &CarController::handbrakeInput);
     t.Field("canControl", &CarController::canControl);
+    t.Field("wheels", &CarController::wheels);
     t.Field("engineForce", &CarController::engineForce);
     t.Field("brakeForce", &CarController::brakeForce);
+    t.Field("handbrakeForce", &CarController::handbrakeForce);
+    t.Field("maxSpeed", &CarController::maxSpeed);
+    t.Field("maxReverseSpeed", &CarController::maxReverseSpeed);
+    t.Field("gearCount", &CarController::gearCount);
+    t.Field("maxSteerAngle", &CarController::maxSteerAngle);
+    t.Field("highSpeedSteerAngle", &CarController::highSpeedSteerAngle);
+    t.Field("steerSpeedLimit", &CarController::steerSpeedLimit);
+    t.Field("tyreGrip", &CarController::tyreGrip);
+    t.Field("handbrakeGrip", &CarController::handbrakeGrip);
+    t.Field("friction", &CarController::friction);
+    t.Method("ShiftUp", &CarController::ShiftUp);
+    t.Method("ShiftDown", &CarController::ShiftDown);
 }
 
 namespace {
 // Below this many m/s along its forward the car counts as still.
 constexpr float kStillSpeed = 0.05f;
 constexpr float kMetresPerSecondToKmh = 3.6f;
+// The automatic gearbox shifts up near a gear's top speed and down well below the lower one's.
+constexpr float kShiftUpShare = 0.85f;
+constexpr float kShiftDownShare = 0.6f;
+// The engine pulls fully up to three quarters of the gear's top speed, then fades out.
+constexpr float kFadeSlope = 4.0f;
+// Share of its load a free-rolling wheel loses to the road.
+constexpr float kRollingResistance = 0.015f;
+constexpr float kRadiansToDegrees = 57.2957795f;
+const std::string_view kGearTexts[] = {"R", "N", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 }  // namespace
 
 void CarController::Awake() {
     body_ = gameObject().GetComponent<engine::Rigidbody>();
     if (!body_)
-        engine::Log::Warning("CarController on " + GetName() +
-                             " has no Rigidbody; the car does not move");
+        engine::Log::Warning("CarController on " + GetName() + " has no Rigidbody; the car does not move");
 }
 
 float CarController::ForwardSpeed() const {
@@ -52,25 +78,133 @@ int CarController::Direction() const {
 }
 
 void CarController::SetGear(int gear) {
-    currentGear_ = std::max(gear, kReverseGear);
+    currentGear_ = std::clamp(gear, kReverseGear, std::max(gearCount, kFirstGear));
+}
+
+void CarController::ShiftUp() {
+    SetGear(currentGear_ + 1);
+}
+
+void CarController::ShiftDown() {
+    SetGear(currentGear_ - 1);
+}
+
+std::string_view CarController::GearText() const {
+    const int index = currentGear_ + 1;
+    return index < static_cast<int>(std::size(kGearTexts)) ? kGearTexts[index] : "9";
+}
+
+float CarController::TopSpeed(int gear) const {
+    if (gear == kReverseGear) return maxReverseSpeed;
+    if (gear == kNeutralGear || gearCount < 1) return 0.0f;
+    return maxSpeed * static_cast<float>(gear) / static_cast<float>(gearCount);
+}
+
+void CarController::ChooseGear(float throttle, float brake, float speed, bool still) {
+    const GlobalSettings& settings = world().Service<GlobalSettings>();
+    if (still && settings.automaticReverse) {
+        if (brake > 0.0f && currentGear_ != kReverseGear) currentGear_ = kReverseGear;
+        else if (throttle > 0.0f && currentGear_ == kReverseGear) currentGear_ = kFirstGear;
+    }
+    if (!settings.automaticGears || currentGear_ < kFirstGear) return;
+    if (currentGear_ < gearCount && speed > kShiftUpShare * TopSpeed(currentGear_)) ++currentGear_;
+    else if (currentGear_ > kFirstGear && speed < kShiftDownShare * TopSpeed(currentGear_ - 1)) --currentGear_;
 }
 
 void CarController::FixedUpdate() {
-    if (!body_ || !canControl) return;
-    const float throttle = std::clamp(throttleInput, 0.0f, 1.0f);
-    const float brake = std::clamp(brakeInput, 0.0f, 1.0f);
-    const int direction = Direction();
-    if (direction == 0 && world().Service<GlobalSettings>().automaticReverse) {
-        if (brake > 0.0f) currentGear_ = kReverseGear;
-        else if (throttle > 0.0f && currentGear_ == kReverseGear) currentGear_ = kFirstGear;
+    if (!body_ || body_->isKinematic) return;
+    const float dt = world().time().fixedDeltaTime;
+    float throttle = canControl ? std::clamp(throttleInput, 0.0f, 1.0f) : 0.0f;
+    float brake = canControl ? std::clamp(brakeInput, 0.0f, 1.0f) : 0.0f;
+    const float steer = canControl ? std::clamp(steerInput, -1.0f, 1.0f) : 0.0f;
+    const bool handbrake = canControl && handbrakeInput;
+
+    const float forwardSpeed = ForwardSpeed();
+    const float speed = std::abs(forwardSpeed) * kMetresPerSecondToKmh;
+    ChooseGear(throttle, brake, speed, std::abs(forwardSpeed) < kStillSpeed);
+    // In the reverse the brake chose, the brake pedal drives backward and the throttle brakes.
+    if (currentGear_ == kReverseGear && world().Service<GlobalSettings>().automaticReverse) std::swap(throttle, brake);
+
+    const float gearSign = currentGear_ == kNeutralGear ? 0.0f : currentGear_ == kReverseGear ? -1.0f : 1.0f;
+    const float top = TopSpeed(currentGear_);
+    const float speedInGear = forwardSpeed * gearSign * kMetresPerSecondToKmh;
+    const float pull = top > 0.0f ? std::clamp(kFadeSlope * (1.0f - speedInGear / top), 0.0f, 1.0f) : 0.0f;
+    const float drive = gearSign * throttle * engineForce * pull;
+
+    const float lock = std::clamp(speed / std::max(steerSpeedLimit, 1.0f), 0.0f, 1.0f);
+    steerAngle_ = steer * (maxSteerAngle + (highSpeedSteerAngle - maxSteerAngle) * lock);
+
+    int wheelCount = 0, driven = 0, held = 0;
+    for (const engine::Ptr<Wheel>& w : wheels)
+        if (const Wheel* wheel = w.Get()) {
+            ++wheelCount;
+            driven += wheel->drives ? 1 : 0;
+            held += wheel->handbrake ? 1 : 0;
+        }
+    if (wheelCount == 0) return;
+    const float share = body_->mass / static_cast<float>(wheelCount);
+    for (const engine::Ptr<Wheel>& w : wheels) {
+        Wheel* wheel = w.Get();
+        if (!wheel) continue;
+        const float wheelDrive = wheel->drives ? drive / static_cast<float>(driven) : 0.0f;
+        const float wheelBrake = brake * brakeForce / static_cast<float>(wheelCount);
+        const float wheelHold = handbrake && wheel->handbrake ? handbrakeForce / static_cast<float>(held) : 0.0f;
+        DriveWheel(*wheel, wheelDrive, wheelBrake, wheelHold, share, dt);
+        PlaceVisual(*wheel);
     }
-    const glm::vec3 forward = transform().forward();
-    const float gearSign = currentGear_ == kNeutralGear ? 0.0f
-                           : currentGear_ == kReverseGear ? -1.0f
-                                                          : 1.0f;
-    glm::vec3 force = forward * (gearSign * throttle * engineForce);
-    if (direction != 0) force -= forward * (static_cast<float>(direction) * brake * brakeForce);
-    body_->AddForce(force);
+}
+
+void CarController::DriveWheel(Wheel& wheel, float driveForce, float brake, float handbrake, float share, float dt) {
+    engine::Transform& car = transform();
+    const glm::vec3 up = car.up();
+    const glm::vec3 mount = wheel.transform().position();
+    const float travel = wheel.suspensionDistance + wheel.radius;
+    wheel.steerAngle_ = wheel.steers ? steerAngle_ : 0.0f;
+    const auto hit = world().Service<engine::PhysicsScene>().Raycast(mount, -up, travel, engine::kAllLayers, false, body_);
+    if (!hit) {
+        wheel.grounded_ = false;
+        wheel.compression_ = 0.0f;
+        return;
+    }
+    const float compression = travel - hit->distance;
+    // The mount's own motion toward the ground, not the change since the last step: a wheel
+    // touching down after a hop would read a huge speed and kick the body up again.
+    const glm::vec3 mountVelocity = body_->velocity() + glm::cross(body_->angularVelocity(), mount - car.position());
+    const float compressionSpeed = -glm::dot(mountVelocity, up);
+    wheel.grounded_ = true;
+    wheel.compression_ = compression;
+    const float load = std::max(0.0f, wheel.spring * compression + wheel.damper * compressionSpeed);
+
+    const glm::quat steering = glm::angleAxis(glm::radians(wheel.steerAngle_), up);
+    const glm::vec3 forward = steering * car.forward();
+    const glm::vec3 right = steering * car.right();
+    // Grip and drive act at the height of the body's mass, so they neither roll nor pitch it:
+    // a tyre force below the mass would rock the body and feed its own slip back.
+    const glm::vec3 level = mount + up * glm::dot(car.position() - mount, up);
+    const glm::vec3 pointVelocity = body_->velocity() + glm::cross(body_->angularVelocity(), level - car.position());
+    const float across = glm::dot(pointVelocity, right);
+    const float along = glm::dot(pointVelocity, forward);
+
+    const float maxForce = friction * load;
+    const float grip = tyreGrip * (handbrake > 0.0f ? handbrakeGrip : 1.0f);
+    const float side = std::clamp(-across * share / dt * grip, -maxForce, maxForce);
+    // Brakes and rolling resistance never push harder than stopping the wheel this step.
+    const float stopping = std::abs(along) * share / dt;
+    const float resist = std::min(brake + handbrake + kRollingResistance * load, stopping);
+    const float longitudinal = std::clamp(driveForce - std::copysign(resist, along), -maxForce, maxForce);
+
+    body_->AddForceAtPosition(up * load, mount);
+    body_->AddForceAtPosition(right * side + forward * longitudinal, level);
+    wheel.spin_ = std::fmod(wheel.spin_ + along / wheel.radius * dt * kRadiansToDegrees + 360.0f, 360.0f);
+}
+
+void CarController::PlaceVisual(Wheel& wheel) const {
+    engine::Transform* visual = wheel.visual.Get();
+    if (!visual) return;
+    const float drop = wheel.grounded_ ? wheel.suspensionDistance - wheel.compression_ : wheel.suspensionDistance;
+    visual->SetLocalPosition(glm::vec3(0.0f, -std::max(drop, 0.0f), 0.0f));
+    visual->SetLocalRotation(glm::angleAxis(glm::radians(wheel.steerAngle_), glm::vec3(0, 1, 0)) *
+                             glm::angleAxis(glm::radians(wheel.spin_), glm::vec3(1, 0, 0)));
 }
 
 }  // namespace trackside::vehicle

@@ -1,6 +1,11 @@
 #pragma once
-// Drives a car's body: the throttle pushes it along the car's forward in the gear's direction,
-// the brake pushes against its motion. Speed and direction are read from the body's motion.
+// A wheeled vehicle on its physics body: each wheel casts a ray to the ground and pushes the
+// body with its spring, its grip across the wheel and its drive or brake along it. Input comes
+// from any source through the pedal, steering and hand-brake fields, and counts only while
+// canControl is set (the player-input switch). Speed and direction are read from the body.
+#include <string_view>
+#include <vector>
+
 #include "engine/Component.h"
 
 namespace trackside::engine {
@@ -8,6 +13,8 @@ class Rigidbody;
 }
 
 namespace trackside::vehicle {
+
+class Wheel;
 
 class CarController final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(CarController)
@@ -20,27 +27,59 @@ class CarController final : public engine::Behaviour {
     void Awake() override;
     void FixedUpdate() override;
 
+    engine::Rigidbody* body() const { return body_; }
     // km/h along the car's forward, whichever way it rolls.
     float Speed() const;
     // 1 rolling forward, -1 rolling backward, 0 still.
     int Direction() const;
     int currentGear() const { return currentGear_; }
+    // Clamped to reverse .. gearCount.
     void SetGear(int gear);
+    void ShiftUp();
+    void ShiftDown();
+    // "R", "N" or the gear's number, as the dashboard shows it.
+    std::string_view GearText() const;
+    // Degrees the steering wheels are turned now (positive turns right).
+    float SteerAngle() const { return steerAngle_; }
 
-    // Pedals, 0..1; the player's input writes them while canControl is set.
+    // Pedals 0..1, steering -1 (left) .. 1 (right).
     float throttleInput = 0.0f;
     float brakeInput = 0.0f;
+    float steerInput = 0.0f;
+    bool handbrakeInput = false;
     bool canControl = true;
-    // Newtons at full pedal.
-    float engineForce = 4000.0f;
-    float brakeForce = 8000.0f;
+
+    std::vector<engine::Ptr<Wheel>> wheels;
+    // Newtons at full pedal, shared by the driven wheels and by all wheels.
+    float engineForce = 6000.0f;
+    float brakeForce = 9000.0f;
+    float handbrakeForce = 9000.0f;
+    // km/h in the top gear and in reverse.
+    float maxSpeed = 120.0f;
+    float maxReverseSpeed = 20.0f;
+    int gearCount = 5;
+    // Steering lock at a standstill, and at steerSpeedLimit km/h and above.
+    float maxSteerAngle = 35.0f;
+    float highSpeedSteerAngle = 8.0f;
+    float steerSpeedLimit = 100.0f;
+    // Share of the sideways slip the tyres take out per step, and the grip left on wheels held
+    // by the hand brake (the rear slides).
+    float tyreGrip = 0.5f;
+    float handbrakeGrip = 0.3f;
+    // Friction coefficient of the tyres: the most a wheel pushes, as a share of its load.
+    float friction = 1.2f;
 
   private:
     // Signed m/s along the car's forward.
     float ForwardSpeed() const;
+    float TopSpeed(int gear) const;
+    void ChooseGear(float throttle, float brake, float speed, bool still);
+    void DriveWheel(Wheel& wheel, float driveForce, float brake, float handbrake, float share, float dt);
+    void PlaceVisual(Wheel& wheel) const;
 
     engine::Rigidbody* body_ = nullptr;
     int currentGear_ = kFirstGear;
+    float steerAngle_ = 0.0f;
 };
 
 }  // namespace trackside::vehicle

@@ -190,9 +190,10 @@ void PhysicsScene::FixedStep() {
 }
 
 std::optional<RaycastHit> PhysicsScene::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                                uint32_t layerMask, bool hitTriggers) const {
+                                                uint32_t layerMask, bool hitTriggers, const Rigidbody* ignore) const {
     auto hit = physics_.Raycast(origin, direction, maxDistance, layerMask,
-                                hitTriggers ? QueryTriggers::Hit : QueryTriggers::Ignore);
+                                hitTriggers ? QueryTriggers::Hit : QueryTriggers::Ignore,
+                                ignore ? ignore->Id() : BodyId{});
     if (!hit) return std::nullopt;
     RaycastHit out;
     if (auto it = owners_.find(hit->owner); it != owners_.end()) out.collider = dynamic_cast<Collider*>(it->second.Get());

@@ -42,8 +42,9 @@ public:
 
     // Pairs may be named before either collider is registered; they apply once both are.
     void IgnoreCollision(Collider& a, Collider& b, bool ignore);
+    // Passes through the colliders `ignore` carries, if given.
     std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                      uint32_t layerMask, bool hitTriggers) const;
+                                      uint32_t layerMask, bool hitTriggers, const Rigidbody* ignore = nullptr) const;
 
 private:
     void FixedStep();

@@ -235,13 +235,15 @@ btVector3 FreeAcceleration(const btRigidBody& r) {
 struct RayCallback final : btCollisionWorld::RayResultCallback {
     uint32_t layerMask = kAllLayers;
     bool hitTriggers = true;
+    BodyId ignore;
     const Collider* hit = nullptr;
     btVector3 normal;
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r,
                              bool normalInWorldSpace) override {
         const Collider* c = ColliderAt(r.m_collisionObject, r.m_localShapeInfo);
-        if (!c || !((layerMask >> c->layer) & 1u) || (c->isTrigger && !hitTriggers)) {
+        if (!c || !((layerMask >> c->layer) & 1u) || (c->isTrigger && !hitTriggers) ||
+            (ignore && c->body && c->body->id == ignore)) {
             return m_closestHitFraction;
         }
         hit = c;
@@ -889,6 +891,12 @@ void PhysicsWorld::AddForce(BodyId id, const glm::vec3& force) {
     if (b && !b->isKinematic) b->rigid->applyCentralForce(ToBt(force));
 }
 
+void PhysicsWorld::AddForceAtPosition(BodyId id, const glm::vec3& force, const glm::vec3& point) {
+    Body* b = impl_->FindBody(id, "AddForceAtPosition");
+    if (b && !b->isKinematic)
+        b->rigid->applyForce(ToBt(force), ToBt(point) - b->rigid->getCenterOfMassPosition());
+}
+
 void PhysicsWorld::SetKinematic(BodyId id, bool kinematic) {
     Body* b = impl_->FindBody(id, "SetKinematic");
     if (!b || b->isKinematic == kinematic) return;
@@ -986,7 +994,7 @@ std::span<const ContactPoint> PhysicsWorld::Contacts(const PhysicsEvent& event) 
 
 std::optional<RayHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                             float maxDistance, uint32_t layerMask,
-                                            QueryTriggers triggers) const {
+                                            QueryTriggers triggers, BodyId ignore) const {
     const btVector3 dir = ToBt(direction);
     if (!(dir.length2() > 0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
     const float distance = std::min(maxDistance, kMaxRayDistance);
@@ -995,6 +1003,7 @@ std::optional<RayHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::
     RayCallback ray;
     ray.layerMask = layerMask;
     ray.hitTriggers = triggers == QueryTriggers::Hit;
+    ray.ignore = ignore;
     impl_->world.rayTest(from, to, ray);
     if (!ray.hit) return std::nullopt;
     RayHit hit;

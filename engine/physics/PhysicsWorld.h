@@ -51,8 +51,10 @@ class PhysicsWorld {
     glm::vec3 GetVelocity(BodyId body) const;
     void SetAngularVelocity(BodyId body, const glm::vec3& radiansPerSecond);
     glm::vec3 GetAngularVelocity(BodyId body) const;
-    // Acts during the next step only.
+    // Act during the next step only. A force at a world point also turns the body about its
+    // mass (the body's origin).
     void AddForce(BodyId body, const glm::vec3& force);
+    void AddForceAtPosition(BodyId body, const glm::vec3& force, const glm::vec3& point);
     // Switching either way stops the body.
     void SetKinematic(BodyId body, bool kinematic);
     void SetMass(BodyId body, float mass);
@@ -75,10 +77,12 @@ class PhysicsWorld {
     const std::vector<PhysicsEvent>& Events() const;
     std::span<const ContactPoint> Contacts(const PhysicsEvent& event) const;
 
-    // The nearest hit along the ray on a layer in the mask.
+    // The nearest hit along the ray on a layer in the mask, passing through the colliders of
+    // `ignore` (a body looking past itself, such as a wheel looking for the ground).
     std::optional<RayHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                   float maxDistance, uint32_t layerMask = kAllLayers,
-                                  QueryTriggers triggers = QueryTriggers::Hit) const;
+                                  QueryTriggers triggers = QueryTriggers::Hit,
+                                  BodyId ignore = {}) const;
 
   private:
     struct Impl;

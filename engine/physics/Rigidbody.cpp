@@ -62,6 +62,9 @@ void Rigidbody::SetAngularVelocity(const glm::vec3& v) {
 void Rigidbody::AddForce(const glm::vec3& force) {
     if (id_) WorldOf(*this).AddForce(id_, force);
 }
+void Rigidbody::AddForceAtPosition(const glm::vec3& force, const glm::vec3& point) {
+    if (id_) WorldOf(*this).AddForceAtPosition(id_, force, point);
+}
 void Rigidbody::SetKinematic(bool kinematic) {
     isKinematic = kinematic;
     if (id_) WorldOf(*this).SetKinematic(id_, kinematic);

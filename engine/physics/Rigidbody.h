@@ -18,6 +18,8 @@ public:
     glm::vec3 angularVelocity() const;
     void SetAngularVelocity(const glm::vec3& v);
     void AddForce(const glm::vec3& force);
+    // At a world point: also turns the body.
+    void AddForceAtPosition(const glm::vec3& force, const glm::vec3& point);
     void SetKinematic(bool kinematic);
     void SetMass(float mass);
     void SetUseGravity(bool use);

@@ -7,11 +7,13 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "vehicle/CarController.h"
 #include "vehicle/DashboardGearButton.h"
 #include "vehicle/GlobalSettings.h"
 #include "vehicle/PlayerVehicle.h"
+#include "tests/vehicle/VehicleFixture.h"
 
 namespace trackside::test {
 namespace {
@@ -19,27 +21,127 @@ namespace {
 using vehicle::CarController;
 using vehicle::DashboardGearButton;
 
-// A car floating without gravity, so only its own forces move it; it faces +X, so its forward
-// is not the world's.
 class CarControllerTest : public ::testing::Test {
   protected:
-    CarControllerTest() {
-        auto& object = world.CreateObject("Car");
-        object.transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
-        body = &object.AddComponent<engine::Rigidbody>();
-        body->SetUseGravity(false);
-        body->SetMass(1000.0f);
-        car = &object.AddComponent<CarController>();
-        Steps(1);
-    }
-    void Steps(int steps) {
-        for (int i = 0; i < steps; ++i) world.Frame(0.02);
-    }
+    CarControllerTest() : car(AddGroundAndCar(world)) { RunFor(world, 1.0f); }
 
     engine::World world;
-    engine::Rigidbody* body = nullptr;
-    CarController* car = nullptr;
+    CarController& car;
 };
+
+TEST_F(CarControllerTest, SettlesOnItsWheelsAndStaysStillWithoutInput) {
+    const glm::vec3 start = car.transform().position();
+    RunFor(world, 2.0f);
+    EXPECT_NEAR(car.transform().position().y, start.y, 0.01f);
+    EXPECT_LT(car.Speed(), 0.1f);
+    for (const auto& wheel : car.wheels) EXPECT_TRUE(wheel->isGrounded());
+}
+
+TEST_F(CarControllerTest, ThrottleAcceleratesThroughTheGearsAndTheBrakeStopsTheCar) {
+    world.Service<vehicle::GlobalSettings>().automaticReverse = false;
+    car.throttleInput = 1.0f;
+    RunFor(world, 6.0f);
+    EXPECT_GT(car.Speed(), 50.0f);
+    EXPECT_EQ(car.Direction(), 1);
+    EXPECT_GT(car.currentGear(), CarController::kFirstGear) << "the automatic gearbox shifts up";
+    EXPECT_GT(car.transform().position().z, 30.0f);
+    EXPECT_NEAR(car.transform().position().x, 0.0f, 0.5f) << "straight ahead";
+
+    car.throttleInput = 0.0f;
+    car.brakeInput = 1.0f;
+    RunFor(world, 4.0f);
+    EXPECT_LT(car.Speed(), 0.5f);
+    EXPECT_EQ(car.currentGear() >= CarController::kFirstGear, true) << "no reverse without automatic reverse";
+    const float stopped = car.transform().position().z;
+    RunFor(world, 1.0f);
+    EXPECT_NEAR(car.transform().position().z, stopped, 0.05f) << "a held brake does not creep";
+}
+
+TEST_F(CarControllerTest, SteeringRightTurnsTowardPositiveXAndTheLockNarrowsWithSpeed) {
+    car.throttleInput = 0.6f;
+    car.steerInput = 1.0f;
+    RunFor(world, 0.1f);
+    const float lockSlow = car.SteerAngle();
+    EXPECT_NEAR(lockSlow, car.maxSteerAngle, 2.0f);
+    RunFor(world, 3.0f);
+    EXPECT_GT(car.transform().position().x, 2.0f);
+    const float yaw = car.transform().eulerAngles().y;
+    EXPECT_GT(yaw, 20.0f);
+    EXPECT_LT(yaw, 180.0f);
+
+    car.steerInput = 0.0f;
+    car.throttleInput = 1.0f;
+    RunFor(world, 4.0f);
+    car.steerInput = -1.0f;
+    RunFor(world, 0.02f);
+    EXPECT_LT(car.SteerAngle(), 0.0f) << "negative input turns left";
+    EXPECT_LT(-car.SteerAngle(), lockSlow - 5.0f) << "less lock at speed, at " << car.Speed() << " km/h";
+}
+
+TEST_F(CarControllerTest, HandbrakeAloneStopsARollingCar) {
+    car.throttleInput = 1.0f;
+    RunFor(world, 3.0f);
+    ASSERT_GT(car.Speed(), 25.0f);
+    car.throttleInput = 0.0f;
+    car.handbrakeInput = true;
+    RunFor(world, 4.0f);
+    EXPECT_LT(car.Speed(), 0.5f);
+}
+
+TEST_F(CarControllerTest, ReverseByTheBrakeAtAStandstillOrByTheGear) {
+    auto& settings = world.Service<vehicle::GlobalSettings>();
+    car.brakeInput = 1.0f;
+    RunFor(world, 3.0f);
+    EXPECT_EQ(car.currentGear(), CarController::kReverseGear);
+    EXPECT_EQ(car.Direction(), -1);
+    EXPECT_LT(car.transform().position().z, -1.0f);
+    EXPECT_LE(car.Speed(), car.maxReverseSpeed + 1.0f);
+
+    car.brakeInput = 0.0f;
+    car.throttleInput = 1.0f;  // in that reverse the throttle brakes, then drives forward
+    RunFor(world, 3.0f);
+    EXPECT_EQ(car.currentGear() >= CarController::kFirstGear, true);
+    EXPECT_EQ(car.Direction(), 1);
+
+    car.throttleInput = 0.0f;
+    car.brakeInput = 1.0f;
+    RunFor(world, 3.0f);
+    settings.automaticReverse = false;
+    car.brakeInput = 0.0f;
+    car.SetGear(CarController::kReverseGear);
+    car.throttleInput = 1.0f;
+    RunFor(world, 2.0f);
+    EXPECT_EQ(car.Direction(), -1) << "the reverse gear drives backward on the throttle";
+}
+
+TEST_F(CarControllerTest, WithoutControlOrInNeutralThePedalsDoNothing) {
+    car.throttleInput = 1.0f;
+    car.canControl = false;
+    RunFor(world, 2.0f);
+    EXPECT_LT(car.Speed(), 0.1f);
+    car.canControl = true;
+    car.SetGear(CarController::kNeutralGear);
+    RunFor(world, 2.0f);
+    EXPECT_LT(car.Speed(), 0.1f);
+    EXPECT_EQ(car.GearText(), "N");
+}
+
+TEST(CarControllerDeterminism, SameInputsGiveTheSameDrive) {
+    auto drive = [] {
+        engine::World world;
+        CarController& car = AddGroundAndCar(world);
+        car.throttleInput = 1.0f;
+        car.steerInput = 0.4f;
+        RunFor(world, 2.0f);
+        car.handbrakeInput = true;
+        RunFor(world, 1.0f);
+        return std::make_pair(car.transform().position(), car.transform().rotation());
+    };
+    const auto first = drive();
+    const auto second = drive();
+    EXPECT_EQ(first.first, second.first);
+    EXPECT_EQ(first.second, second.second);
+}
 
 TEST_F(CarControllerTest, SpeedAndDirectionFollowTheBodysMotionAlongTheCarsForward) {
     struct Case {
@@ -47,85 +149,31 @@ TEST_F(CarControllerTest, SpeedAndDirectionFollowTheBodysMotionAlongTheCarsForwa
         float kmh;
         int direction;
     } cases[] = {
-        {{10, 0, 0}, 36.0f, 1},   // forward is +X
-        {{-5, 0, 0}, 18.0f, -1},  // rolling backward
-        {{0, 0, 7}, 0.0f, 0},     // sliding sideways is no motion along the car
-        {{0.01f, 0, 0}, 0.036f, 0},
+        {{0, 0, 10}, 36.0f, 1},
+        {{0, 0, -5}, 18.0f, -1},
+        {{7, 0, 0}, 0.0f, 0},  // sliding sideways is no motion along the car
+        {{0, 0, 0.01f}, 0.036f, 0},
     };
     for (const Case& c : cases) {
-        body->SetVelocity(c.velocity);
-        EXPECT_NEAR(car->Speed(), c.kmh, 1e-3f) << c.velocity.x << "," << c.velocity.z;
-        EXPECT_EQ(car->Direction(), c.direction) << c.velocity.x << "," << c.velocity.z;
+        car.body()->SetVelocity(c.velocity);
+        EXPECT_NEAR(car.Speed(), c.kmh, 0.05f) << c.velocity.x << "," << c.velocity.z;
+        EXPECT_EQ(car.Direction(), c.direction) << c.velocity.x << "," << c.velocity.z;
     }
 }
 
-TEST_F(CarControllerTest, ThrottleDrivesInTheGearsDirectionAndTheBrakeSlowsTheCar) {
-    world.Service<vehicle::GlobalSettings>().automaticReverse = false;
-    car->throttleInput = 1.0f;
-    Steps(50);  // 4000 N on 1000 kg for a second
-    EXPECT_NEAR(body->velocity().x, 4.0f, 0.1f);
-    EXPECT_EQ(car->Direction(), 1);
-
-    car->throttleInput = 0.0f;
-    car->brakeInput = 0.25f;  // 2000 N against the motion
-    Steps(50);
-    EXPECT_NEAR(body->velocity().x, 2.0f, 0.1f);
-
-    car->brakeInput = 0.0f;
-    car->SetGear(CarController::kNeutralGear);
-    car->throttleInput = 1.0f;
-    Steps(25);
-    EXPECT_NEAR(body->velocity().x, 2.0f, 0.1f) << "neutral does not drive";
-
-    car->SetGear(CarController::kReverseGear);
-    Steps(100);
-    EXPECT_NEAR(body->velocity().x, -6.0f, 0.1f);
-    EXPECT_EQ(car->Direction(), -1);
-
-    car->canControl = false;
-    Steps(25);
-    EXPECT_NEAR(body->velocity().x, -6.0f, 0.1f) << "without control the pedals do nothing";
-}
-
-TEST_F(CarControllerTest, AutomaticReverseSelectsReverseOnTheBrakeAtAStandstillOnly) {
-    auto& settings = world.Service<vehicle::GlobalSettings>();
-    car->brakeInput = 1.0f;
-    settings.automaticReverse = false;
-    Steps(2);
-    EXPECT_EQ(car->currentGear(), CarController::kFirstGear);
-
-    settings.automaticReverse = true;
-    Steps(1);
-    EXPECT_EQ(car->currentGear(), CarController::kReverseGear);
-    car->brakeInput = 0.0f;
-    car->throttleInput = 1.0f;
-    Steps(1);
-    EXPECT_EQ(car->currentGear(), CarController::kFirstGear);
-
-    Steps(25);  // rolling forward now: the brake only brakes
-    car->throttleInput = 0.0f;
-    car->brakeInput = 0.1f;
-    Steps(2);
-    EXPECT_EQ(car->currentGear(), CarController::kFirstGear);
-    EXPECT_EQ(car->Direction(), 1);
-}
-
-TEST_F(CarControllerTest, PlayerVehicleIsTheLastRegisteredCarUntilItLeavesOrIsDestroyed) {
-    auto& players = world.Service<vehicle::PlayerVehicle>();
-    auto& other = world.CreateObject("Other").AddComponent<CarController>();
-    EXPECT_EQ(players.Active(), nullptr);
-    players.Register(*car);
-    players.Register(other);
-    EXPECT_EQ(players.Active(), &other);
-    players.Deregister(*car);
-    EXPECT_EQ(players.Active(), &other) << "only the player's car deregisters itself";
-    players.Deregister(other);
-    EXPECT_EQ(players.Active(), nullptr);
-
-    players.Register(other);
-    world.Destroy(&other.gameObject());
-    Steps(1);
-    EXPECT_EQ(players.Active(), nullptr);
+TEST_F(CarControllerTest, GearsAndTheirTexts) {
+    struct Case {
+        int gear;
+        int expected;
+        const char* text;
+    } cases[] = {{-3, CarController::kReverseGear, "R"}, {0, 0, "N"}, {3, 3, "3"}, {12, 5, "5"}};
+    for (const Case& c : cases) {
+        car.SetGear(c.gear);
+        EXPECT_EQ(car.currentGear(), c.expected) << c.gear;
+        EXPECT_EQ(car.GearText(), c.text) << c.gear;
+    }
+    car.ShiftDown();
+    EXPECT_EQ(car.currentGear(), 4);
 }
 
 TEST_F(CarControllerTest, DashboardGearButtonPutsItsCodeIntoThePlayersCar) {
@@ -135,7 +183,7 @@ TEST_F(CarControllerTest, DashboardGearButtonPutsItsCodeIntoThePlayersCar) {
     button.Apply();
     EXPECT_EQ(log.Count("DashboardGearButton on Gears has no player car"), 1);
 
-    world.Service<vehicle::PlayerVehicle>().Register(*car);
+    world.Service<vehicle::PlayerVehicle>().Register(car);
     struct Case {
         int code;
         int gear;
@@ -145,11 +193,11 @@ TEST_F(CarControllerTest, DashboardGearButtonPutsItsCodeIntoThePlayersCar) {
     for (const Case& c : cases) {
         button.gear = c.code;
         button.Apply();
-        EXPECT_EQ(car->currentGear(), c.gear) << c.code;
+        EXPECT_EQ(car.currentGear(), c.gear) << c.code;
     }
     button.gear = 7;
     button.Apply();
-    EXPECT_EQ(car->currentGear(), CarController::kFirstGear);
+    EXPECT_EQ(car.currentGear(), CarController::kFirstGear);
     EXPECT_EQ(log.Count("DashboardGearButton on Gears has unknown gear code 7"), 1);
 }
 

@@ -1,0 +1,93 @@
+#include "game/road/ShiftToCar.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Reflect.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/flow/GameControllerScript.h"
+#include "vehicle/CarController.h"
+#include "vehicle/PlayerVehicle.h"
+
+namespace trackside {
+
+TRACKSIDE_TYPE(ShiftToCar, engine::Behaviour) {
+    t.Field("carController", &ShiftToCar::carController);
+    t.Field("toDoOnShift", &ShiftToCar::toDoOnShift);
+    t.Field("toDoOnComplete", &ShiftToCar::toDoOnComplete);
+    t.Field("controllerScript", &ShiftToCar::controllerScript);
+    t.Field("unparent", &ShiftToCar::unparent);
+    t.Field("startInitiated", &ShiftToCar::startInitiated);
+    t.Method("Initiate", &ShiftToCar::Initiate);
+    t.Method("CallInitiateWithWait", &ShiftToCar::CallInitiateWithWait);
+    t.Method("CompleteTask", &ShiftToCar::CompleteTask);
+}
+
+namespace {
+// The vehicle may still settle this long after its job before it is pinned.
+constexpr float kSettleTime = 1.0f;
+}  // namespace
+
+void ShiftToCar::Awake() {
+    if (!carController) carController = gameObject().GetComponent<vehicle::CarController>();
+    if (!controllerScript) controllerScript = world().FindFirstObjectOfType<GameControllerScript>();
+    if (!carController)
+        engine::Log::Warning("ShiftToCar on " + GetName() +
+                             " has no carController; the player cannot drive this vehicle");
+}
+
+void ShiftToCar::Start() {
+    if (startInitiated) {
+        Initiate();
+        return;
+    }
+    if (vehicle::CarController* car = carController.Get()) car->SetEnabled(false);
+    SetBodyKinematic(true);
+}
+
+void ShiftToCar::Update() {
+    if (stop) transform().SetLocalPosition(stopPosition);
+}
+
+void ShiftToCar::SetBodyKinematic(bool kinematic) {
+    if (engine::Rigidbody* body = gameObject().GetComponent<engine::Rigidbody>()) body->SetKinematic(kinematic);
+}
+
+void ShiftToCar::Initiate() {
+    if (unparent) transform().SetParent(nullptr, true);
+    if (GameControllerScript* session = controllerScript.Get()) session->SwitchToCar();
+    if (vehicle::CarController* car = carController.Get()) {
+        car->SetEnabled(true);
+        world().Service<vehicle::PlayerVehicle>().Register(*car);
+    }
+    SetBodyKinematic(false);
+    toDoOnShift.Invoke();
+}
+
+void ShiftToCar::CallInitiateWithWait(float time) {
+    StartCoroutine(InitiateEnumerator(time));
+}
+
+engine::Routine ShiftToCar::InitiateEnumerator(float time) {
+    co_await engine::WaitForSecondsRealtime{time};
+    Initiate();
+}
+
+void ShiftToCar::CompleteTask(engine::Transform* toParentTo) {
+    if (toParentTo) transform().SetParent(toParentTo, true);
+    vehicle::CarController* car = carController.Get();
+    if (car) world().Service<vehicle::PlayerVehicle>().Deregister(*car);
+    SetBodyKinematic(true);
+    if (car) car->SetEnabled(false);
+    StartCoroutine(GetStopPosition());
+    toDoOnComplete.Invoke();
+}
+
+engine::Routine ShiftToCar::GetStopPosition() {
+    co_await engine::WaitForSeconds{kSettleTime};
+    stopPosition = transform().localPosition();
+    stop = true;
+}
+
+}  // namespace trackside
