@@ -1,0 +1,28 @@
+#pragma once
+// A banner of a size at a screen position. It shows only while shown and loaded; showing it
+// before its load lands shows it when it lands. Destroying the view takes its strip away.
+#include "adsdk/Ad.h"
+
+namespace trackside::adsdk {
+
+class BannerView final : public Ad {
+public:
+    BannerView(AdNetwork& network, std::string unitId, AdSize size, AdPosition position);
+    ~BannerView() override;
+
+    void Show();
+    void Hide();
+    bool IsShowing() const { return showing_; }
+    AdSize size() const { return size_; }
+    AdPosition position() const { return position_; }
+
+private:
+    void Filled() override;
+
+    AdSize size_;
+    AdPosition position_;
+    int strip_ = 0;
+    bool showing_ = false;
+};
+
+}  // namespace trackside::adsdk
