@@ -1,0 +1,16 @@
+#include "game/construction/CraneRotate.h"
+
+#include "engine/Reflect.h"
+#include "engine/World.h"
+
+namespace trackside {
+
+TRACKSIDE_TYPE(CraneRotate, engine::Behaviour) {
+    t.Field("speed", &CraneRotate::speed);
+}
+
+void CraneRotate::Update() {
+    transform().Rotate({0.0f, world().time().deltaTime * speed, 0.0f});
+}
+
+}  // namespace trackside

@@ -1,0 +1,46 @@
+#include "game/construction/MachineKeyboardControls.h"
+
+#include "engine/Input.h"
+#include "engine/Reflect.h"
+#include "engine/World.h"
+#include "game/construction/MobileInputController.h"
+#include "game/construction/Quil_Controller.h"
+
+namespace trackside {
+
+TRACKSIDE_TYPE(MachineKeyboardControls, engine::Behaviour) {
+    t.Field("controller", &MachineKeyboardControls::controller);
+    t.Field("joysticks", &MachineKeyboardControls::joysticks);
+}
+
+namespace {
+float Held(const engine::Input& in, const std::vector<std::string>& keys) {
+    for (const std::string& key : keys)
+        if (in.GetKey(key)) return 1.0f;
+    return 0.0f;
+}
+}  // namespace
+
+void MachineKeyboardControls::Update() {
+    const Quil_Controller* machine = controller.Get();
+    const bool controlled = machine && machine->IsControlled();
+    const engine::Input& in = world().input();
+    for (JoystickKeys& keys : joysticks) {
+        MobileInputController* stick = keys.joystick.Get();
+        if (!stick) continue;
+        glm::vec2 deflection(0.0f);
+        if (controlled) {
+            deflection.x = Held(in, keys.right) - Held(in, keys.left);
+            deflection.y = Held(in, keys.up) - Held(in, keys.down);
+        }
+        if (deflection != glm::vec2(0.0f)) {
+            stick->Deflect(deflection);
+            keys.keysHeld = true;
+        } else if (keys.keysHeld) {
+            stick->Release();
+            keys.keysHeld = false;
+        }
+    }
+}
+
+}  // namespace trackside

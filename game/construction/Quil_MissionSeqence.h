@@ -1,0 +1,40 @@
+#pragma once
+// A machine's mission of single loads: pick up the first load, bring it to its drop point, then
+// the next, until all are delivered. Loads of later steps stay hidden until their step, and each
+// drop point until its load is picked up. The machine's controller moves the guide line and
+// handles the tool; this only decides the order.
+#include <vector>
+
+#include "engine/Callbacks.h"
+#include "engine/Component.h"
+#include "game/construction/SingleObjective.h"
+
+namespace trackside {
+
+class Quil_Controller;
+
+class Quil_MissionSeqence final : public engine::Behaviour {
+    TRACKSIDE_REFLECTED(Quil_MissionSeqence)
+  public:
+    // InitiateSeq after timeDelay seconds of game time.
+    void InitiateSeqDelayed(float timeDelay);
+    // Hides every load and drop point, then starts at the first objective.
+    void InitiateSeq();
+    void GoToStep(int numb);
+
+    engine::Ptr<Quil_Controller> quil_Controller;
+    std::vector<SingleObjective> allObjectives;
+    engine::CallbackList toDoOnCompleteSequence;
+
+  private:
+    void CloseAll();
+    void PickedUp(int num);
+    void Dropped(int num);
+    // A controller and at least one objective, each with its load and drop point (said once).
+    bool IsComplete();
+
+    SingleObjective objective;
+    bool incompleteLogged_ = false;
+};
+
+}  // namespace trackside

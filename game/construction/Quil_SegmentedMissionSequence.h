@@ -1,0 +1,36 @@
+#pragma once
+// A digging machine's mission: scoops taken in the dig zone and dumped in the dump zone, in
+// turn, until the dump zone has counted all of its steps. Only the current step is subscribed
+// to the zones, so each scoop advances the mission once and scoops after the end change only
+// the zones' own models.
+#include "engine/Callbacks.h"
+#include "engine/Component.h"
+
+namespace trackside {
+
+class Quil_Controller;
+class SegmentedPickup;
+
+class Quil_SegmentedMissionSequence final : public engine::Behaviour {
+    TRACKSIDE_REFLECTED(Quil_SegmentedMissionSequence)
+  public:
+    void InitiateSeqDelayed(float timeDelay);
+    // Hands the machine to both zones and starts at the first scoop.
+    void InitiateSeq();
+    void GoToStep(int numb);
+
+    engine::Ptr<Quil_Controller> quil_Controller;
+    engine::Ptr<SegmentedPickup> excavatorObjPick;
+    engine::Ptr<SegmentedPickup> excavatorObjDrop;
+    engine::CallbackList toDoOnCompleteSequence;
+
+  private:
+    void PickedUp(int num);
+    void Dropped(int num);
+    bool IsComplete();
+
+    engine::Ptr<SegmentedPickup> objective;
+    bool incompleteLogged_ = false;
+};
+
+}  // namespace trackside
