@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Reflect.h"
+#include "game/ads/AdsCallerManager.h"
 
 namespace trackside {
 
@@ -21,8 +22,8 @@ void BannerCameraAdjustment::Start() {
         return;
     }
     originalRect = cam->rect;
-    // Only the ad manager knows whether its banner is up: once it exists, ReduceCameraHeight()
-    // follows here when it is running and IsBannerActive. Without it no banner shows.
+    // Later changes come from the ad manager as its banner shows and hides.
+    if (const AdsCallerManager* ads = AdsCallerManager::Instance(); ads && ads->IsBannerActive) ReduceCameraHeight();
 }
 
 void BannerCameraAdjustment::ReduceCameraHeight() {
