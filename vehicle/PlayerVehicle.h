@@ -1,6 +1,7 @@
 #pragma once
 // Which car the player drives in a world, and the car camera that shows it: the dashboard,
-// the player's controls and the car camera act on the registered car only.
+// the player's controls and the car camera act on the registered car only. While a car is
+// registered the player drives it, and the train's controls rest.
 #include "engine/Object.h"
 
 namespace trackside::engine {

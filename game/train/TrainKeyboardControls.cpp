@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "engine/ui/Toggle.h"
 #include "game/train/TrainUIController.h"
+#include "vehicle/PlayerVehicle.h"
 
 namespace trackside {
 
@@ -17,7 +18,8 @@ TRACKSIDE_TYPE(TrainKeyboardControls, engine::Behaviour) {
 
 void TrainKeyboardControls::Update() {
     TrainUIController* controls = hud.Get();
-    if (!controls) return;
+    // While the player drives a road vehicle its keys act, not the train's.
+    if (!controls || world().Service<vehicle::PlayerVehicle>().Active()) return;
     const engine::Input& in = world().input();
     // Real time: the lever still moves while the game is paused, as a finger would move it.
     const float step = leverSpeed * world().time().unscaledDeltaTime;

@@ -1,6 +1,7 @@
 #pragma once
 // Keyboard shortcuts for the train's controls. Each key works the on-screen control itself
 // (the lever, the branch selector, the toggle, the buttons), so the HUD shows what the keys do.
+// They rest while the player drives a road vehicle (one is registered with the vehicle kit).
 //   W / Up, S / Down   speed lever up / down (held)
 //   Space              full brake (held; back to rest on release)
 //   A / Left, D / Right, X   branch left / right / straight

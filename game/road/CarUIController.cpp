@@ -1,0 +1,110 @@
+#include "game/road/CarUIController.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Reflect.h"
+#include "engine/World.h"
+#include "engine/ui/Text.h"
+#include "game/road/LightController.h"
+#include "vehicle/CarController.h"
+#include "vehicle/PlayerVehicle.h"
+
+namespace trackside {
+
+using C = CarUIController;
+TRACKSIDE_TYPE(CarUIController, engine::Behaviour) {
+    t.Field("speedText", &C::speedText);
+    t.Field("onBackToTrain", &C::onBackToTrain);
+    t.Method("PressThrottle", &C::PressThrottle);
+    t.Method("ReleaseThrottle", &C::ReleaseThrottle);
+    t.Method("PressBrake", &C::PressBrake);
+    t.Method("ReleaseBrake", &C::ReleaseBrake);
+    t.Method("PressLeft", &C::PressLeft);
+    t.Method("ReleaseLeft", &C::ReleaseLeft);
+    t.Method("PressRight", &C::PressRight);
+    t.Method("ReleaseRight", &C::ReleaseRight);
+    t.Method("PressHandbrake", &C::PressHandbrake);
+    t.Method("ReleaseHandbrake", &C::ReleaseHandbrake);
+    t.Method("ToggleReverse", &C::ToggleReverse);
+    t.Method("ShiftUp", &C::ShiftUp);
+    t.Method("ShiftDown", &C::ShiftDown);
+    t.Method("LeftIndicator", &C::LeftIndicator);
+    t.Method("RightIndicator", &C::RightIndicator);
+    t.Method("Hazard", &C::Hazard);
+    t.Method("Headlights", &C::Headlights);
+    t.Method("Horn", &C::Horn);
+    t.Method("BackToTrain", &C::BackToTrain);
+}
+
+vehicle::CarController* CarUIController::Car() const {
+    return world().Service<vehicle::PlayerVehicle>().Active();
+}
+
+LightController* CarUIController::Lights() const {
+    vehicle::CarController* car = Car();
+    return car ? car->gameObject().GetComponent<LightController>() : nullptr;
+}
+
+void CarUIController::Update() {
+    vehicle::CarController* car = Car();
+    if (!car) return;
+    car->throttleInput = throttleHolds_ > 0 ? 1.0f : 0.0f;
+    car->brakeInput = brakeHolds_ > 0 ? 1.0f : 0.0f;
+    car->steerInput = (rightHolds_ > 0 ? 1.0f : 0.0f) - (leftHolds_ > 0 ? 1.0f : 0.0f);
+    car->handbrakeInput = handbrakeHolds_ > 0;
+    // km/h rounded down, rewritten only when it changes.
+    const int speed = static_cast<int>(car->Speed());
+    if (engine::Text* label = speedText.Get(); label && speed != shownSpeed_) {
+        label->text = std::to_string(speed) + " km/h";
+        shownSpeed_ = speed;
+    }
+}
+
+void CarUIController::OnDisable() {
+    throttleHolds_ = brakeHolds_ = leftHolds_ = rightHolds_ = handbrakeHolds_ = 0;
+    if (vehicle::CarController* car = Car()) {
+        car->throttleInput = car->brakeInput = car->steerInput = 0.0f;
+        car->handbrakeInput = false;
+    }
+}
+
+void CarUIController::ToggleReverse() {
+    if (vehicle::CarController* car = Car())
+        car->SetGear(car->currentGear() == vehicle::CarController::kReverseGear ? vehicle::CarController::kFirstGear
+                                                                                 : vehicle::CarController::kReverseGear);
+}
+
+void CarUIController::ShiftUp() {
+    if (vehicle::CarController* car = Car()) car->ShiftUp();
+}
+
+void CarUIController::ShiftDown() {
+    if (vehicle::CarController* car = Car()) car->ShiftDown();
+}
+
+void CarUIController::LeftIndicator() {
+    if (LightController* lights = Lights()) lights->leftIndOn();
+}
+
+void CarUIController::RightIndicator() {
+    if (LightController* lights = Lights()) lights->rightIndOn();
+}
+
+void CarUIController::Hazard() {
+    if (LightController* lights = Lights()) lights->doubleIndicators();
+}
+
+void CarUIController::Headlights() {
+    if (LightController* lights = Lights()) lights->frontLightsToggle();
+}
+
+void CarUIController::Horn() {
+    if (LightController* lights = Lights()) lights->playHornSound();
+}
+
+void CarUIController::BackToTrain() {
+    if (Car()) onBackToTrain.Invoke();
+}
+
+}  // namespace trackside

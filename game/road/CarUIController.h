@@ -1,0 +1,63 @@
+#pragma once
+// The car's control canvas: held pedals, steering buttons and hand brake, the forward/reverse
+// and manual gear buttons, lights, indicators and horn of the car's LightController, the speed
+// read-out and the way back to the train. Every control acts on the vehicle kit's player
+// vehicle, whichever it is, and nothing while there is none. Presses are counted per control,
+// so a finger and a key holding the same pedal release it only when both let go.
+#include "engine/Callbacks.h"
+#include "engine/Component.h"
+
+namespace trackside {
+
+namespace engine {
+class Text;
+}
+namespace vehicle {
+class CarController;
+}
+class LightController;
+
+class CarUIController final : public engine::Behaviour {
+    TRACKSIDE_REFLECTED(CarUIController)
+  public:
+    void Update() override;
+    // Lets go of every held control, so none is stuck down when the canvas comes back.
+    void OnDisable() override;
+
+    void PressThrottle() { ++throttleHolds_; }
+    void ReleaseThrottle() { Release(throttleHolds_); }
+    void PressBrake() { ++brakeHolds_; }
+    void ReleaseBrake() { Release(brakeHolds_); }
+    void PressLeft() { ++leftHolds_; }
+    void ReleaseLeft() { Release(leftHolds_); }
+    void PressRight() { ++rightHolds_; }
+    void ReleaseRight() { Release(rightHolds_); }
+    void PressHandbrake() { ++handbrakeHolds_; }
+    void ReleaseHandbrake() { Release(handbrakeHolds_); }
+    // Reverse from any forward gear or neutral, back to the first gear from reverse.
+    void ToggleReverse();
+    void ShiftUp();
+    void ShiftDown();
+    void LeftIndicator();
+    void RightIndicator();
+    void Hazard();
+    void Headlights();
+    void Horn();
+    void BackToTrain();
+
+    engine::Ptr<engine::Text> speedText;
+    // The scene's hand-back: the car's job ends and the train takes the controls again.
+    engine::CallbackList onBackToTrain;
+
+  private:
+    static void Release(int& holds) {
+        if (holds > 0) --holds;
+    }
+    vehicle::CarController* Car() const;
+    LightController* Lights() const;
+
+    int throttleHolds_ = 0, brakeHolds_ = 0, leftHolds_ = 0, rightHolds_ = 0, handbrakeHolds_ = 0;
+    int shownSpeed_ = -1;
+};
+
+}  // namespace trackside

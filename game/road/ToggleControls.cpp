@@ -1,0 +1,110 @@
+#include "game/road/ToggleControls.h"
+
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Reflect.h"
+#include "engine/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "vehicle/GlobalSettings.h"
+
+namespace trackside {
+
+using T = ToggleControls;
+TRACKSIDE_TYPE(ToggleControls, engine::Behaviour) {
+    t.Field("SteerToggle", &T::SteerToggle);
+    t.Field("TiltToggle", &T::TiltToggle);
+    t.Field("ButtonToggle", &T::ButtonToggle);
+    t.Field("gearboxImage", &T::gearboxImage);
+    t.Field("gearText", &T::gearText);
+    t.Field("manualSprite", &T::manualSprite);
+    t.Field("semiSprite", &T::semiSprite);
+    t.Field("AutoSprite", &T::AutoSprite);
+    t.Field("oldIndex", &T::oldIndex);
+    t.Method("GearboxGUI", &T::GearboxGUI);
+    t.Method("GearChange", &T::GearChange);
+    t.Method("ChangeCarSettingGear", &T::ChangeCarSettingGear);
+    t.Method("SteeringControls", &T::SteeringControls);
+    t.Method("TiltControls", &T::TiltControls);
+    t.Method("ButtonControls", &T::ButtonControls);
+}
+
+namespace {
+constexpr const char* kGearBoxEntry = "GearBoxEntry";
+constexpr const char* kControlsType = "Controls_Type";
+// Modes of the gearbox, as the panel numbers them.
+constexpr int kManual = 0;
+constexpr int kSemiAutomatic = 1;
+constexpr int kModes = 3;
+
+vehicle::GlobalSettings& Settings() {
+    return engine::World::Current().Service<vehicle::GlobalSettings>();
+}
+
+void Show(const engine::Ptr<engine::Toggle>& toggle, bool on) {
+    if (engine::Toggle* t = toggle.Get()) t->SetIsOnWithoutNotify(on);
+}
+}  // namespace
+
+void ToggleControls::OnEnable() {
+    const vehicle::SteeringMode mode = Settings().steeringMode;
+    Show(ButtonToggle, mode == vehicle::SteeringMode::Buttons);
+    Show(TiltToggle, mode == vehicle::SteeringMode::Tilt);
+    Show(SteerToggle, mode == vehicle::SteeringMode::SteeringWheel);
+    GearboxGUI();
+}
+
+void ToggleControls::GearboxGUI() {
+    if (engine::Prefs::HasKey(kGearBoxEntry)) {
+        oldIndex = engine::Prefs::GetInt(kGearBoxEntry);
+    } else {
+        FixCarSettings(kSemiAutomatic);
+        oldIndex = kSemiAutomatic;
+    }
+    const char* name = oldIndex == kManual ? "Manual Gear" : oldIndex == kSemiAutomatic ? "Semi auto Gear" : "Automatic Gear";
+    const std::string& sprite = oldIndex == kManual ? manualSprite : oldIndex == kSemiAutomatic ? semiSprite : AutoSprite;
+    if (engine::Image* image = gearboxImage.Get()) image->sprite = sprite;
+    if (engine::Text* text = gearText.Get()) text->text = name;
+}
+
+void ToggleControls::FixCarSettings(int mode) {
+    vehicle::GlobalSettings& settings = Settings();
+    settings.automaticGears = mode != kManual;
+    settings.automaticReverse = mode != kManual && mode != kSemiAutomatic;
+}
+
+void ToggleControls::GearChange() {
+    oldIndex = (oldIndex + 1) % kModes;
+    engine::Prefs::SetInt(kGearBoxEntry, oldIndex);
+    FixCarSettings(oldIndex);
+    GearboxGUI();
+}
+
+void ToggleControls::ChangeCarSettingGear(int mode) {
+    FixCarSettings(mode);
+    GearboxGUI();
+}
+
+void ToggleControls::SteeringControls(bool on) {
+    engine::Log::Info("SteeringControlsGOT CALLED");
+    if (!on) return;
+    Settings().steeringMode = vehicle::SteeringMode::SteeringWheel;
+    engine::Prefs::SetInt(kControlsType, 1);
+}
+
+void ToggleControls::TiltControls(bool on) {
+    engine::Log::Info("TILTControlsGOT CALLED");
+    if (!on) return;
+    Settings().steeringMode = vehicle::SteeringMode::Tilt;
+    engine::Prefs::SetInt(kControlsType, 2);
+}
+
+void ToggleControls::ButtonControls(bool on) {
+    engine::Log::Info("BUTTON ControlsGOT CALLED");
+    if (!on) return;
+    Settings().steeringMode = vehicle::SteeringMode::Buttons;
+    engine::Prefs::SetInt(kControlsType, 0);
+}
+
+}  // namespace trackside
