@@ -80,9 +80,9 @@ AdsCallerManager* AdsCallerManager::Instance() {
 }
 
 bool AdsCallerManager::IsMedLowEnd() {
-    const engine::World* world = engine::World::TryCurrent();
+    engine::World* world = engine::World::TryCurrent();
     if (!world) return false;
-    const engine::DeviceInfo& d = const_cast<engine::World*>(world)->device();
+    const engine::DeviceInfo& d = world->device();
     return d.reachable && PServices() == 0 && d.memoryMB > 512 && d.memoryMB < 1750;
 }
 
