@@ -73,8 +73,6 @@ void AdNetwork::RunOnMainThread(std::function<void()> work) {
     carried_.push_back(std::move(work));
 }
 
-bool AdNetwork::IsCallbackThread() const { return callbackThread_->IsCallbackThread(); }
-
 int AdNetwork::RequestLoad(AdFormat format, const AdRequest& request, Ad& ad) {
     PendingLoad load;
     load.handle = nextHandle_++;
@@ -125,6 +123,10 @@ void AdNetwork::CompleteDueLoads(double now) {
         PendingLoad load = std::move(*next);
         loads_.erase(next);
 
+        if (load.ad->unitId().empty()) {
+            load.ad->LoadFinished(nullptr, AdError{"Invalid ad unit id"});
+            continue;
+        }
         if (!world_.device().reachable) {
             load.ad->LoadFinished(nullptr, AdError{"Network error"});
             continue;

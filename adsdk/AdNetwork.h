@@ -45,7 +45,6 @@ public:
 
     // Runs `work` on the main thread in the next frame. Callable from any thread.
     void RunOnMainThread(std::function<void()> work);
-    bool IsCallbackThread() const;
 
     // --- Used by the ads and the overlay (main thread)
     int RequestLoad(AdFormat format, const AdRequest& request, Ad& ad);

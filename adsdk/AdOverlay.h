@@ -42,7 +42,6 @@ public:
 
     // Shows a full-screen advert and reports its opening; false when one is already showing.
     bool ShowFullscreen(const Advert& advert, std::shared_ptr<AdEvents> events, bool rewarded);
-    bool IsShowingFullscreen() const { return static_cast<bool>(shownEvents_); }
     // The close button: hides the advert, gives back the time scale and reports the close.
     void Close();
 

@@ -47,6 +47,4 @@ struct AdEvents {
 
 }  // namespace trackside::adsdk
 
-TRACKSIDE_ENUM(trackside::adsdk::AdFormat, "Banner", "Interstitial", "Rewarded")
 TRACKSIDE_ENUM(trackside::adsdk::AdSize, "Adaptive", "Smart", "MediumRectangle")
-TRACKSIDE_ENUM(trackside::adsdk::AdPosition, "Top", "Bottom", "BottomLeft")

@@ -12,17 +12,11 @@ public:
 
     void Show();
     void Hide();
-    bool IsShowing() const { return showing_; }
-    AdSize size() const { return size_; }
-    AdPosition position() const { return position_; }
 
 private:
     void Filled() override;
 
-    AdSize size_;
-    AdPosition position_;
-    int strip_ = 0;
-    bool showing_ = false;
+    int strip_ = 0;  // the overlay's id of the strip
 };
 
 }  // namespace trackside::adsdk

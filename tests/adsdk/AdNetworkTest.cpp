@@ -163,7 +163,14 @@ TEST_F(AdNetworkTest, FillFollowsTheRateAndTheSeed) {
     EXPECT_NE(a.find('0'), std::string::npos);
 }
 
-TEST_F(AdNetworkTest, ALoadFailsWhenTheNetworkIsGoneAndADroppedLoadNeverLands) {
+TEST_F(AdNetworkTest, ALoadFailsWithoutAUnitOrANetworkAndADroppedLoadNeverLands) {
+    adsdk::InterstitialAd noUnit(network(), "");
+    Recorder unitRec;
+    unitRec.Attach(noUnit.Events(), world);
+    noUnit.LoadAd({});
+    Frames(6);
+    EXPECT_EQ(unitRec.calls, (std::vector<std::string>{"failed: Invalid ad unit id"}));
+
     adsdk::InterstitialAd lost(network(), "unit");
     Recorder rec;
     rec.Attach(lost.Events(), world);
