@@ -101,9 +101,6 @@ int Loop(const PlayOptions& options, Window& window, Game& game, std::ostream& e
         window.SetSwapInterval(std::max(1, world.quality().vSyncCount));
         const std::uint64_t frameStart = SDL_GetPerformanceCounter();
         world.Frame(delta);
-        // Until the main menu is more than its start-up services, the player goes on to the
-        // game scene once the menu's first frame has started them.
-        if (!game.scenarioGame && world.time().frameCount == 1 && world.BuildList().size() > 1) world.LoadScene(1);
         const double frameSeconds = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
 
         if (!options.frameTimes.empty()) {

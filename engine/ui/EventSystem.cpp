@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -12,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace trackside::engine {
 
@@ -107,6 +109,24 @@ GameObject* TopmostIn(const Transform& node, const UiParts& parts, const Rect& r
     return found;
 }
 
+// Effective alpha of the groups above and on a UI object.
+float GroupAlpha(const Transform& node) {
+    float alpha = 1.0f;
+    for (const Transform* t = &node; t; t = t->parent()) {
+        const auto* group = t->gameObject().GetComponent<CanvasGroup>();
+        if (!group || !group->isActiveAndEnabled()) continue;
+        alpha *= group->alpha;
+        if (group->ignoreParentGroups) break;
+    }
+    return alpha;
+}
+
+bool IsSelfOrAncestor(const GameObject& ancestor, const GameObject* node) {
+    for (const Transform* t = node ? &node->transform() : nullptr; t; t = t->parent())
+        if (&t->gameObject() == &ancestor) return true;
+    return false;
+}
+
 }  // namespace
 
 EventSystem::EventSystem(World& world) : world_(world) {
@@ -182,6 +202,8 @@ void EventSystem::Process() {
                                [&](const Pointer& p) { return p.active && p.id == finger.id; });
         Pointer* p = it == pointers_.end() ? nullptr : &*it;
         if (!p) {
+            // The pointer takes over from the keyboard: one highlighted control at a time.
+            SetFocus(nullptr);
             p = &Acquire(finger.id);
             Press(*p, finger.position, hit);
         } else {
@@ -193,6 +215,137 @@ void EventSystem::Process() {
     // A finger gone from the input without ending (the input was reset) lets go without a click.
     for (Pointer& p : pointers_)
         if (p.active && !p.seen) Release(p, nullptr, false);
+    ProcessKeys();
+}
+
+void EventSystem::ProcessKeys() {
+    const Input& in = world_.input();
+    if (in.GetKeyDown("Tab"))
+        CycleFocus(in.GetKey("Left Shift") || in.GetKey("Right Shift") ? -1 : 1);
+    if (in.GetKeyDown("Return") || in.GetKeyDown("Keypad Enter")) SubmitFocus();
+    if (!arrowNavigation) return;
+    if (in.GetKeyDown("Up")) MoveFocus({0.0f, 1.0f});
+    if (in.GetKeyDown("Down")) MoveFocus({0.0f, -1.0f});
+    if (in.GetKeyDown("Left")) MoveFocus({-1.0f, 0.0f});
+    if (in.GetKeyDown("Right")) MoveFocus({1.0f, 0.0f});
+}
+
+void EventSystem::SetFocus(Selectable* selectable) {
+    Selectable* old = focus_.Get();
+    if (old == selectable) return;
+    if (old) old->SetFocused(false);
+    focus_ = selectable;
+    if (selectable) selectable->SetFocused(true);
+}
+
+void EventSystem::CycleFocus(int step) {
+    const int at = CollectCandidates();
+    const int count = static_cast<int>(candidates_.size());
+    if (count == 0) {
+        SetFocus(nullptr);
+        return;
+    }
+    const int next = at < 0 ? (step > 0 ? 0 : count - 1) : ((at + step) % count + count) % count;
+    SetFocus(candidates_[static_cast<size_t>(next)].selectable);
+}
+
+void EventSystem::MoveFocus(glm::vec2 direction) {
+    const int at = CollectCandidates();
+    if (candidates_.empty()) {
+        SetFocus(nullptr);
+        return;
+    }
+    if (at < 0) {
+        SetFocus(candidates_.front().selectable);
+        return;
+    }
+    const glm::vec2 from = candidates_[static_cast<size_t>(at)].centre;
+    const glm::vec2 d = glm::normalize(direction);
+    Selectable* best = nullptr;
+    float bestScore = 0.0f;
+    for (const FocusCandidate& c : candidates_) {
+        const glm::vec2 offset = c.centre - from;
+        const float along = glm::dot(offset, d);
+        const float aside = std::abs(offset.x * d.y - offset.y * d.x);
+        // Only inside a cone about the direction (not the focused control itself, nor what
+        // lies beside it); straight ahead wins over nearer but far off to the side.
+        if (along <= 0.5f || aside > 2.0f * along) continue;
+        const float score = along + 2.0f * aside;
+        if (!best || score < bestScore) {
+            best = c.selectable;
+            bestScore = score;
+        }
+    }
+    if (best) SetFocus(best);
+}
+
+Selectable* EventSystem::focused() const {
+    Selectable* focus = focus_.Get();
+    return focus && focus->isFocused() ? focus : nullptr;
+}
+
+bool EventSystem::SubmitFocus() {
+    Selectable* focus = focused();
+    if (!focus || !focus->isActiveAndEnabled() || !dynamic_cast<IPointerClickHandler*>(focus))
+        return false;
+    return Click(focus->gameObject());
+}
+
+int EventSystem::CollectCandidates() {
+    // A control switched off meanwhile lost its focus for good, even if it is back by now.
+    if (!focused()) focus_ = nullptr;
+    candidates_.clear();
+    canvasOrder_.clear();
+    // Top-most first: the higher sorting order, and of equal orders the one enabled later.
+    for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it)
+        if (const Canvas* c = it->Get(); c && c->isActiveAndEnabled() && c->isRootCanvas())
+            canvasOrder_.push_back(c);
+    std::stable_sort(canvasOrder_.begin(), canvasOrder_.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
+    for (size_t i = 0; i < canvasOrder_.size(); ++i) {
+        const size_t start = candidates_.size();
+        CollectIn(canvasOrder_[i]->transform());
+        const auto first = candidates_.begin() + static_cast<std::ptrdiff_t>(start);
+        // Reading order: rows from the top, each row from the left. A control joins the row of
+        // the highest control not yet placed while its centre is above that one's lower edge.
+        std::sort(first, candidates_.end(), [](const FocusCandidate& a, const FocusCandidate& b) {
+            return a.centre.y != b.centre.y ? a.centre.y > b.centre.y : a.centre.x < b.centre.x;
+        });
+        for (auto row = first; row != candidates_.end();) {
+            const float rowFloor = row->centre.y - row->halfHeight;
+            auto end = row;
+            while (end != candidates_.end() && end->centre.y >= rowFloor) ++end;
+            std::sort(row, end, [](const FocusCandidate& a, const FocusCandidate& b) {
+                return a.centre.x < b.centre.x;
+            });
+            row = end;
+        }
+    }
+    for (size_t i = 0; i < candidates_.size(); ++i)
+        if (candidates_[i].selectable == focus_.Get()) return static_cast<int>(i);
+    return -1;
+}
+
+void EventSystem::CollectIn(const Transform& node) {
+    const GameObject& go = node.gameObject();
+    for (const auto& component : go.Components()) {
+        auto* s = dynamic_cast<Selectable*>(component.get());
+        if (!s || !s->isActiveAndEnabled() || !s->IsInteractable()) continue;
+        const auto* rect = go.GetComponent<RectTransform>();
+        if (!rect || GroupAlpha(node) <= 0.0f) continue;
+        const auto corners = rect->ScreenCorners();
+        const glm::vec2 centre = (corners[0] + corners[2]) * 0.5f;
+        // Only what a pointer could press: nothing in front of it, inside the screen's canvases.
+        if (!IsSelfOrAncestor(go, Raycast(centre))) continue;
+        candidates_.push_back({s, centre, std::abs(corners[2].y - corners[0].y) * 0.5f});
+        break;
+    }
+    for (const Transform* child : node.Children()) {
+        const GameObject& c = child->gameObject();
+        if (!c.activeInHierarchy()) continue;
+        if (const auto* canvas = c.GetComponent<Canvas>(); canvas && !canvas->enabled()) continue;
+        CollectIn(*child);
+    }
 }
 
 EventSystem::Pointer& EventSystem::Acquire(int id) {

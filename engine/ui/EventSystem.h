@@ -12,6 +12,14 @@
 //     the pointer is let go over that same object; end drag; exit.
 // A finger that goes down and up within one frame is a press and a release at one spot.
 // The event system never allocates while routing, except when a new finger id first appears.
+//
+// Keyboard focus, after the pointers: Tab and Shift+Tab cycle through the controls a pointer
+// could reach (active, interactable, visible and not covered), top-most canvas first and in
+// reading order inside each canvas (rows from top to bottom, left to right in a row); Enter
+// or keypad Enter clicks the focused control when it takes clicks; with arrowNavigation the
+// arrow keys move the focus to the nearest control in their direction. A pointer press drops
+// the focus. Scenes switch the arrows on with a KeyboardNavigation component, since in play
+// they drive the train.
 #include <glm/vec2.hpp>
 #include <vector>
 
@@ -22,6 +30,8 @@ namespace trackside::engine {
 
 class Canvas;
 class GameObject;
+class Selectable;
+class Transform;
 class World;
 
 class EventSystem {
@@ -44,7 +54,21 @@ class EventSystem {
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
 
+    // The focused control; none once it was switched off.
+    Selectable* focused() const;
+    // Null drops the focus.
+    void SetFocus(Selectable* selectable);
+    // The next (step 1) or previous (step -1) control in focus order; from no focus, or from a
+    // control that can no longer be reached, the first or the last.
+    void CycleFocus(int step);
+    // The nearest reachable control whose centre lies towards `direction` (screen pixels, y
+    // up) from the focused one; the first control when nothing reachable is focused.
+    void MoveFocus(glm::vec2 direction);
+    // Clicks the focused control; false when there is none or it takes no clicks.
+    bool SubmitFocus();
+
     float dragThreshold = 10.0f;  // pixels
+    bool arrowNavigation = false;
 
   private:
     struct Pointer {
@@ -65,10 +89,24 @@ class EventSystem {
     void Release(Pointer& p, GameObject* hit, bool mayClick);
     void UpdateEnter(Pointer& p, GameObject* hit);
 
+    struct FocusCandidate {
+        Selectable* selectable = nullptr;
+        glm::vec2 centre{0.0f};
+        float halfHeight = 0.0f;
+    };
+    void ProcessKeys();
+    // Fills candidates_ in focus order; returns the focused control's place or -1.
+    int CollectCandidates();
+    void CollectIn(const Transform& node);
+
     World& world_;
     int hook_ = 0;
     std::vector<Ptr<Canvas>> canvases_;
     std::vector<Pointer> pointers_;
+    Ptr<Selectable> focus_;
+    // Kept between key presses so that navigating allocates only while the list grows.
+    std::vector<FocusCandidate> candidates_;
+    std::vector<const Canvas*> canvasOrder_;
 };
 
 }  // namespace trackside::engine

@@ -41,7 +41,7 @@ bool Selectable::IsInteractable() const {
 SelectionState Selectable::currentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
     if (pointerDown_ && pointerInside_) return SelectionState::Pressed;
-    if (pointerInside_) return SelectionState::Highlighted;
+    if (pointerInside_ || focused_) return SelectionState::Highlighted;
     return SelectionState::Normal;
 }
 
@@ -63,7 +63,7 @@ void Selectable::LateUpdate() {
 }
 
 void Selectable::OnDisable() {
-    pointerDown_ = pointerInside_ = false;
+    pointerDown_ = pointerInside_ = focused_ = false;
     if (Graphic* g = targetGraphic.Get(); g && transition == SelectionTransition::ColorTint)
         g->tint = glm::vec4(1.0f);
 }

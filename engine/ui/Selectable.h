@@ -2,7 +2,8 @@
 // The base of the UI controls: an interactable flag, the pointer's state over the control, and
 // its look in each state (colours multiplied into the target graphic's tint). A control is
 // interactable when its own flag and every enclosing CanvasGroup allow it; a control that is
-// not still takes pointers (it hides what lies below it) but does nothing with them.
+// not still takes pointers (it hides what lies below it) but does nothing with them. The
+// keyboard focus (see EventSystem) shows as the highlighted state.
 //
 // Game controls derive from the controls and override the pointer messages; an override
 // calls the base first so that the state stays right.
@@ -49,6 +50,9 @@ class Selectable : public Behaviour,
 
     bool IsInteractable() const;
     SelectionState currentSelectionState() const;
+    bool isFocused() const { return focused_; }
+    // Set by the event system as the keyboard focus moves.
+    void SetFocused(bool focused) { focused_ = focused; }
 
     bool interactable = true;
     SelectionTransition transition = SelectionTransition::ColorTint;
@@ -64,6 +68,7 @@ class Selectable : public Behaviour,
     void ApplyTint();
     bool pointerDown_ = false;
     bool pointerInside_ = false;
+    bool focused_ = false;
 };
 
 }  // namespace trackside::engine

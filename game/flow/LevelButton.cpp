@@ -1,0 +1,70 @@
+#include "game/flow/LevelButton.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/core/PrefsManager.h"
+#include "game/flow/LevelButtonSO.h"
+#include "game/flow/MainMenuScript.h"
+
+namespace trackside {
+
+TRACKSIDE_TYPE(LevelButton, engine::Behaviour) {
+    t.Field("theLevel", &LevelButton::theLevel);
+    t.Field("_menuScript", &LevelButton::_menuScript);
+    t.Field("tickImage", &LevelButton::tickImage);
+    t.Field("theButton", &LevelButton::theButton);
+    t.Field("lockImage", &LevelButton::lockImage);
+    t.Method("UpdateLocks", &LevelButton::UpdateLocks);
+    t.Method("LevelClicked", &LevelButton::LevelClicked);
+}
+
+void LevelButton::Awake() {
+    if (!theLevel || !_menuScript)
+        engine::Log::Warning("LevelButton on " + GetName() + " has no " + (theLevel ? "_menuScript" : "theLevel") +
+                             "; the button does nothing");
+}
+
+void LevelButton::OnEnable() {
+    UpdateLocks();
+}
+
+void LevelButton::UpdateLocks() {
+    const LevelButtonSO* level = theLevel.Get();
+    if (!level) return;
+    const int index = level->buildIndexOfLevel;
+    // Station manager levels keep their own progress keys, apart from the career's.
+    const bool completed = level->isStationManagerLevel ? PrefsManager::GetLevelSMCompleted(index)
+                                                        : PrefsManager::GetLevelCompleted(index);
+    const bool open = level->alwaysUnlocked || (level->isStationManagerLevel ? PrefsManager::GetLevelSMUnlocked(index)
+                                                                             : PrefsManager::GetLevelUnlocked(index));
+    if (engine::Image* tick = tickImage.Get()) tick->SetEnabled(completed);
+    if (engine::Button* button = theButton.Get()) button->interactable = open;
+    if (engine::Image* lock = lockImage.Get()) lock->SetEnabled(!open);
+}
+
+void LevelButton::LevelClicked() {
+    const LevelButtonSO* level = theLevel.Get();
+    MainMenuScript* menu = _menuScript.Get();
+    if (!level || !menu) return;
+    if (level->isStationManagerLevel) {
+        menu->SelectStationManagerLevel(level->buildIndexOfLevel);
+        return;
+    }
+    menu->selectLevel(level->buildIndexOfLevel);
+    const std::string scheduled = std::string("RequiredTutorial_") + TutorialTypeName(level->tutNumber);
+    if (level->hasTut && !PrefsManager::GetBool(scheduled)) {
+        // Scheduled once: choosing the level again goes straight to the game scene.
+        PrefsManager::SetBool(scheduled, true);
+        engine::Prefs::SetInt("RequiredTutorial", static_cast<int>(level->tutNumber));
+        menu->HasTutorial();
+    }
+    menu->levelScreenOption(0);
+    for (const char* flag : {"InfiniteDrive", "Multiplayer", "FreeRoam"}) PrefsManager::SetBool(flag, false);
+}
+
+}  // namespace trackside

@@ -1,0 +1,368 @@
+#include "game/flow/MainMenuScript.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/Audio.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Reflect.h"
+#include "engine/World.h"
+#include "engine/ui/Text.h"
+#include "game/ads/WexAdCaller.h"
+#include "game/core/CustomAnalytics.h"
+#include "game/core/PrefsManager.h"
+#include "game/flow/ExternalLink.h"
+#include "game/flow/Norv.h"
+#include "game/flow/VehicleDatabase.h"
+
+namespace trackside {
+
+TRACKSIDE_TYPE(MainMenuScript, engine::Behaviour) {
+    using M = MainMenuScript;
+    t.Field("click", &M::click);
+    t.Field("bgMusic", &M::bgMusic);
+    t.Field("database", &M::database);
+    t.Field("currentState", &M::currentState);
+    t.Field("playScreenCanvas", &M::playScreenCanvas);
+    t.Field("settingsScreenCanvas", &M::settingsScreenCanvas);
+    t.Field("levelScreenCanvas", &M::levelScreenCanvas);
+    t.Field("vehicleSelectionCanvas", &M::vehicleSelectionCanvas);
+    t.Field("loadingScrenCanvas", &M::loadingScrenCanvas);
+    t.Field("NoInternetCanvas", &M::NoInternetCanvas);
+    t.Field("soundOn", &M::soundOn);
+    t.Field("soundOff", &M::soundOff);
+    t.Field("musicOn", &M::musicOn);
+    t.Field("musicOff", &M::musicOff);
+    t.Field("selectedLevel", &M::selectedLevel);
+    t.Field("vehicleNameText", &M::vehicleNameText);
+    t.Field("vehiclePricePlaceHolder", &M::vehiclePricePlaceHolder);
+    t.Field("cashPlaceHolder", &M::cashPlaceHolder);
+    t.Field("buyButton", &M::buyButton);
+    t.Field("playGarageButton", &M::playGarageButton);
+    t.Field("displayMessageText", &M::displayMessageText);
+    t.Field("lessCashMessage", &M::lessCashMessage);
+    t.Field("selectVehicleMessage", &M::selectVehicleMessage);
+    t.Method("playScreenOptions", &M::playScreenOptions);
+    t.Method("setting_back", &M::setting_back);
+    t.Method("levelScreenOption", &M::levelScreenOption);
+    t.Method("carSelectionOptions", &M::carSelectionOptions);
+    t.Method("buyVehicle", &M::buyVehicle);
+    t.Method("switchSoundStatus", &M::switchSoundStatus);
+    t.Method("switchMusicStatus", &M::switchMusicStatus);
+    t.Method("CallVideoAds", &M::CallVideoAds);
+    t.Method("disappearMessage", &M::disappearMessage);
+    t.Method("disableNoInternetPanel", &M::disableNoInternetPanel);
+    t.Method("buttonClick", &M::buttonClick);
+    t.Method("selectLevel", &M::selectLevel);
+    t.Method("HasTutorial", &M::HasTutorial);
+    t.Method("SelectStationManagerLevel", &M::SelectStationManagerLevel);
+    t.Method("SendMenuStart", &M::SendMenuStart);
+}
+
+namespace {
+
+using MainMenuState = MainMenuScript::MainMenuState;
+
+// Seconds to wait for the analytics client before the menu's start event is sent anyway.
+constexpr float kMenuStartDelay = 0.5f;
+
+void SetActive(const engine::Ptr<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* o = object.Get()) o->SetActive(active);
+}
+
+void SetText(const engine::Ptr<engine::Text>& label, std::string text) {
+    if (engine::Text* l = label.Get()) l->text = std::move(text);
+}
+
+}  // namespace
+
+void MainMenuScript::Awake() {
+    std::string missing;
+    auto check = [&missing](bool set, const char* name) {
+        if (set) return;
+        missing += missing.empty() ? "" : ", ";
+        missing += name;
+    };
+    check(static_cast<bool>(database), "database");
+    check(playScreenCanvas && settingsScreenCanvas && levelScreenCanvas && vehicleSelectionCanvas &&
+              loadingScrenCanvas,
+          "screens");
+    check(static_cast<bool>(NoInternetCanvas), "NoInternetCanvas");
+    check(soundOn && soundOff && musicOn && musicOff, "sound and music toggle faces");
+    check(vehicleNameText && vehiclePricePlaceHolder && cashPlaceHolder, "garage labels");
+    check(buyButton && playGarageButton, "garage buttons");
+    check(static_cast<bool>(displayMessageText), "displayMessageText");
+    check(static_cast<bool>(bgMusic), "bgMusic");
+    if (!missing.empty())
+        engine::Log::Warning("MainMenuScript on " + GetName() + " has no " + missing +
+                             "; the parts that need them do nothing");
+    clickSource_ = gameObject().GetComponent<engine::AudioSource>();
+
+    world().SetTimeScale(1.0f);
+    if (!engine::Prefs::HasKey("Sound")) PrefsManager::SetSound(true);
+    if (!engine::Prefs::HasKey("Music")) PrefsManager::SetMusic(true);
+}
+
+void MainMenuScript::Start() {
+    if (CustomAnalytics::isInitiated)
+        SendMenuStart();
+    else
+        Invoke("SendMenuStart", kMenuStartDelay);
+    if (!engine::Prefs::HasKey("FirstTime")) {
+        engine::Prefs::SetInt("FirstTime", 1);
+        PrefsManager::IncreaseCash(kFirstStartCash);
+        PrefsManager::SetUnlockedVehicle(0);
+    }
+    SetSound(PrefsManager::GetSound());
+    SetMusic(PrefsManager::GetMusic());
+    ShowScreen(MainMenuState::PlayScreen);
+    WexAdCaller::SetAdCall(AdType::MREC, AdLocation::MREC, false);
+    ShowCash();
+}
+
+void MainMenuScript::SendMenuStart() {
+    CustomAnalytics::eventMessage("Menu_S");
+}
+
+void MainMenuScript::Update() {
+    ShowCash();
+    if (WexAdCaller::RewardPending()) {
+        PrefsManager::IncreaseCash(kRewardedCash);
+        if (engine::AudioSource* source = clickSource_.Get()) source->volume = 1.0f;
+        if (engine::AudioSource* music = bgMusic.Get()) music->volume = 1.0f;
+        WexAdCaller::ConsumeReward();
+        UpdateGarageLabels();
+    }
+    if (world().input().GetKeyDown("Escape")) StepBack();
+}
+
+void MainMenuScript::StepBack() {
+    switch (currentState) {
+        case MainMenuState::PlayScreen:
+            // The desktop window closes by its own close button; a device would quit here.
+            engine::Log::Info("MainMenuScript: back on the play screen quits the application");
+            break;
+        case MainMenuState::SettingsScreen:
+        case MainMenuState::LevelSelectionScreen:
+            ShowScreen(MainMenuState::PlayScreen);
+            break;
+        case MainMenuState::VehicleSelectionScreen:
+            ShowScreen(MainMenuState::LevelSelectionScreen);
+            break;
+        case MainMenuState::LoadingScreen:
+            break;
+    }
+}
+
+// Exactly one screen is shown; the loading screen covers whatever was last.
+void MainMenuScript::ShowScreen(MainMenuState state) {
+    currentState = state;
+    SetActive(playScreenCanvas, state == MainMenuState::PlayScreen);
+    SetActive(settingsScreenCanvas, state == MainMenuState::SettingsScreen);
+    SetActive(levelScreenCanvas, state == MainMenuState::LevelSelectionScreen);
+    SetActive(vehicleSelectionCanvas, state == MainMenuState::VehicleSelectionScreen);
+    SetActive(loadingScrenCanvas, state == MainMenuState::LoadingScreen);
+}
+
+void MainMenuScript::playScreenOptions(int option) {
+    buttonClick();
+    switch (option) {
+        case 0:
+            ExternalLink::Open("menu.socialPage");
+            break;
+        case 1:
+            ExternalLink::Open("menu.shareLink");
+            break;
+        case 2:
+            ShowScreen(MainMenuState::SettingsScreen);
+            break;
+        case 3:
+            ExternalLink::Open("menu.makersStorePage");
+            break;
+        case 4:
+            selectedLevel = PrefsManager::GetTotalLevelsCleared() - 1;
+            ShowScreen(MainMenuState::LevelSelectionScreen);
+            break;
+        case 5:
+        case 6:
+            break;  // entries with no address
+        default:
+            engine::Log::Info("Invalid argument in Play Screen Dialogue");
+    }
+}
+
+void MainMenuScript::setting_back() {
+    ShowScreen(MainMenuState::PlayScreen);
+}
+
+void MainMenuScript::levelScreenOption(int option) {
+    buttonClick();
+    if (option == 0) {
+        engine::Prefs::SetInt("LoadLevel", selectedLevel);
+        PrefsManager::SetSelectedLevel(selectedLevel);
+        ShowScreen(MainMenuState::VehicleSelectionScreen);
+        // The labels and the camera show the same vehicle: the one browsed last.
+        if (VehicleDatabase* vehicles = database.Get()) vehicles->GoToVehicle(vehicles->counter);
+        UpdateGarageLabels();
+    } else if (option == 1) {
+        ShowScreen(MainMenuState::PlayScreen);
+    } else {
+        engine::Log::Info("Invalid entry in level screen options");
+    }
+}
+
+void MainMenuScript::carSelectionOptions(int option) {
+    buttonClick();
+    VehicleDatabase* vehicles = database.Get();
+    switch (option) {
+        case 0:
+            ShowScreen(MainMenuState::LevelSelectionScreen);
+            break;
+        case 1: {
+            if (!vehicles) return;
+            const int counter = vehicles->counter;
+            if (!PrefsManager::GetUnlockedVehicle(counter)) {
+                ShowMessage(selectVehicleMessage);
+                return;
+            }
+            ShowScreen(MainMenuState::LoadingScreen);
+            PrefsManager::SetSelectedVehicle(counter);
+            vehicles->GoToVehicle(counter);
+            world().LoadScene(hasTutorial ? Norv::TUTORIAL_INDEX : Norv::GAMESCENE_INDEX);
+            CustomAnalytics::eventMessage("Menu_C_" + std::to_string(PrefsManager::GetSelectedLevel()));
+            break;
+        }
+        case 2:
+            if (vehicles) vehicles->PreviousVehicle();
+            UpdateGarageLabels();
+            break;
+        case 3:
+            if (vehicles) vehicles->NextVehicle();
+            UpdateGarageLabels();
+            break;
+        default:
+            engine::Log::Info("Invalid argument in Play Screen Dialogue");
+    }
+}
+
+int MainMenuScript::GetUpdatedVehiclePrice(int originalPrice) {
+    const float multiple = engine::Prefs::GetFloat("PriceMultiple");
+    if (!(multiple > 0.0f)) return originalPrice;
+    return static_cast<int>(std::floor(static_cast<double>(multiple) * originalPrice));
+}
+
+void MainMenuScript::buyVehicle() {
+    VehicleDatabase* vehicles = database.Get();
+    const VehicleProps* vehicle = vehicles ? vehicles->Current() : nullptr;
+    // Only an unowned vehicle is for sale: buying one twice would take the price twice.
+    if (!vehicle || PrefsManager::GetUnlockedVehicle(vehicles->counter)) return;
+    const int price = GetUpdatedVehiclePrice(vehicle->PriceOfVeh);
+    if (PrefsManager::GetCash() < price) {
+        ShowMessage(lessCashMessage);
+        Invoke("disappearMessage", kLessCashMessageTime);
+        return;
+    }
+    PrefsManager::SetUnlockedVehicle(vehicles->counter);
+    PrefsManager::IncreaseCash(-price);
+    UpdateGarageLabels();
+}
+
+void MainMenuScript::UpdateGarageLabels() {
+    const VehicleDatabase* vehicles = database.Get();
+    const VehicleProps* vehicle = vehicles ? vehicles->Current() : nullptr;
+    if (!vehicle) return;
+    const bool owned = PrefsManager::GetUnlockedVehicle(vehicles->counter);
+    SetText(vehicleNameText, vehicle->NameOfVeh);
+    SetText(vehiclePricePlaceHolder, "Price : " + std::to_string(GetUpdatedVehiclePrice(vehicle->PriceOfVeh)));
+    shownCash_ = -1;
+    ShowCash();
+    SetActive(buyButton, !owned);
+    SetActive(playGarageButton, owned);
+}
+
+void MainMenuScript::ShowCash() {
+    const int cash = PrefsManager::GetCash();
+    if (cash == shownCash_) return;
+    shownCash_ = cash;
+    SetText(cashPlaceHolder, "Cash : " + std::to_string(cash));
+}
+
+void MainMenuScript::ShowMessage(const std::string& message) {
+    engine::GameObject* box = displayMessageText.Get();
+    if (!box) return;
+    box->SetActive(true);
+    if (auto* label = box->GetComponentInChildren<engine::Text>()) label->text = message;
+}
+
+void MainMenuScript::disappearMessage() {
+    SetActive(displayMessageText, false);
+}
+
+void MainMenuScript::CallVideoAds() {
+    if (world().device().reachable) {
+        WexAdCaller::SetAdCall(AdType::Reward, AdLocation::MenuReward, true);
+        // Quiet while the ad plays; the reward's collection turns the sound back up.
+        if (engine::AudioSource* source = clickSource_.Get()) source->volume = 0.0f;
+        if (engine::AudioSource* music = bgMusic.Get()) music->volume = 0.0f;
+        return;
+    }
+    SetActive(NoInternetCanvas, true);
+    Invoke("disableNoInternetPanel", kNoInternetTime);
+}
+
+void MainMenuScript::disableNoInternetPanel() {
+    SetActive(NoInternetCanvas, false);
+}
+
+void MainMenuScript::buttonClick() {
+    engine::AudioSource* source = clickSource_.Get();
+    if (source && click) source->PlayOneShot(click.Get());
+}
+
+void MainMenuScript::switchSoundStatus() {
+    SetSound(!PrefsManager::GetSound());
+}
+
+void MainMenuScript::switchMusicStatus() {
+    SetMusic(!PrefsManager::GetMusic());
+}
+
+void MainMenuScript::SetSound(bool on) {
+    PrefsManager::SetSound(on);
+    SetActive(soundOn, on);
+    SetActive(soundOff, !on);
+    engine::AudioListener::SetVolume(on ? 1.0f : 0.0f);
+}
+
+void MainMenuScript::SetMusic(bool on) {
+    PrefsManager::SetMusic(on);
+    SetActive(musicOn, on);
+    SetActive(musicOff, !on);
+    if (engine::AudioSource* music = bgMusic.Get()) {
+        if (on)
+            music->Play();
+        else
+            music->Stop();
+    }
+}
+
+void MainMenuScript::selectLevel(int clickedLevel) {
+    PrefsManager::SetStationManagerMode(false);
+    selectedLevel = clickedLevel;
+    // A tutorial belongs to the level it was chosen for, not to the next choice.
+    hasTutorial = false;
+}
+
+void MainMenuScript::HasTutorial() {
+    hasTutorial = true;
+}
+
+void MainMenuScript::SelectStationManagerLevel(int buildIndexOfLevel) {
+    PrefsManager::SetSelectedSMLevel(buildIndexOfLevel);
+    PrefsManager::SetStationManagerMode(true);
+    ShowScreen(MainMenuState::LoadingScreen);
+    world().LoadScene(Norv::STATIONMANAGER_INDEX);
+}
+
+}  // namespace trackside

@@ -1,0 +1,74 @@
+#pragma once
+// The mode screen of the menu: one button per mode, locked until the player has progressed far
+// enough (with a text saying what to complete), and the panel with the chosen mode's level
+// buttons. It checks the locks again on every raise of its channel (remote thresholds
+// arriving). The button of the chosen level and of the last open mode pulse.
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/TypeInfo.h"
+#include "game/core/GameEventListenerMB.h"
+#include "game/flow/ModeType.h"
+
+namespace trackside {
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+class IntValue;
+class LevelButton;
+class MainMenuScript;
+
+// One mode button of the mode screen.
+struct ModeOpt {
+    TRACKSIDE_RECORD(ModeOpt)
+  public:
+    engine::Ptr<engine::Button> ModeButton;
+    engine::Ptr<engine::GameObject> modeLevelsObjects;
+    engine::Ptr<engine::GameObject> modeLockObject;
+    int firstLevelOfMode = 0;
+    // The mode opens once this level index is unlocked.
+    engine::Ptr<IntValue> levelUnlockValue;
+    // Opening the mode unlocks all of its levels, not only the first.
+    bool unlockAllAtOnce = false;
+    ModeType modeType = ModeType::Career;
+    engine::Ptr<engine::Text> lockText;
+};
+
+class ModeSelection final : public GameEventListenerMB {
+    TRACKSIDE_REFLECTED(ModeSelection)
+  public:
+    static constexpr float kPulseTime = 1.0f;
+    static constexpr float kPulseSmallest = 0.75f;
+
+    void Start() override;
+    void OnEventRaised() override;
+
+    // Whether mode button `modeNo` is open; opening it unlocks its levels and stores the mode.
+    bool ModeUnlocked(int modeNo);
+    // Opens the level panel for a mode; -1 is the portrait parking entry.
+    void ModeButtonClick(int ModeIndex);
+    void PlayButtonFunction();
+    void BackButtonFunction();
+
+    engine::Ptr<MainMenuScript> _menuScript;
+    std::vector<ModeOpt> ModesButtons;
+    // Indexed by level index.
+    std::vector<engine::Ptr<LevelButton>> levelButtons;
+    engine::Ptr<engine::Text> ModeSelectionHeader;
+    engine::Ptr<engine::GameObject> CampaignModePanel;
+
+  private:
+    void CheckStatusOfModes();
+    void UpdateTextOfButtons();
+    void UnlockLevelsOf(size_t mode);
+    int ThresholdOf(size_t mode) const;
+    static void Pulse(engine::GameObject& object);
+
+    engine::Ptr<engine::GameObject> selectedMode;
+    engine::Ptr<engine::GameObject> selectedLevel;
+};
+
+}  // namespace trackside

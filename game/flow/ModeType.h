@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/EnumNames.h"
+
+namespace trackside {
+
+// The groups of career levels; a value's name is what the player reads.
+enum class ModeType { EasyParking = 0, Career, HardParking, InfiniteDrive, FreeRoam, Multiplayer };
+
+const char* ModeTypeName(ModeType type);
+
+}  // namespace trackside
+
+TRACKSIDE_ENUM(trackside::ModeType, "EasyParking", "Career", "HardParking", "InfiniteDrive", "FreeRoam",
+               "Multiplayer")
