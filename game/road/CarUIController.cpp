@@ -6,7 +6,9 @@
 #include "engine/Reflect.h"
 #include "engine/World.h"
 #include "engine/ui/Text.h"
+#include "engine/Log.h"
 #include "game/road/LightController.h"
+#include "game/road/ShiftToCar.h"
 #include "vehicle/CarController.h"
 #include "vehicle/PlayerVehicle.h"
 
@@ -15,7 +17,6 @@ namespace trackside {
 using C = CarUIController;
 TRACKSIDE_TYPE(CarUIController, engine::Behaviour) {
     t.Field("speedText", &C::speedText);
-    t.Field("onBackToTrain", &C::onBackToTrain);
     t.Method("PressThrottle", &C::PressThrottle);
     t.Method("ReleaseThrottle", &C::ReleaseThrottle);
     t.Method("PressBrake", &C::PressBrake);
@@ -104,7 +105,14 @@ void CarUIController::Horn() {
 }
 
 void CarUIController::BackToTrain() {
-    if (Car()) onBackToTrain.Invoke();
+    vehicle::CarController* car = Car();
+    if (!car) return;
+    if (ShiftToCar* shift = car->gameObject().GetComponent<ShiftToCar>()) {
+        shift->CompleteTask(nullptr);
+        return;
+    }
+    engine::Log::Info("CarUIController: the player vehicle " + car->GetName() +
+                      " has no ShiftToCar; it cannot hand the controls back");
 }
 
 }  // namespace trackside

@@ -1,10 +1,10 @@
 #pragma once
 // The car's control canvas: held pedals, steering buttons and hand brake, the forward/reverse
 // and manual gear buttons, lights, indicators and horn of the car's LightController, the speed
-// read-out and the way back to the train. Every control acts on the vehicle kit's player
+// read-out and the way back to the train (which ends the vehicle's job through its ShiftToCar
+// wherever it stands). Every control acts on the vehicle kit's player
 // vehicle, whichever it is, and nothing while there is none. Presses are counted per control,
 // so a finger and a key holding the same pedal release it only when both let go.
-#include "engine/Callbacks.h"
 #include "engine/Component.h"
 
 namespace trackside {
@@ -46,8 +46,6 @@ class CarUIController final : public engine::Behaviour {
     void BackToTrain();
 
     engine::Ptr<engine::Text> speedText;
-    // The scene's hand-back: the car's job ends and the train takes the controls again.
-    engine::CallbackList onBackToTrain;
 
   private:
     static void Release(int& holds) {
