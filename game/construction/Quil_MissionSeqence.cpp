@@ -7,12 +7,14 @@
 #include "game/construction/Quil_Controller.h"
 #include "game/construction/Quil_DropPoint.h"
 #include "game/construction/Quil_Pickable.h"
+#include "game/road/ShiftToCar.h"
 
 namespace trackside {
 
 TRACKSIDE_TYPE(Quil_MissionSeqence, engine::Behaviour) {
     using M = Quil_MissionSeqence;
     t.Field("quil_Controller", &M::quil_Controller);
+    t.Field("csCar", &M::csCar);
     t.Field("allObjectives", &M::allObjectives);
     t.Field("toDoOnCompleteSequence", &M::toDoOnCompleteSequence);
     t.Method("InitiateSeqDelayed", &M::InitiateSeqDelayed);
@@ -41,6 +43,7 @@ void Quil_MissionSeqence::InitiateSeq() {
     if (!IsComplete()) return;
     CloseAll();
     GoToStep(0);
+    if (ShiftToCar* car = csCar.Get()) car->Initiate();
 }
 
 void Quil_MissionSeqence::CloseAll() {

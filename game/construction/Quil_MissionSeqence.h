@@ -12,17 +12,21 @@
 namespace trackside {
 
 class Quil_Controller;
+class ShiftToCar;
 
 class Quil_MissionSeqence final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(Quil_MissionSeqence)
   public:
     // InitiateSeq after timeDelay seconds of game time.
     void InitiateSeqDelayed(float timeDelay);
-    // Hides every load and drop point, then starts at the first objective.
+    // Hides every load and drop point, starts at the first objective, then hands driving to
+    // the machine when it drives.
     void InitiateSeq();
     void GoToStep(int numb);
 
     engine::Ptr<Quil_Controller> quil_Controller;
+    // The machine's driving hand-over; empty for a machine that does not drive.
+    engine::Ptr<ShiftToCar> csCar;
     std::vector<SingleObjective> allObjectives;
     engine::CallbackList toDoOnCompleteSequence;
 

@@ -6,12 +6,14 @@
 #include "game/construction/OneTimeReaction.h"
 #include "game/construction/Quil_Controller.h"
 #include "game/construction/SegmentedPickup.h"
+#include "game/road/ShiftToCar.h"
 
 namespace trackside {
 
 TRACKSIDE_TYPE(Quil_SegmentedMissionSequence, engine::Behaviour) {
     using M = Quil_SegmentedMissionSequence;
     t.Field("quil_Controller", &M::quil_Controller);
+    t.Field("csCar", &M::csCar);
     t.Field("excavatorObjPick", &M::excavatorObjPick);
     t.Field("excavatorObjDrop", &M::excavatorObjDrop);
     t.Field("toDoOnCompleteSequence", &M::toDoOnCompleteSequence);
@@ -40,6 +42,7 @@ void Quil_SegmentedMissionSequence::InitiateSeq() {
     excavatorObjDrop->SetupController(quil_Controller.Get());
     excavatorObjPick->SetupController(quil_Controller.Get());
     GoToStep(0);
+    if (ShiftToCar* car = csCar.Get()) car->Initiate();
 }
 
 void Quil_SegmentedMissionSequence::GoToStep(int numb) {

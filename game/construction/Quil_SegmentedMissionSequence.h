@@ -9,17 +9,21 @@
 namespace trackside {
 
 class Quil_Controller;
+class ShiftToCar;
 class SegmentedPickup;
 
 class Quil_SegmentedMissionSequence final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(Quil_SegmentedMissionSequence)
   public:
     void InitiateSeqDelayed(float timeDelay);
-    // Hands the machine to both zones and starts at the first scoop.
+    // Hands the machine to both zones, starts at the first scoop, then hands driving to the
+    // machine when it drives.
     void InitiateSeq();
     void GoToStep(int numb);
 
     engine::Ptr<Quil_Controller> quil_Controller;
+    // The machine's driving hand-over; empty for a machine that does not drive.
+    engine::Ptr<ShiftToCar> csCar;
     engine::Ptr<SegmentedPickup> excavatorObjPick;
     engine::Ptr<SegmentedPickup> excavatorObjDrop;
     engine::CallbackList toDoOnCompleteSequence;

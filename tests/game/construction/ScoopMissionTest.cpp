@@ -7,9 +7,13 @@
 #include "engine/Reflect.h"
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/construction/Quil_Controller.h"
 #include "game/construction/Quil_SegmentedMissionSequence.h"
 #include "game/construction/SegmentedPickup.h"
+#include "game/road/ShiftToCar.h"
+#include "vehicle/CarController.h"
+#include "vehicle/PlayerVehicle.h"
 
 namespace trackside::test {
 
@@ -36,13 +40,17 @@ class ScoopMissionTest : public ::testing::Test {
         engine::Log::SetEcho(false);
         bucket = &Trigger("Bucket", kAway);
         bucket->SetTag("bucket");
-        machine = &world.CreateObject("Machine").AddComponent<BucketController>();
+        engine::GameObject& digger = world.CreateObject("Digger");
+        digger.AddComponent<engine::Rigidbody>();
+        digger.AddComponent<vehicle::CarController>();
+        machine = &digger.AddComponent<BucketController>();
         dig = &Zone("Dig", SegmentedPickup::Type::Pickup, kDig, 3);
         dump = &Zone("Dump", SegmentedPickup::Type::Drop, kDump, 3);
         mission = &world.CreateObject("Mission").AddComponent<Quil_SegmentedMissionSequence>();
         mission->quil_Controller = machine;
         mission->excavatorObjPick = dig;
         mission->excavatorObjDrop = dump;
+        mission->csCar = &digger.AddComponent<ShiftToCar>();
         mission->toDoOnCompleteSequence.AddListener([this] { ++completions; });
         Frames(2);
     }
@@ -103,6 +111,9 @@ TEST_F(ScoopMissionTest, ThreeScoopsDugAndDumpedCompleteTheJobOnceAtTheThirdDump
     Frames(1);
     EXPECT_TRUE(machine->isInitiated);
     EXPECT_EQ(machine->toPickup.Get(), &dig->gameObject());
+    EXPECT_EQ(world.Service<vehicle::PlayerVehicle>().Active(),
+              machine->gameObject().GetComponent<vehicle::CarController>())
+        << "the digger is driven from now on";
 
     Scoop(kDump);  // an empty bucket dumps nothing
     EXPECT_FLOAT_EQ(Height(*dump), 1.0f);
