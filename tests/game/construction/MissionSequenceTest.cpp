@@ -70,6 +70,29 @@ TEST_F(MissionSequenceTest, LoadsAndDropPointsAppearInTurnAndTheLastDropEndsTheJ
         << "the guide line goes after the job";
 }
 
+TEST_F(MissionSequenceTest, TheGuideLineKeepsItsEndAndOutlivesAQuickRestart) {
+    auto& arrow = Get<LineRendererArrow>("arrow");
+    auto& line = Get<engine::LineRenderer>("arrow");
+    const glm::vec3 target = Obj("load1").transform().position();
+    arrow.StartPointLine(&Obj("load1").transform());
+    Obj("load1").transform().SetPosition(target + glm::vec3(5, 0, 0));
+    Frames(60);  // past the hide that the line schedules for itself at the start
+    EXPECT_TRUE(line.enabled());
+    EXPECT_EQ(line.positions.at(0), Obj("hook").transform().position());
+    EXPECT_EQ(LineEnd(), target) << "the end stays where the target was";
+
+    arrow.StopPointLine();
+    Frames(5);
+    arrow.StartPointLine(&Obj("drop1").transform());
+    Frames(20);
+    EXPECT_TRUE(line.enabled()) << "started again within 0.2 s";
+    EXPECT_EQ(LineEnd(), Obj("drop1").transform().position());
+
+    arrow.StopPointLine();
+    Frames(11);
+    EXPECT_FALSE(line.enabled());
+}
+
 TEST_F(MissionSequenceTest, ADelayedStartWaitsOnGameTime) {
     auto& mission = Get<Quil_MissionSeqence>("mission");
     world.SetTimeScale(0.0f);
