@@ -1,6 +1,7 @@
 #include "game/construction/MachineKeyboardControls.h"
 
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/Reflect.h"
 #include "engine/World.h"
 #include "game/construction/MobileInputController.h"
@@ -20,6 +21,15 @@ float Held(const engine::Input& in, const std::vector<std::string>& keys) {
     return 0.0f;
 }
 }  // namespace
+
+void MachineKeyboardControls::Start() {
+    bool sticks = true;
+    for (const JoystickKeys& keys : joysticks) sticks = sticks && keys.joystick;
+    if (!controller || !sticks)
+        engine::Log::Warning(
+            "MachineKeyboardControls on " + GetName() +
+            " needs its machine and a joystick for every set of keys; those keys do nothing");
+}
 
 void MachineKeyboardControls::Update() {
     const Quil_Controller* machine = controller.Get();

@@ -16,6 +16,7 @@ class Quil_Controller;
 class MachineKeyboardControls final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(MachineKeyboardControls)
   public:
+    void Start() override;
     void Update() override;
 
     engine::Ptr<Quil_Controller> controller;

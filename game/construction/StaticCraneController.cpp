@@ -64,8 +64,10 @@ void StaticCraneController::Start() {
 
 void StaticCraneController::Inititate() {
     Quil_Controller::Inititate();
+    StaticCraneRef* crane = Crane();
+    if (!crane) return;
     StartMachine();
-    if (StaticCraneRef* crane = Crane()) crane->toUseCamera->SetPriority(kOperatorPriority);
+    crane->toUseCamera->SetPriority(kOperatorPriority);
 }
 
 void StaticCraneController::ChangeObjective(engine::Transform* nextPoint) {
