@@ -157,6 +157,17 @@ TEST_F(StaticCraneTest, TheCanvasFollowsTheSessionUntilTheJobEnds) {
     EXPECT_FALSE(canvas.enabled()) << "the job's end drops the listeners";
 }
 
+// The channels are assets that outlive the scene; a crane unloaded in the middle of its job
+// must leave their lists.
+TEST_F(StaticCraneTest, ACraneDestroyedInTheMiddleOfItsJobLeavesTheChannels) {
+    Crane().Inititate();
+    world.DestroyImmediate(&Obj("controller"));
+    for (const char* channel : {"CranePause", "CraneResume", "CraneLevelClear", "CraneLevelFail"}) {
+        EXPECT_TRUE(world.Assets().Find<GameEvent>(channel)->m_eventListeners.empty()) << channel;
+        Raise(channel);
+    }
+}
+
 TEST_F(StaticCraneTest, ACraneWithoutItsModelStaysStillWithOneLine) {
     engine::LogCapture log;
     Crane().craneRef = nullptr;
