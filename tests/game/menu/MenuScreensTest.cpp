@@ -142,5 +142,23 @@ TEST_F(MenuScreensTest, LockTextsAreRedoneWhenTheThresholdsChannelIsRaised) {
     EXPECT_FALSE(Get<engine::Button>("modeButton1").interactable);
 }
 
+// The chosen level's button and the last open mode's button breathe between 0.75 and full size.
+TEST_F(MenuScreensTest, TheChosenLevelAndTheLastOpenModePulse) {
+    engine::Prefs::SetInt("SelectedLevel", 1);
+    engine::Prefs::SetInt("Level_1_Unlocked", 1);
+    Load();
+    menu->playScreenOptions(4);
+    world.Frame(kFrame);
+    auto scale = [&](const char* id) { return world.FindById(id)->transform().localScale().x; };
+    EXPECT_NEAR(scale("levelButton1"), 0.75f, 0.01f);
+    EXPECT_NEAR(scale("modeButton0"), 0.75f, 0.01f);
+    for (int i = 0; i < 60; ++i) world.Frame(kFrame);
+    EXPECT_NEAR(scale("levelButton1"), 1.0f, 0.01f);
+    for (int i = 0; i < 30; ++i) world.Frame(kFrame);
+    EXPECT_NEAR(scale("levelButton1"), 0.875f, 0.02f);  // halfway back, eased in and out
+    EXPECT_EQ(scale("levelButton0"), 1.0f);
+    EXPECT_EQ(scale("modeButton1"), 1.0f);
+}
+
 }  // namespace
 }  // namespace trackside::test
