@@ -343,7 +343,7 @@ void AdsCallerManager::ShowIntAd() {
     }
     // Nothing loaded: floors whose load failed try again, or they would never come back.
     for (int i = 0; i < 3; ++i)
-        if (!*floors[i] || Spent(**floors[i])) RequestInterstitial(*units[i]);
+        if (*floors[i] && Spent(**floors[i])) RequestInterstitial(*units[i]);
 }
 
 void AdsCallerManager::RequestRewarded() {

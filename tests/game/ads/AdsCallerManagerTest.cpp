@@ -166,6 +166,26 @@ TEST_F(AdsCallerManagerTest, TheFirstLoadedFloorShowsAndItAndTheFloorsAboveLoadA
     EXPECT_EQ(log.Count("HandleInterstitialLoaded event received"), 2);  // high and medium, not low
 }
 
+TEST_F(AdsCallerManagerTest, WithSampleUnitsEveryInterstitialSharesTheHighFloorAndShowsStillLetItReload) {
+    world.settings().Set("ads.sampleUnit.interstitial", "sample-interstitial");
+    world.device().memoryMB = 2048;
+    auto& object = world.CreateObject("Ads");
+    object.SetActive(false);
+    ads = &object.AddComponent<AdsCallerManager>();
+    ads->useTestIDs = true;
+    object.SetActive(true);
+    Frames(8);
+    EXPECT_EQ(ads->AdUnitIntLowFloor, "sample-interstitial");
+    EXPECT_EQ(log.Count("HandleInterstitialLoaded event received"), 1);  // the last of three requests
+    ads->PauseAdCall();
+    Escape();
+    for (int i = 0; i < 3; ++i) {
+        Raise("PauseAdCallDB");  // nothing loaded: asking again must not restart the load
+        Frames(1);
+    }
+    EXPECT_EQ(log.Count("HandleInterstitialLoaded event received"), 2);
+}
+
 TEST_F(AdsCallerManagerTest, WithoutFillEveryLoadLogsItsFailureAndTheNextShowTriesAgain) {
     world.settings().Set("ads.fillRate", 0.0);
     Start(2048);
