@@ -7,7 +7,9 @@ namespace trackside::adsdk {
 Ad::Ad(AdNetwork& network, AdFormat format, std::string unitId)
     : network_(network), format_(format), unitId_(std::move(unitId)) {}
 
-Ad::~Ad() { CancelLoad(); }
+Ad::~Ad() {
+    CancelLoad();
+}
 
 void Ad::LoadAd(const AdRequest& request) {
     CancelLoad();

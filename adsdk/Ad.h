@@ -15,7 +15,7 @@ class AdNetwork;
 enum class AdState { Idle, Loading, Loaded, Failed, Shown };
 
 class Ad {
-public:
+  public:
     Ad(AdNetwork& network, AdFormat format, std::string unitId);
     virtual ~Ad();
     Ad(const Ad&) = delete;
@@ -33,7 +33,7 @@ public:
     // Called by the network when the load completes: the advert, or nullptr with the error.
     void LoadFinished(const Advert* advert, const AdError& error);
 
-protected:
+  protected:
     AdNetwork& network() { return network_; }
     const Advert& advert() const { return *advert_; }
     // A filled load has just landed (on the main thread, before the loaded callback).
@@ -42,7 +42,7 @@ protected:
     std::shared_ptr<AdEvents> SharedEvents() const { return events_; }
     void CancelLoad();
 
-private:
+  private:
     AdNetwork& network_;
     AdFormat format_;
     std::string unitId_;

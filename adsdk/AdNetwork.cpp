@@ -37,7 +37,8 @@ std::optional<glm::vec4> ParseHexColour(std::string_view hex) {
     unsigned value = 0;
     const auto [end, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
     if (ec != std::errc() || end != hex.data() + hex.size()) return std::nullopt;
-    return glm::vec4(((value >> 16) & 0xFF) / 255.0f, ((value >> 8) & 0xFF) / 255.0f, (value & 0xFF) / 255.0f, 1.0f);
+    return glm::vec4(((value >> 16) & 0xFF) / 255.0f, ((value >> 8) & 0xFF) / 255.0f,
+                     (value & 0xFF) / 255.0f, 1.0f);
 }
 
 }  // namespace
@@ -60,7 +61,9 @@ AdNetwork::~AdNetwork() {
     callbackThread_.reset();
 }
 
-double AdNetwork::Now() const { return world_.time().frameStartRealTime; }
+double AdNetwork::Now() const {
+    return world_.time().frameStartRealTime;
+}
 
 void AdNetwork::Initialize(std::function<void()> onComplete) {
     if (initDue_ || initialized_) return;
@@ -79,8 +82,10 @@ int AdNetwork::RequestLoad(AdFormat format, const AdRequest& request, Ad& ad) {
     load.due = Now() + settings_.Latency(format);
     load.format = format;
     load.ad = &ad;
-    if (auto it = request.extras.find("color_bg"); it != request.extras.end()) load.colour = ParseHexColour(it->second);
-    for (const std::string& keyword : request.keywords) load.caption += (load.caption.empty() ? "" : ", ") + keyword;
+    if (auto it = request.extras.find("color_bg"); it != request.extras.end())
+        load.colour = ParseHexColour(it->second);
+    for (const std::string& keyword : request.keywords)
+        load.caption += (load.caption.empty() ? "" : ", ") + keyword;
     loads_.push_back(std::move(load));
     return loads_.back().handle;
 }
@@ -89,7 +94,9 @@ void AdNetwork::CancelLoad(int handle) {
     std::erase_if(loads_, [handle](const PendingLoad& l) { return l.handle == handle; });
 }
 
-void AdNetwork::Deliver(const std::function<void()>& callback) { callbackThread_->Deliver(callback); }
+void AdNetwork::Deliver(const std::function<void()>& callback) {
+    callbackThread_->Deliver(callback);
+}
 
 void AdNetwork::ServicePhase() {
     RunCarriedOver();
@@ -118,7 +125,8 @@ void AdNetwork::CompleteDueLoads(double now) {
         // The earliest due load first; equal times in request order.
         auto next = loads_.end();
         for (auto it = loads_.begin(); it != loads_.end(); ++it)
-            if (now + kDueTolerance >= it->due && (next == loads_.end() || it->due < next->due)) next = it;
+            if (now + kDueTolerance >= it->due && (next == loads_.end() || it->due < next->due))
+                next = it;
         if (next == loads_.end()) return;
         PendingLoad load = std::move(*next);
         loads_.erase(next);

@@ -7,13 +7,12 @@
 // runs in the service phase of the next frame. The shown adverts are the overlay's.
 #include <cstdint>
 #include <functional>
+#include <glm/vec4.hpp>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
 #include <vector>
-
-#include <glm/vec4.hpp>
 
 #include "adsdk/AdSettings.h"
 #include "adsdk/AdTypes.h"
@@ -29,7 +28,7 @@ class AdOverlay;
 class CallbackThread;
 
 class AdNetwork {
-public:
+  public:
     explicit AdNetwork(engine::World& world);
     ~AdNetwork();
     AdNetwork(const AdNetwork&) = delete;
@@ -53,7 +52,7 @@ public:
     void Deliver(const std::function<void()>& callback);
     AdOverlay& overlay() { return *overlay_; }
 
-private:
+  private:
     struct PendingLoad {
         int handle = 0;
         double due = 0.0;

@@ -22,9 +22,9 @@ constexpr double kTimeTolerance = 1e-6;
 const glm::vec4 kWhite{1.0f};
 const glm::vec4 kMarkerColour{0.98f, 0.80f, 0.15f, 1.0f};
 
-engine::GameObject& UiObject(engine::World& world, const char* name, engine::Transform& parent, glm::vec2 anchorMin,
-                             glm::vec2 anchorMax, glm::vec2 size, glm::vec2 pivot = {0.5f, 0.5f},
-                             glm::vec2 position = {0.0f, 0.0f}) {
+engine::GameObject& UiObject(engine::World& world, const char* name, engine::Transform& parent,
+                             glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 size,
+                             glm::vec2 pivot = {0.5f, 0.5f}, glm::vec2 position = {0.0f, 0.0f}) {
     engine::GameObject& o = world.CreateObject(name, &parent);
     auto& r = o.AddComponent<engine::RectTransform>();
     r.SetAnchors(anchorMin, anchorMax);
@@ -50,23 +50,29 @@ engine::Text& Label(engine::GameObject& o, const char* text, int fontSize, glm::
 
 // The yellow "Ad" tag every advert carries in its top-left corner.
 void Marker(engine::World& world, engine::Transform& parent) {
-    auto& marker = UiObject(world, "Marker", parent, {0.0f, 1.0f}, {0.0f, 1.0f}, {36.0f, 22.0f}, {0.0f, 1.0f});
+    auto& marker =
+        UiObject(world, "Marker", parent, {0.0f, 1.0f}, {0.0f, 1.0f}, {36.0f, 22.0f}, {0.0f, 1.0f});
     marker.AddComponent<engine::Image>().color = kMarkerColour;
     Label(Stretched(world, "Label", marker.transform()), "Ad", 14, {0.0f, 0.0f, 0.0f, 1.0f});
 }
 
 glm::vec2 BannerSize(AdSize size, glm::ivec2 screen) {
     switch (size) {
-        case AdSize::Adaptive: return {0.0f, std::max(50.0f, std::round(screen.y * 0.08f))};
-        case AdSize::Smart: return {0.0f, screen.y > 720 ? 90.0f : 50.0f};
-        case AdSize::MediumRectangle: return {300.0f, 250.0f};
+        case AdSize::Adaptive:
+            return {0.0f, std::max(50.0f, std::round(screen.y * 0.08f))};
+        case AdSize::Smart:
+            return {0.0f, screen.y > 720 ? 90.0f : 50.0f};
+        case AdSize::MediumRectangle:
+            return {300.0f, 250.0f};
     }
     return {0.0f, 50.0f};
 }
 
 }  // namespace
 
-AdOverlay::AdOverlay(AdNetwork& network) : network_(network) { banners_.reserve(8); }
+AdOverlay::AdOverlay(AdNetwork& network) : network_(network) {
+    banners_.reserve(8);
+}
 
 AdOverlay::~AdOverlay() = default;
 
@@ -127,8 +133,9 @@ engine::GameObject& AdOverlay::BuildStrip(const Banner& banner) {
     const glm::vec2 anchorMin{fullWidth ? 0.0f : x, y};
     const glm::vec2 anchorMax{fullWidth ? 1.0f : x, y};
     EnsureRoot();
-    engine::GameObject& strip = UiObject(world, engine::EnumNames<AdSize>::Names()[static_cast<size_t>(banner.size)].data(),
-                                         bannersRoot_->transform(), anchorMin, anchorMax, size, {x, y});
+    engine::GameObject& strip =
+        UiObject(world, engine::EnumNames<AdSize>::Names()[static_cast<size_t>(banner.size)].data(),
+                 bannersRoot_->transform(), anchorMin, anchorMax, size, {x, y});
     strip.AddComponent<engine::Image>();
     const int id = banner.id;
     strip.AddComponent<engine::Button>().onClick.AddListener([this, id] { OpenBannerPage(id); });
@@ -151,7 +158,8 @@ void AdOverlay::SyncBanner(Banner& banner) {
     if (!strip) return;
     if (banner.changed) {
         strip->GetComponent<engine::Image>()->color = banner.advert.colour;
-        strip->transform().Find("Advertiser")->gameObject().GetComponent<engine::Text>()->text = banner.advert.advertiser;
+        strip->transform().Find("Advertiser")->gameObject().GetComponent<engine::Text>()->text =
+            banner.advert.advertiser;
         banner.changed = false;
     }
     if (strip->activeSelf() != show) strip->SetActive(show);
@@ -163,20 +171,22 @@ void AdOverlay::BuildFullscreen() {
     root.AddComponent<engine::Image>().color = {0.0f, 0.0f, 0.0f, 0.85f};  // takes every pointer
     screen_.root = &root;
 
-    auto& panel = UiObject(world, "Panel", root.transform(), {0.15f, 0.15f}, {0.85f, 0.85f}, {0.0f, 0.0f});
+    auto& panel =
+        UiObject(world, "Panel", root.transform(), {0.15f, 0.15f}, {0.85f, 0.85f}, {0.0f, 0.0f});
     screen_.panel = &panel.AddComponent<engine::Image>();
     screen_.advertiser = &Label(Stretched(world, "Advertiser", panel.transform()), "", 56, kWhite);
-    auto& caption = UiObject(world, "Caption", panel.transform(), {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 60.0f}, {0.5f, 0.0f});
+    auto& caption = UiObject(world, "Caption", panel.transform(), {0.0f, 0.0f}, {1.0f, 0.0f},
+                             {0.0f, 60.0f}, {0.5f, 0.0f});
     screen_.caption = &Label(caption, "", 24, kWhite);
     Marker(world, panel.transform());
 
-    auto& countdown =
-        UiObject(world, "Countdown", root.transform(), {1.0f, 1.0f}, {1.0f, 1.0f}, {240.0f, 60.0f}, {1.0f, 1.0f}, {-24.0f, -24.0f});
+    auto& countdown = UiObject(world, "Countdown", root.transform(), {1.0f, 1.0f}, {1.0f, 1.0f},
+                               {240.0f, 60.0f}, {1.0f, 1.0f}, {-24.0f, -24.0f});
     screen_.countdownText = &Label(countdown, "", 28, kWhite);
     screen_.countdown = &countdown;
 
-    auto& close =
-        UiObject(world, "Close", root.transform(), {1.0f, 1.0f}, {1.0f, 1.0f}, {96.0f, 96.0f}, {1.0f, 1.0f}, {-24.0f, -24.0f});
+    auto& close = UiObject(world, "Close", root.transform(), {1.0f, 1.0f}, {1.0f, 1.0f},
+                           {96.0f, 96.0f}, {1.0f, 1.0f}, {-24.0f, -24.0f});
     close.AddComponent<engine::Image>().color = {0.15f, 0.15f, 0.15f, 0.9f};
     close.AddComponent<engine::Button>().onClick.AddListener([this] { Close(); });
     Label(Stretched(world, "Label", close.transform()), "X", 40, kWhite);
@@ -184,7 +194,8 @@ void AdOverlay::BuildFullscreen() {
     root.SetActive(false);
 }
 
-bool AdOverlay::ShowFullscreen(const Advert& advert, std::shared_ptr<AdEvents> events, bool rewarded) {
+bool AdOverlay::ShowFullscreen(const Advert& advert, std::shared_ptr<AdEvents> events,
+                               bool rewarded) {
     if (shownEvents_ || !events) return false;
     EnsureRoot();
     screen_.panel->color = advert.colour;
@@ -196,7 +207,9 @@ bool AdOverlay::ShowFullscreen(const Advert& advert, std::shared_ptr<AdEvents> e
     shownSeconds_ = -1;
     screen_.countdown->SetActive(rewarded);
     screen_.close->SetActive(!rewarded);
-    if (rewarded) ShowCountdown(static_cast<int>(std::ceil(network_.settings().rewardedCountdown - kTimeTolerance)));
+    if (rewarded)
+        ShowCountdown(
+            static_cast<int>(std::ceil(network_.settings().rewardedCountdown - kTimeTolerance)));
     screen_.root->SetActive(true);
 
     engine::World& world = network_.world();
@@ -221,7 +234,8 @@ void AdOverlay::ShowCountdown(int seconds) {
     shownSeconds_ = seconds;
     char digits[12];
     const auto end = std::to_chars(digits, digits + sizeof digits, seconds).ptr;
-    std::string& text = screen_.countdownText->text;  // short enough to stay in place: no allocation
+    std::string& text =
+        screen_.countdownText->text;  // short enough to stay in place: no allocation
     text.assign("Reward in ");
     text.append(digits, end);
 }
@@ -238,7 +252,8 @@ void AdOverlay::Tick() {
     }
     engine::World& world = network_.world();
     if (rewarded_ && !rewardPaid_) {
-        const double remaining = network_.settings().rewardedCountdown - (world.time().frameStartRealTime - shownAt_);
+        const double remaining =
+            network_.settings().rewardedCountdown - (world.time().frameStartRealTime - shownAt_);
         if (remaining > kTimeTolerance) {
             ShowCountdown(static_cast<int>(std::ceil(remaining - kTimeTolerance)));
             return;

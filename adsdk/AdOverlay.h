@@ -4,10 +4,9 @@
 // button (Escape closes it too while the button shows). A rewarded advert counts down on real
 // time before its close button appears and its reward is paid. While a full-screen advert
 // shows, game time stands still; closing it gives back the time scale it found.
+#include <glm/vec2.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "adsdk/AdTypes.h"
 #include "adsdk/Advert.h"
@@ -25,7 +24,7 @@ namespace trackside::adsdk {
 class AdNetwork;
 
 class AdOverlay {
-public:
+  public:
     static constexpr int kSortingOrder = 32000;
 
     explicit AdOverlay(AdNetwork& network);
@@ -48,7 +47,7 @@ public:
     // Once a frame (service phase): banner strips, the countdown, the back key.
     void Tick();
 
-private:
+  private:
     struct Banner {
         int id = 0;
         AdSize size = AdSize::Adaptive;

@@ -12,23 +12,29 @@ namespace {
 
 void OutOfRange(const char* key, double value, const char* range) {
     std::ostringstream text;
-    text << "settings.json: \"" << key << "\" is " << value << ", not " << range << "; using the default";
+    text << "settings.json: \"" << key << "\" is " << value << ", not " << range
+         << "; using the default";
     engine::Log::Error(text.str());
 }
 
 void ReadSeconds(const engine::Settings& settings, const char* key, double& out) {
     const double v = settings.GetNumber(key, out);
-    if (std::isfinite(v) && v >= 0.0) out = v;
-    else OutOfRange(key, v, "a time of 0 seconds or more");
+    if (std::isfinite(v) && v >= 0.0)
+        out = v;
+    else
+        OutOfRange(key, v, "a time of 0 seconds or more");
 }
 
 }  // namespace
 
 double AdSettings::Latency(AdFormat format) const {
     switch (format) {
-        case AdFormat::Banner: return bannerLatency;
-        case AdFormat::Interstitial: return interstitialLatency;
-        case AdFormat::Rewarded: return rewardedLatency;
+        case AdFormat::Banner:
+            return bannerLatency;
+        case AdFormat::Interstitial:
+            return interstitialLatency;
+        case AdFormat::Rewarded:
+            return rewardedLatency;
     }
     return 0.0;
 }
@@ -41,15 +47,21 @@ AdSettings AdSettings::Read(const engine::Settings& settings) {
     ReadSeconds(settings, "ads.latency.rewarded", s.rewardedLatency);
     ReadSeconds(settings, "ads.rewardedCountdown", s.rewardedCountdown);
     const double fill = settings.GetNumber("ads.fillRate", s.fillRate);
-    if (fill >= 0.0 && fill <= 1.0) s.fillRate = fill;
-    else OutOfRange("ads.fillRate", fill, "in 0..1");
+    if (fill >= 0.0 && fill <= 1.0)
+        s.fillRate = fill;
+    else
+        OutOfRange("ads.fillRate", fill, "in 0..1");
     const int seed = settings.GetInt("ads.seed", static_cast<int>(s.seed));
-    if (seed >= 0) s.seed = static_cast<uint32_t>(seed);
-    else OutOfRange("ads.seed", seed, "0 or more");
+    if (seed >= 0)
+        s.seed = static_cast<uint32_t>(seed);
+    else
+        OutOfRange("ads.seed", seed, "0 or more");
     s.reward.type = settings.GetString("ads.reward.type", s.reward.type);
     const int amount = settings.GetInt("ads.reward.amount", s.reward.amount);
-    if (amount >= 0) s.reward.amount = amount;
-    else OutOfRange("ads.reward.amount", amount, "0 or more");
+    if (amount >= 0)
+        s.reward.amount = amount;
+    else
+        OutOfRange("ads.reward.amount", amount, "0 or more");
     return s;
 }
 

@@ -2,7 +2,8 @@
 // The simulated ad network: what the game asks of it and what it answers. The network loads
 // banners, interstitials and rewarded ads after a latency, fills them or not by a seeded draw,
 // and reports every happening of an ad on its own callback thread. It never touches game state:
-// game code that must act on a callback carries it over to the main thread (AdNetwork::RunOnMainThread).
+// game code that must act on a callback carries it over to the main thread
+// (AdNetwork::RunOnMainThread).
 #include <functional>
 #include <map>
 #include <string>

@@ -1,8 +1,7 @@
 #pragma once
 // What a filled load brings: the placeholder advert the overlay draws.
-#include <string>
-
 #include <glm/vec4.hpp>
+#include <string>
 
 namespace trackside::adsdk {
 

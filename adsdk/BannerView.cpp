@@ -10,12 +10,20 @@ BannerView::BannerView(AdNetwork& network, std::string unitId, AdSize size, AdPo
     strip_ = network.overlay().AddBanner(size, position, SharedEvents());
 }
 
-BannerView::~BannerView() { network().overlay().RemoveBanner(strip_); }
+BannerView::~BannerView() {
+    network().overlay().RemoveBanner(strip_);
+}
 
-void BannerView::Show() { network().overlay().SetBannerVisible(strip_, true); }
+void BannerView::Show() {
+    network().overlay().SetBannerVisible(strip_, true);
+}
 
-void BannerView::Hide() { network().overlay().SetBannerVisible(strip_, false); }
+void BannerView::Hide() {
+    network().overlay().SetBannerVisible(strip_, false);
+}
 
-void BannerView::Filled() { network().overlay().SetBannerAdvert(strip_, advert()); }
+void BannerView::Filled() {
+    network().overlay().SetBannerAdvert(strip_, advert());
+}
 
 }  // namespace trackside::adsdk

@@ -6,14 +6,14 @@
 namespace trackside::adsdk {
 
 class BannerView final : public Ad {
-public:
+  public:
     BannerView(AdNetwork& network, std::string unitId, AdSize size, AdPosition position);
     ~BannerView() override;
 
     void Show();
     void Hide();
 
-private:
+  private:
     void Filled() override;
 
     int strip_ = 0;  // the overlay's id of the strip

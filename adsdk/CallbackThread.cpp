@@ -22,7 +22,8 @@ void CallbackThread::Deliver(const std::function<void()>& callback) {
     if (!callback) return;
     if (IsCallbackThread()) {
         // Waiting on ourselves would never end.
-        engine::Log::Error("An ad callback asked the network for more; carry it over to the main thread");
+        engine::Log::Error(
+            "An ad callback asked the network for more; carry it over to the main thread");
         return;
     }
     std::unique_lock lock(mutex_);

@@ -11,7 +11,7 @@
 namespace trackside::adsdk {
 
 class CallbackThread {
-public:
+  public:
     CallbackThread();
     ~CallbackThread();
     CallbackThread(const CallbackThread&) = delete;
@@ -23,7 +23,7 @@ public:
 
     bool IsCallbackThread() const { return std::this_thread::get_id() == thread_.get_id(); }
 
-private:
+  private:
     void Run();
 
     std::mutex mutex_;

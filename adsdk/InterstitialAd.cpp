@@ -9,7 +9,8 @@ InterstitialAd::InterstitialAd(AdNetwork& network, std::string unitId)
     : Ad(network, AdFormat::Interstitial, std::move(unitId)) {}
 
 bool InterstitialAd::Show() {
-    if (!IsLoaded() || !network().overlay().ShowFullscreen(advert(), SharedEvents(), false)) return false;
+    if (!IsLoaded() || !network().overlay().ShowFullscreen(advert(), SharedEvents(), false))
+        return false;
     MarkShown();
     return true;
 }

@@ -5,7 +5,7 @@
 namespace trackside::adsdk {
 
 class InterstitialAd final : public Ad {
-public:
+  public:
     InterstitialAd(AdNetwork& network, std::string unitId);
 
     // Shows the loaded advert; false (nothing shown) when it is not loaded or another

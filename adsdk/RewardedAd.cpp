@@ -5,7 +5,8 @@
 
 namespace trackside::adsdk {
 
-RewardedAd::RewardedAd(AdNetwork& network, std::string unitId) : Ad(network, AdFormat::Rewarded, std::move(unitId)) {}
+RewardedAd::RewardedAd(AdNetwork& network, std::string unitId)
+    : Ad(network, AdFormat::Rewarded, std::move(unitId)) {}
 
 bool RewardedAd::Show() {
     if (IsLoaded() && network().overlay().ShowFullscreen(advert(), SharedEvents(), true)) {

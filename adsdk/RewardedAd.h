@@ -6,7 +6,7 @@
 namespace trackside::adsdk {
 
 class RewardedAd final : public Ad {
-public:
+  public:
     RewardedAd(AdNetwork& network, std::string unitId);
 
     // Shows the loaded advert. When it cannot show (not loaded, or another full-screen advert

@@ -40,7 +40,9 @@ TRACKSIDE_TYPE(AdsCallerManager, GameEventListenerMB) {
 
 namespace {
 
-int PServices() { return engine::Prefs::GetInt("PServicesDB"); }
+int PServices() {
+    return engine::Prefs::GetInt("PServicesDB");
+}
 
 // A raised flag is lowered as it is taken.
 bool TakeFlag(const char* key) {
@@ -49,9 +51,13 @@ bool TakeFlag(const char* key) {
     return true;
 }
 
-adsdk::AdRequest CreateAdRequest() { return adsdk::AdRequest{{"game"}, {{"color_bg", "9B30FF"}}}; }
+adsdk::AdRequest CreateAdRequest() {
+    return adsdk::AdRequest{{"game"}, {{"color_bg", "9B30FF"}}};
+}
 
-bool Spent(const adsdk::Ad& ad) { return ad.state() == adsdk::AdState::Failed || ad.state() == adsdk::AdState::Shown; }
+bool Spent(const adsdk::Ad& ad) {
+    return ad.state() == adsdk::AdState::Failed || ad.state() == adsdk::AdState::Shown;
+}
 
 // The banner slots' callbacks that only log.
 void AttachBannerLogs(adsdk::AdEvents& e) {
@@ -86,7 +92,9 @@ bool AdsCallerManager::IsMedLowEnd() {
     return d.reachable && PServices() == 0 && d.memoryMB > 512 && d.memoryMB < 1750;
 }
 
-adsdk::AdNetwork& AdsCallerManager::Network() const { return gameObject().world().Service<adsdk::AdNetwork>(); }
+adsdk::AdNetwork& AdsCallerManager::Network() const {
+    return gameObject().world().Service<adsdk::AdNetwork>();
+}
 
 bool AdsCallerManager::Serving() const {
     const engine::DeviceInfo& d = gameObject().world().device();
@@ -124,9 +132,11 @@ void AdsCallerManager::Awake() {
     if (useTestIDs) {
         const std::string banner = settings.GetString("ads.sampleUnit.banner", "");
         const std::string interstitial = settings.GetString("ads.sampleUnit.interstitial", "");
-        for (std::string* id : {&AdUnitBannerLowEnd, &AdUnitBannerID, &AdUnitBannerMRECTID, &AdUnitBannerSmartID})
+        for (std::string* id :
+             {&AdUnitBannerLowEnd, &AdUnitBannerID, &AdUnitBannerMRECTID, &AdUnitBannerSmartID})
             *id = banner;
-        for (std::string* id : {&AdUnitIntLowEnd, &AdUnitIntHighFloor, &AdUnitIntMedFloor, &AdUnitIntLowFloor})
+        for (std::string* id :
+             {&AdUnitIntLowEnd, &AdUnitIntHighFloor, &AdUnitIntMedFloor, &AdUnitIntLowFloor})
             *id = interstitial;
         AdUnitRewardedID = settings.GetString("ads.sampleUnit.rewarded", "");
     }
@@ -134,7 +144,8 @@ void AdsCallerManager::Awake() {
 }
 
 void AdsCallerManager::Start() {
-    if (duplicate_ || OptimizationsANR::IsLowEnd() || !gameObject().world().device().reachable) return;
+    if (duplicate_ || OptimizationsANR::IsLowEnd() || !gameObject().world().device().reachable)
+        return;
     adsdk::AdNetwork& network = Network();
     // The completion arrives on the network's thread; the tiers are decided on the main thread.
     network.Initialize([&network, self = engine::Ptr<AdsCallerManager>(this)] {
@@ -170,7 +181,9 @@ void AdsCallerManager::Update() {
 }
 
 void AdsCallerManager::ServeFlags() {
-    if (TakeFlag("PauseAdCallDB") || TakeFlag("LvlCompleteAdCallDB") || TakeFlag("LvlFailedAdCallDB")) ShowIntAd();
+    if (TakeFlag("PauseAdCallDB") || TakeFlag("LvlCompleteAdCallDB") ||
+        TakeFlag("LvlFailedAdCallDB"))
+        ShowIntAd();
 
     const bool medLow = IsMedLowEnd();
     const auto show = [this](const std::unique_ptr<adsdk::BannerView>& view, bool& active) {
@@ -183,9 +196,11 @@ void AdsCallerManager::ServeFlags() {
         view->Hide();
         active = false;
     };
-    if (TakeFlag("MRECAdCallDBShow") && !medLow && UseMREC && CheckBannerProps()) show(mRECView, isMRECActive);
+    if (TakeFlag("MRECAdCallDBShow") && !medLow && UseMREC && CheckBannerProps())
+        show(mRECView, isMRECActive);
     if (TakeFlag("MRECAdCallDBHide") && !medLow && UseMREC) hide(mRECView, isMRECActive);
-    if (TakeFlag("SmartBannerAdCallDBShow") && !medLow && CheckBannerProps()) show(smartView, isSmartBannerActive);
+    if (TakeFlag("SmartBannerAdCallDBShow") && !medLow && CheckBannerProps())
+        show(smartView, isSmartBannerActive);
     if (TakeFlag("SmartBannerAdCallDBHide") && !medLow) hide(smartView, isSmartBannerActive);
     if (TakeFlag("BannerAdCallDBShow") && !medLow && CheckBannerProps() && bannerView) {
         bannerView->Show();
@@ -196,8 +211,10 @@ void AdsCallerManager::ServeFlags() {
         SetBannerActive(false);
     }
     if (TakeFlag("BannerAdRegenerate")) {
-        if (medLow) BuildMedLowBanner();
-        else BuildBanner();
+        if (medLow)
+            BuildMedLowBanner();
+        else
+            BuildBanner();
     }
     if (TakeFlag("RewardAdCallDB")) RewardedAdShowMultiple();
 }
@@ -206,9 +223,12 @@ void AdsCallerManager::SetBannerActive(bool active) {
     if (IsBannerActive == active) return;
     IsBannerActive = active;
     // Cameras of the running scene leave room for the banner while it shows.
-    for (BannerCameraAdjustment* adjust : gameObject().world().FindObjectsOfType<BannerCameraAdjustment>()) {
-        if (active) adjust->ReduceCameraHeight();
-        else adjust->IncreseCameraHeight();
+    for (BannerCameraAdjustment* adjust :
+         gameObject().world().FindObjectsOfType<BannerCameraAdjustment>()) {
+        if (active)
+            adjust->ReduceCameraHeight();
+        else
+            adjust->IncreseCameraHeight();
     }
 }
 
@@ -229,9 +249,9 @@ void AdsCallerManager::OnEventRaised() {
     GameEventListenerMB::OnEventRaised();
 }
 
-std::unique_ptr<adsdk::BannerView> AdsCallerManager::MakeBanner(const std::string& unitId, adsdk::AdSize size,
-                                                                adsdk::AdPosition position,
-                                                                void (AdsCallerManager::*loaded)()) {
+std::unique_ptr<adsdk::BannerView> AdsCallerManager::MakeBanner(
+    const std::string& unitId, adsdk::AdSize size, adsdk::AdPosition position,
+    void (AdsCallerManager::*loaded)()) {
     adsdk::AdNetwork& network = Network();
     auto view = std::make_unique<adsdk::BannerView>(network, unitId, size, position);
     AttachBannerLogs(view->Events());
@@ -255,8 +275,8 @@ void AdsCallerManager::BuildBanner() {
 void AdsCallerManager::BuildMREC() {
     if (!Serving() || !UseMREC) return;
     isMRECActive = false;
-    mRECView = MakeBanner(AdUnitBannerMRECTID, adsdk::AdSize::MediumRectangle, adsdk::AdPosition::BottomLeft,
-                          &AdsCallerManager::MRECLoaded);
+    mRECView = MakeBanner(AdUnitBannerMRECTID, adsdk::AdSize::MediumRectangle,
+                          adsdk::AdPosition::BottomLeft, &AdsCallerManager::MRECLoaded);
 }
 
 void AdsCallerManager::BuildSmartBanner() {
@@ -298,10 +318,14 @@ void AdsCallerManager::MedLowBannerLoaded() {
 
 void AdsCallerManager::RequestInterstitial(const std::string& adID) {
     std::unique_ptr<adsdk::InterstitialAd>* slot = nullptr;
-    if (adID == AdUnitIntHighFloor) slot = &intHighFloor;
-    else if (adID == AdUnitIntMedFloor) slot = &intMedFloor;
-    else if (adID == AdUnitIntLowFloor) slot = &intLowFloor;
-    else if (adID == AdUnitIntLowEnd) slot = &intLowEnd;
+    if (adID == AdUnitIntHighFloor)
+        slot = &intHighFloor;
+    else if (adID == AdUnitIntMedFloor)
+        slot = &intMedFloor;
+    else if (adID == AdUnitIntLowFloor)
+        slot = &intLowFloor;
+    else if (adID == AdUnitIntLowEnd)
+        slot = &intLowEnd;
     if (!slot) {
         engine::Log::Info("AdsCallerManager: no interstitial slot has the unit " + adID);
         return;
@@ -311,7 +335,8 @@ void AdsCallerManager::RequestInterstitial(const std::string& adID) {
     adsdk::AdEvents& e = ad->Events();
     e.onAdLoaded = [] { engine::Log::Info("HandleInterstitialLoaded event received"); };
     e.onAdFailedToLoad = [](const adsdk::AdError& error) {
-        engine::Log::Info("HandleInterstitialFailedToLoad event received with message: " + error.message);
+        engine::Log::Info("HandleInterstitialFailedToLoad event received with message: " +
+                          error.message);
     };
     e.onAdOpening = [] { engine::Log::Info("HandleInterstitialOpened event received"); };
     e.onAdClosed = [] { engine::Log::Info("HandleInterstitialClosed event received"); };
@@ -321,8 +346,10 @@ void AdsCallerManager::RequestInterstitial(const std::string& adID) {
 
 void AdsCallerManager::ShowIntAd() {
     if (IsMedLowEnd()) {
-        if (!intLowEnd || Spent(*intLowEnd)) RequestInterstitial(AdUnitIntLowEnd);
-        else if (intLowEnd->IsLoaded() && intLowEnd->Show()) RequestInterstitial(AdUnitIntLowEnd);
+        if (!intLowEnd || Spent(*intLowEnd))
+            RequestInterstitial(AdUnitIntLowEnd);
+        else if (intLowEnd->IsLoaded() && intLowEnd->Show())
+            RequestInterstitial(AdUnitIntLowEnd);
         return;
     }
     if (!intHighFloor) {
@@ -331,7 +358,8 @@ void AdsCallerManager::ShowIntAd() {
         RequestInterstitial(AdUnitIntLowFloor);
         return;
     }
-    const std::unique_ptr<adsdk::InterstitialAd>* floors[] = {&intHighFloor, &intMedFloor, &intLowFloor};
+    const std::unique_ptr<adsdk::InterstitialAd>* floors[] = {&intHighFloor, &intMedFloor,
+                                                              &intLowFloor};
     const std::string* units[] = {&AdUnitIntHighFloor, &AdUnitIntMedFloor, &AdUnitIntLowFloor};
     for (int i = 0; i < 3; ++i) {
         const auto& floor = *floors[i];
@@ -352,21 +380,25 @@ void AdsCallerManager::RequestRewarded() {
     e.onAdLoaded = [] { engine::Log::Info("HandleRewardedAdLoaded event received"); };
     e.onAdOpening = [] { engine::Log::Info("HandleRewardedAdOpening event received"); };
     e.onAdFailedToShow = [](const adsdk::AdError& error) {
-        engine::Log::Info("HandleRewardedAdFailedToShow event received with message: " + error.message);
+        engine::Log::Info("HandleRewardedAdFailedToShow event received with message: " +
+                          error.message);
     };
     e.onAdClosed = [] { engine::Log::Info("HandleRewardedAdClosed event received"); };
     adsdk::AdNetwork& network = Network();
-    e.onUserEarnedReward = [&network, self = engine::Ptr<AdsCallerManager>(this)](const adsdk::Reward& reward) {
-        engine::Log::Info("HandleRewardBasedVideoRewarded event received for " + std::to_string(reward.amount) + " " +
-                          reward.type);
-        // The store and the channels belong to the main thread.
-        network.RunOnMainThread([self] {
-            engine::Prefs::SetInt("RewardWacthed", 1);
-            auto* m = self.Get();
-            if (m && m->onRewardComplete) m->onRewardComplete->Raise();
-            else engine::Log::Info("AdsCallerManager: no onRewardComplete channel to raise");
-        });
-    };
+    e.onUserEarnedReward =
+        [&network, self = engine::Ptr<AdsCallerManager>(this)](const adsdk::Reward& reward) {
+            engine::Log::Info("HandleRewardBasedVideoRewarded event received for " +
+                              std::to_string(reward.amount) + " " + reward.type);
+            // The store and the channels belong to the main thread.
+            network.RunOnMainThread([self] {
+                engine::Prefs::SetInt("RewardWacthed", 1);
+                auto* m = self.Get();
+                if (m && m->onRewardComplete)
+                    m->onRewardComplete->Raise();
+                else
+                    engine::Log::Info("AdsCallerManager: no onRewardComplete channel to raise");
+            });
+        };
     rewardBasedVideo->LoadAd(CreateAdRequest());
 }
 

@@ -22,7 +22,7 @@ namespace trackside {
 
 class AdsCallerManager final : public GameEventListenerMB {
     TRACKSIDE_REFLECTED(AdsCallerManager)
-public:
+  public:
     AdsCallerManager();
     ~AdsCallerManager() override;
 
@@ -53,14 +53,15 @@ public:
     bool useSmartBanner = true;
     bool useTestIDs = false;
     // Empty identifiers take the "ads.unit.<field name>" setting.
-    std::string AdUnitBannerLowEnd, AdUnitIntLowEnd, AdUnitBannerID, AdUnitBannerMRECTID, AdUnitBannerSmartID,
-        AdUnitIntHighFloor, AdUnitIntMedFloor, AdUnitIntLowFloor, AdUnitRewardedID;
+    std::string AdUnitBannerLowEnd, AdUnitIntLowEnd, AdUnitBannerID, AdUnitBannerMRECTID,
+        AdUnitBannerSmartID, AdUnitIntHighFloor, AdUnitIntMedFloor, AdUnitIntLowFloor,
+        AdUnitRewardedID;
     int RammmSize = 512;
     bool IsBannerActive = false;
     bool isMRECActive = false;
     bool isSmartBannerActive = false;
 
-private:
+  private:
     static inline engine::Ptr<AdsCallerManager> _instance;
 
     adsdk::AdNetwork& Network() const;
@@ -76,7 +77,8 @@ private:
     void MRECLoaded();
     void SmartBannerLoaded();
     void MedLowBannerLoaded();
-    std::unique_ptr<adsdk::BannerView> MakeBanner(const std::string& unitId, adsdk::AdSize size, adsdk::AdPosition position,
+    std::unique_ptr<adsdk::BannerView> MakeBanner(const std::string& unitId, adsdk::AdSize size,
+                                                  adsdk::AdPosition position,
                                                   void (AdsCallerManager::*loaded)());
     void SetBannerActive(bool active);
     void HideAllBanners();

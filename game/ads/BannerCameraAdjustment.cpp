@@ -23,7 +23,8 @@ void BannerCameraAdjustment::Start() {
     }
     originalRect = cam->rect;
     // Later changes come from the ad manager as its banner shows and hides.
-    if (const AdsCallerManager* ads = AdsCallerManager::Instance(); ads && ads->IsBannerActive) ReduceCameraHeight();
+    if (const AdsCallerManager* ads = AdsCallerManager::Instance(); ads && ads->IsBannerActive)
+        ReduceCameraHeight();
 }
 
 void BannerCameraAdjustment::ReduceCameraHeight() {

@@ -27,7 +27,7 @@ constexpr double kFrame = 0.1;
 
 // A world with the network's latencies set short; frames of 0.1 s of real time.
 class AdNetworkTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         world.device().screen = {1280, 720};
         world.settings().Set("ads.latency.init", 0.2);
@@ -73,17 +73,22 @@ struct Recorder {
             if (std::this_thread::get_id() == mainThread) allOnCallbackThread = false;
         };
         e.onAdLoaded = [note] { note("loaded"); };
-        e.onAdFailedToLoad = [note](const adsdk::AdError& error) { note("failed: " + error.message); };
+        e.onAdFailedToLoad = [note](const adsdk::AdError& error) {
+            note("failed: " + error.message);
+        };
         e.onAdOpening = [note] { note("opening"); };
         e.onAdClosed = [note] { note("closed"); };
-        e.onAdFailedToShow = [note](const adsdk::AdError& error) { note("failed to show: " + error.message); };
+        e.onAdFailedToShow = [note](const adsdk::AdError& error) {
+            note("failed to show: " + error.message);
+        };
         e.onUserEarnedReward = [note](const adsdk::Reward& r) {
             note("reward " + std::to_string(r.amount) + " " + r.type);
         };
     }
 };
 
-TEST_F(AdNetworkTest, ALoadLandsAfterItsLatencyOnTheCallbackThreadAndCarriedWorkRunsOnTheMainThreadNextFrame) {
+TEST_F(AdNetworkTest,
+       ALoadLandsAfterItsLatencyOnTheCallbackThreadAndCarriedWorkRunsOnTheMainThreadNextFrame) {
     adsdk::InterstitialAd ad(network(), "unit");
     Recorder rec;
     rec.Attach(ad.Events(), world);
@@ -199,8 +204,10 @@ TEST_F(AdNetworkTest, AnInterstitialShowsFullScreenStopsGameTimeAndClosesByButto
     EXPECT_TRUE(Active("AdOverlay/Fullscreen/Close"));
     EXPECT_FALSE(Active("AdOverlay/Fullscreen/Countdown"));
     EXPECT_TRUE(Active("AdOverlay/Fullscreen/Panel/Marker"));
-    EXPECT_FALSE(Find("AdOverlay/Fullscreen/Panel/Advertiser")->GetComponent<engine::Text>()->text.empty());
-    EXPECT_EQ(Find("AdOverlay/Fullscreen/Panel/Caption")->GetComponent<engine::Text>()->text, "game");
+    EXPECT_FALSE(
+        Find("AdOverlay/Fullscreen/Panel/Advertiser")->GetComponent<engine::Text>()->text.empty());
+    EXPECT_EQ(Find("AdOverlay/Fullscreen/Panel/Caption")->GetComponent<engine::Text>()->text,
+              "game");
     EXPECT_EQ(world.time().timeScale, 0.0f);
     const double gameTime = world.time().time;
     Frames(3);
@@ -240,8 +247,8 @@ TEST_F(AdNetworkTest, ARewardedAdCountsDownThenOffersItsCloseAndPaysItsRewardOnc
     EXPECT_FALSE(Active("AdOverlay/Fullscreen/Countdown"));
     Frames(5);
     ASSERT_TRUE(Click("AdOverlay/Fullscreen/Close"));
-    EXPECT_EQ(rec.calls, (std::vector<std::string>{"failed to show: Ad is not ready", "loaded", "opening",
-                                                   "reward 1 Reward", "closed"}));
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"failed to show: Ad is not ready", "loaded",
+                                                   "opening", "reward 1 Reward", "closed"}));
     EXPECT_EQ(world.time().timeScale, 1.0f);
 }
 
@@ -260,12 +267,15 @@ TEST_F(AdNetworkTest, OneFullScreenAdvertAtATimeAndAReplacedAdStillReportsItsClo
     EXPECT_TRUE(second.IsLoaded());
     Escape();
     EXPECT_EQ(firstRec.calls, (std::vector<std::string>{"loaded", "opening", "closed"}));
-    EXPECT_EQ(secondRec.calls, (std::vector<std::string>{"loaded", "failed to show: Another ad is showing"}));
+    EXPECT_EQ(secondRec.calls,
+              (std::vector<std::string>{"loaded", "failed to show: Another ad is showing"}));
 }
 
 TEST_F(AdNetworkTest, BannersShowAtTheirPositionsOnceLoadedAndGoWithTheirView) {
-    auto top = std::make_unique<adsdk::BannerView>(network(), "unit", adsdk::AdSize::Adaptive, adsdk::AdPosition::Top);
-    adsdk::BannerView corner(network(), "unit", adsdk::AdSize::MediumRectangle, adsdk::AdPosition::BottomLeft);
+    auto top = std::make_unique<adsdk::BannerView>(network(), "unit", adsdk::AdSize::Adaptive,
+                                                   adsdk::AdPosition::Top);
+    adsdk::BannerView corner(network(), "unit", adsdk::AdSize::MediumRectangle,
+                             adsdk::AdPosition::BottomLeft);
     Recorder rec;
     rec.Attach(top->Events(), world);
     top->LoadAd({});
@@ -278,11 +288,13 @@ TEST_F(AdNetworkTest, BannersShowAtTheirPositionsOnceLoadedAndGoWithTheirView) {
     EXPECT_EQ(Find("AdOverlay/Banners/MediumRectangle"), nullptr);  // loaded, never shown
     corner.Show();
     Frames(1);
-    const auto topCorners = Find("AdOverlay/Banners/Adaptive")->GetComponent<engine::RectTransform>()->ScreenCorners();
+    const auto topCorners =
+        Find("AdOverlay/Banners/Adaptive")->GetComponent<engine::RectTransform>()->ScreenCorners();
     EXPECT_EQ(topCorners[0], glm::vec2(0.0f, 720.0f - 58.0f));
     EXPECT_EQ(topCorners[2], glm::vec2(1280.0f, 720.0f));
-    const auto cornerCorners =
-        Find("AdOverlay/Banners/MediumRectangle")->GetComponent<engine::RectTransform>()->ScreenCorners();
+    const auto cornerCorners = Find("AdOverlay/Banners/MediumRectangle")
+                                   ->GetComponent<engine::RectTransform>()
+                                   ->ScreenCorners();
     EXPECT_EQ(cornerCorners[0], glm::vec2(0.0f, 0.0f));
     EXPECT_EQ(cornerCorners[2], glm::vec2(300.0f, 250.0f));
 
@@ -305,7 +317,8 @@ TEST_F(AdNetworkTest, TheOverlaySurvivesSceneLoads) {
     banner.Show();
     Frames(5);
     ASSERT_TRUE(Active("AdOverlay/Banners/Smart"));
-    const auto corners = Find("AdOverlay/Banners/Smart")->GetComponent<engine::RectTransform>()->ScreenCorners();
+    const auto corners =
+        Find("AdOverlay/Banners/Smart")->GetComponent<engine::RectTransform>()->ScreenCorners();
     EXPECT_EQ(corners[2], glm::vec2(1280.0f, 50.0f));
     TempDir dir;
     WriteFile(dir / "empty.json", R"({"format": "trackside-scene/1", "objects": []})");

@@ -24,7 +24,7 @@ struct RaiseCounter : IGameEventListener {
 
 // The manager in a world whose network answers fast; frames of 0.1 s.
 class AdsCallerManagerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         FastAdNetwork(world.settings());
         rewardChannel.RegisterListener(&rewards);
@@ -105,7 +105,8 @@ TEST_F(AdsCallerManagerTest, TheFullTierLoadsItsBannersThreeFloorsAndTheRewarded
     EXPECT_FALSE(Active("AdOverlay/Banners/MediumRectangle"));
 }
 
-TEST_F(AdsCallerManagerTest, TheMediumLowTierShowsItsOwnBannerAndInterstitialAndIgnoresBannerFlags) {
+TEST_F(AdsCallerManagerTest,
+       TheMediumLowTierShowsItsOwnBannerAndInterstitialAndIgnoresBannerFlags) {
     Start(1500);
     EXPECT_TRUE(AdsCallerManager::IsMedLowEnd());
     EXPECT_EQ(log.Count("HandleInterstitialLoaded event received"), 1);
@@ -150,14 +151,16 @@ TEST_F(AdsCallerManagerTest, InterstitialFlagsAreServedOnePerFrameInPriority) {
     EXPECT_EQ(world.time().timeScale, 0.0f);
     Frames(1);
     EXPECT_EQ(Stored("LvlCompleteAdCallDB"), 0);
-    ASSERT_TRUE(world.Service<engine::EventSystem>().Click(*world.FindByPath("AdOverlay/Fullscreen/Close")));
+    ASSERT_TRUE(world.Service<engine::EventSystem>().Click(
+        *world.FindByPath("AdOverlay/Fullscreen/Close")));
     EXPECT_EQ(world.time().timeScale, 1.0f);
     EXPECT_EQ(log.Count("HandleInterstitialClosed event received"), 1);
 }
 
 TEST_F(AdsCallerManagerTest, TheFirstLoadedFloorShowsAndItAndTheFloorsAboveLoadAfresh) {
     Start(2048);
-    ads->RequestInterstitial("AdUnitIntHighFloor");  // the high floor is loading again: medium is first
+    ads->RequestInterstitial(
+        "AdUnitIntHighFloor");  // the high floor is loading again: medium is first
     log.Clear();
     ads->PauseAdCall();
     EXPECT_EQ(log.Count("HandleInterstitialOpened event received"), 1);
@@ -166,7 +169,8 @@ TEST_F(AdsCallerManagerTest, TheFirstLoadedFloorShowsAndItAndTheFloorsAboveLoadA
     EXPECT_EQ(log.Count("HandleInterstitialLoaded event received"), 2);  // high and medium, not low
 }
 
-TEST_F(AdsCallerManagerTest, WithSampleUnitsEveryInterstitialSharesTheHighFloorAndShowsStillLetItReload) {
+TEST_F(AdsCallerManagerTest,
+       WithSampleUnitsEveryInterstitialSharesTheHighFloorAndShowsStillLetItReload) {
     world.settings().Set("ads.sampleUnit.interstitial", "sample-interstitial");
     world.device().memoryMB = 2048;
     auto& object = world.CreateObject("Ads");
@@ -176,7 +180,8 @@ TEST_F(AdsCallerManagerTest, WithSampleUnitsEveryInterstitialSharesTheHighFloorA
     object.SetActive(true);
     Frames(8);
     EXPECT_EQ(ads->AdUnitIntLowFloor, "sample-interstitial");
-    EXPECT_EQ(log.Count("HandleInterstitialLoaded event received"), 1);  // the last of three requests
+    EXPECT_EQ(log.Count("HandleInterstitialLoaded event received"),
+              1);  // the last of three requests
     ads->PauseAdCall();
     Escape();
     for (int i = 0; i < 3; ++i) {

@@ -14,9 +14,9 @@ inline void FastAdNetwork(engine::Settings& settings) {
     settings.Set("ads.latency.interstitial", 0.3);
     settings.Set("ads.latency.rewarded", 0.3);
     settings.Set("ads.rewardedCountdown", 0.5);
-    for (const char* unit : {"AdUnitBannerLowEnd", "AdUnitIntLowEnd", "AdUnitBannerID", "AdUnitBannerMRECTID",
-                             "AdUnitBannerSmartID", "AdUnitIntHighFloor", "AdUnitIntMedFloor", "AdUnitIntLowFloor",
-                             "AdUnitRewardedID"})
+    for (const char* unit : {"AdUnitBannerLowEnd", "AdUnitIntLowEnd", "AdUnitBannerID",
+                             "AdUnitBannerMRECTID", "AdUnitBannerSmartID", "AdUnitIntHighFloor",
+                             "AdUnitIntMedFloor", "AdUnitIntLowFloor", "AdUnitRewardedID"})
         settings.Set(std::string("ads.unit.") + unit, unit);
 }
 

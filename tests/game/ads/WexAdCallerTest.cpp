@@ -16,7 +16,7 @@ struct AdCallCase {
 };
 
 class WexAdCallerTest : public ::testing::TestWithParam<AdCallCase> {
-protected:
+  protected:
     InstalledPrefs prefs;
 };
 
@@ -24,8 +24,9 @@ TEST_P(WexAdCallerTest, RaisesTheFlagAndRemembersTheLocation) {
     const AdCallCase& c = GetParam();
     WexAdCaller::lastAdLocation = AdLocation::MenuReward;
     WexAdCaller::SetAdCall(c.type, c.location, c.on);
-    for (const char* flag : {"PauseAdCallDB", "LvlCompleteAdCallDB", "LvlFailedAdCallDB", "RewardAdCallDB",
-                             "BannerAdCallDBShow", "BannerAdCallDBHide", "MRECAdCallDBShow", "MRECAdCallDBHide"}) {
+    for (const char* flag :
+         {"PauseAdCallDB", "LvlCompleteAdCallDB", "LvlFailedAdCallDB", "RewardAdCallDB",
+          "BannerAdCallDBShow", "BannerAdCallDBHide", "MRECAdCallDBShow", "MRECAdCallDBHide"}) {
         const bool expected = c.flag && std::string(flag) == c.flag;
         EXPECT_EQ(prefs.store().GetInt(flag), expected ? 1 : 0) << flag;
     }
@@ -36,18 +37,21 @@ TEST_P(WexAdCallerTest, RaisesTheFlagAndRemembersTheLocation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WexAdCallerTest,
-    ::testing::Values(
-        AdCallCase{AdType::Interstitial, AdLocation::LevelPause, true, "PauseAdCallDB", AdLocation::LevelPause,
-                   "AdCall_Interstitial"},
-        AdCallCase{AdType::Interstitial, AdLocation::CloseAd, true, nullptr, AdLocation::MenuReward, "AdCall_Interstitial"},
-        AdCallCase{AdType::Banner, AdLocation::Banner, false, "BannerAdCallDBHide", AdLocation::Banner, "AdCall_Banner"},
-        AdCallCase{AdType::Interstitial, AdLocation::MainMenu, true, "LvlCompleteAdCallDB", AdLocation::MainMenu,
-                   "AdCall_Interstitial"},
-        AdCallCase{AdType::Interstitial, AdLocation::LevelFail, false, "LvlFailedAdCallDB", AdLocation::LevelFail,
-                   "AdCall_Interstitial"},
-        AdCallCase{AdType::Reward, AdLocation::LevelSkipReward, true, "RewardAdCallDB", AdLocation::LevelSkipReward,
-                   "AdCall_Reward"},
-        AdCallCase{AdType::MREC, AdLocation::MREC, true, "MRECAdCallDBShow", AdLocation::MREC, "AdCall_MREC"}));
+    ::testing::Values(AdCallCase{AdType::Interstitial, AdLocation::LevelPause, true,
+                                 "PauseAdCallDB", AdLocation::LevelPause, "AdCall_Interstitial"},
+                      AdCallCase{AdType::Interstitial, AdLocation::CloseAd, true, nullptr,
+                                 AdLocation::MenuReward, "AdCall_Interstitial"},
+                      AdCallCase{AdType::Banner, AdLocation::Banner, false, "BannerAdCallDBHide",
+                                 AdLocation::Banner, "AdCall_Banner"},
+                      AdCallCase{AdType::Interstitial, AdLocation::MainMenu, true,
+                                 "LvlCompleteAdCallDB", AdLocation::MainMenu,
+                                 "AdCall_Interstitial"},
+                      AdCallCase{AdType::Interstitial, AdLocation::LevelFail, false,
+                                 "LvlFailedAdCallDB", AdLocation::LevelFail, "AdCall_Interstitial"},
+                      AdCallCase{AdType::Reward, AdLocation::LevelSkipReward, true,
+                                 "RewardAdCallDB", AdLocation::LevelSkipReward, "AdCall_Reward"},
+                      AdCallCase{AdType::MREC, AdLocation::MREC, true, "MRECAdCallDBShow",
+                                 AdLocation::MREC, "AdCall_MREC"}));
 
 TEST(WexAdCallerRewardTest, APaidOutRewardIsPendingUntilConsumed) {
     InstalledPrefs prefs;
