@@ -48,6 +48,13 @@ std::string ModeKey(size_t mode) {
 
 }  // namespace
 
+void ModeSelection::Awake() {
+    if (ModesButtons.empty() || !CampaignModePanel || !_menuScript)
+        engine::Log::Warning("ModeSelection on " + GetName() + " has no " +
+                             (ModesButtons.empty() ? "ModesButtons" : CampaignModePanel ? "_menuScript" : "CampaignModePanel") +
+                             "; the mode screen does only what it can without");
+}
+
 void ModeSelection::Start() {
     CheckStatusOfModes();
     UpdateTextOfButtons();

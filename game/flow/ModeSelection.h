@@ -43,6 +43,7 @@ class ModeSelection final : public GameEventListenerMB {
     static constexpr float kPulseTime = 1.0f;
     static constexpr float kPulseSmallest = 0.75f;
 
+    void Awake() override;
     void Start() override;
     void OnEventRaised() override;
 
