@@ -300,8 +300,9 @@ int EventSystem::CollectCandidates() {
     for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it)
         if (const Canvas* c = it->Get(); c && c->isActiveAndEnabled() && c->isRootCanvas())
             canvasOrder_.push_back(c);
-    std::stable_sort(canvasOrder_.begin(), canvasOrder_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
+    std::stable_sort(
+        canvasOrder_.begin(), canvasOrder_.end(),
+        [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
     for (size_t i = 0; i < canvasOrder_.size(); ++i) {
         const size_t start = candidates_.size();
         CollectIn(canvasOrder_[i]->transform());

@@ -11,8 +11,8 @@ namespace {
 
 bool IsSafeId(std::string_view id) {
     return std::all_of(id.begin(), id.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-               c == '_' || c == '-';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '.' || c == '_' || c == '-';
     });
 }
 
@@ -20,11 +20,12 @@ bool IsSafeId(std::string_view id) {
 
 bool ExternalLink::IsSafeHttpsAddress(std::string_view address) {
     constexpr std::string_view kScheme = "https://";
-    if (address.size() <= kScheme.size() || address.substr(0, kScheme.size()) != kScheme) return false;
+    if (address.size() <= kScheme.size() || address.substr(0, kScheme.size()) != kScheme)
+        return false;
     return std::none_of(address.begin(), address.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
-        return u <= 0x20 || u == 0x7f || c == '"' || c == '\'' || c == '`' || c == '\\' || c == '<' ||
-               c == '>';
+        return u <= 0x20 || u == 0x7f || c == '"' || c == '\'' || c == '`' || c == '\\' ||
+               c == '<' || c == '>';
     });
 }
 
@@ -34,14 +35,16 @@ bool ExternalLink::Open(std::string_view settingsKey, std::string_view id) {
     if (address.empty()) return false;
     if (const size_t slot = address.find("{0}"); slot != std::string::npos) {
         if (id.empty() || !IsSafeId(id)) {
-            engine::Log::Warning("ExternalLink: \"" + std::string(id) + "\" is not an app identifier for setting " +
-                                 key + "; nothing is opened");
+            engine::Log::Warning("ExternalLink: \"" + std::string(id) +
+                                 "\" is not an app identifier for setting " + key +
+                                 "; nothing is opened");
             return false;
         }
         address.replace(slot, 3, id);
     }
     if (!IsSafeHttpsAddress(address)) {
-        engine::Log::Warning("ExternalLink: setting " + key + " is not an https address; nothing is opened");
+        engine::Log::Warning("ExternalLink: setting " + key +
+                             " is not an https address; nothing is opened");
         return false;
     }
     engine::Log::Info("ExternalLink: opening " + address);

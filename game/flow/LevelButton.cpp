@@ -25,8 +25,8 @@ TRACKSIDE_TYPE(LevelButton, engine::Behaviour) {
 
 void LevelButton::Awake() {
     if (!theLevel || !_menuScript)
-        engine::Log::Warning("LevelButton on " + GetName() + " has no " + (theLevel ? "_menuScript" : "theLevel") +
-                             "; the button does nothing");
+        engine::Log::Warning("LevelButton on " + GetName() + " has no " +
+                             (theLevel ? "_menuScript" : "theLevel") + "; the button does nothing");
 }
 
 void LevelButton::OnEnable() {
@@ -40,8 +40,9 @@ void LevelButton::UpdateLocks() {
     // Station manager levels keep their own progress keys, apart from the career's.
     const bool completed = level->isStationManagerLevel ? PrefsManager::GetLevelSMCompleted(index)
                                                         : PrefsManager::GetLevelCompleted(index);
-    const bool open = level->alwaysUnlocked || (level->isStationManagerLevel ? PrefsManager::GetLevelSMUnlocked(index)
-                                                                             : PrefsManager::GetLevelUnlocked(index));
+    const bool open = level->alwaysUnlocked ||
+                      (level->isStationManagerLevel ? PrefsManager::GetLevelSMUnlocked(index)
+                                                    : PrefsManager::GetLevelUnlocked(index));
     if (engine::Image* tick = tickImage.Get()) tick->SetEnabled(completed);
     if (engine::Button* button = theButton.Get()) button->interactable = open;
     if (engine::Image* lock = lockImage.Get()) lock->SetEnabled(!open);
@@ -56,7 +57,8 @@ void LevelButton::LevelClicked() {
         return;
     }
     menu->selectLevel(level->buildIndexOfLevel);
-    const std::string scheduled = std::string("RequiredTutorial_") + TutorialTypeName(level->tutNumber);
+    const std::string scheduled =
+        std::string("RequiredTutorial_") + TutorialTypeName(level->tutNumber);
     if (level->hasTut && !PrefsManager::GetBool(scheduled)) {
         // Scheduled once: choosing the level again goes straight to the game scene.
         PrefsManager::SetBool(scheduled, true);
@@ -64,7 +66,8 @@ void LevelButton::LevelClicked() {
         menu->HasTutorial();
     }
     menu->levelScreenOption(0);
-    for (const char* flag : {"InfiniteDrive", "Multiplayer", "FreeRoam"}) PrefsManager::SetBool(flag, false);
+    for (const char* flag : {"InfiniteDrive", "Multiplayer", "FreeRoam"})
+        PrefsManager::SetBool(flag, false);
 }
 
 }  // namespace trackside

@@ -230,7 +230,8 @@ void MainMenuScript::carSelectionOptions(int option) {
             PrefsManager::SetSelectedVehicle(counter);
             vehicles->GoToVehicle(counter);
             world().LoadScene(hasTutorial ? Norv::TUTORIAL_INDEX : Norv::GAMESCENE_INDEX);
-            CustomAnalytics::eventMessage("Menu_C_" + std::to_string(PrefsManager::GetSelectedLevel()));
+            CustomAnalytics::eventMessage("Menu_C_" +
+                                          std::to_string(PrefsManager::GetSelectedLevel()));
             break;
         }
         case 2:
@@ -274,7 +275,8 @@ void MainMenuScript::UpdateGarageLabels() {
     if (!vehicle) return;
     const bool owned = PrefsManager::GetUnlockedVehicle(vehicles->counter);
     SetText(vehicleNameText, vehicle->NameOfVeh);
-    SetText(vehiclePricePlaceHolder, "Price : " + std::to_string(GetUpdatedVehiclePrice(vehicle->PriceOfVeh)));
+    SetText(vehiclePricePlaceHolder,
+            "Price : " + std::to_string(GetUpdatedVehiclePrice(vehicle->PriceOfVeh)));
     shownCash_ = -1;
     ShowCash();
     SetActive(buyButton, !owned);

@@ -23,7 +23,13 @@ class VehicleDatabase;
 class MainMenuScript final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(MainMenuScript)
   public:
-    enum class MainMenuState { PlayScreen = 0, SettingsScreen, LevelSelectionScreen, VehicleSelectionScreen, LoadingScreen };
+    enum class MainMenuState {
+        PlayScreen = 0,
+        SettingsScreen,
+        LevelSelectionScreen,
+        VehicleSelectionScreen,
+        LoadingScreen
+    };
 
     static constexpr int kFirstStartCash = 5000;
     static constexpr int kRewardedCash = 2000;
@@ -102,5 +108,5 @@ class MainMenuScript final : public engine::Behaviour {
 
 }  // namespace trackside
 
-TRACKSIDE_ENUM(trackside::MainMenuScript::MainMenuState, "PlayScreen", "SettingsScreen", "LevelSelectionScreen",
-               "VehicleSelectionScreen", "LoadingScreen")
+TRACKSIDE_ENUM(trackside::MainMenuScript::MainMenuState, "PlayScreen", "SettingsScreen",
+               "LevelSelectionScreen", "VehicleSelectionScreen", "LoadingScreen")

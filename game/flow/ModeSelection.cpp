@@ -51,7 +51,9 @@ std::string ModeKey(size_t mode) {
 void ModeSelection::Awake() {
     if (ModesButtons.empty() || !CampaignModePanel || !_menuScript)
         engine::Log::Warning("ModeSelection on " + GetName() + " has no " +
-                             (ModesButtons.empty() ? "ModesButtons" : CampaignModePanel ? "_menuScript" : "CampaignModePanel") +
+                             (ModesButtons.empty() ? "ModesButtons"
+                              : CampaignModePanel  ? "_menuScript"
+                                                   : "CampaignModePanel") +
                              "; the mode screen does only what it can without");
 }
 
@@ -60,7 +62,8 @@ void ModeSelection::Start() {
     UpdateTextOfButtons();
     const int level = PrefsManager::GetSelectedLevel();
     if (level >= 0 && level < static_cast<int>(levelButtons.size()))
-        if (LevelButton* button = levelButtons[static_cast<size_t>(level)].Get()) selectedLevel = &button->gameObject();
+        if (LevelButton* button = levelButtons[static_cast<size_t>(level)].Get())
+            selectedLevel = &button->gameObject();
     for (const engine::Ptr<engine::GameObject>& pulsing : {selectedLevel, selectedMode})
         if (engine::GameObject* o = pulsing.Get()) Pulse(*o);
 }
@@ -132,8 +135,8 @@ void ModeSelection::UpdateTextOfButtons() {
         // The levels of the previous mode to clear before the unlocking level opens.
         const int toClear = ThresholdOf(i) - previous.firstLevelOfMode;
         if (toClear > 0) {
-            label->text = "Complete Level " + std::to_string(toClear) + " of Mode " + ModeTypeName(previous.modeType) +
-                          " to Unlock";
+            label->text = "Complete Level " + std::to_string(toClear) + " of Mode " +
+                          ModeTypeName(previous.modeType) + " to Unlock";
         } else if (const engine::Text* before = previous.lockText.Get()) {
             label->text = before->text;
         }
@@ -149,7 +152,8 @@ void ModeSelection::ModeButtonClick(int ModeIndex) {
         for (size_t i = 0; i < ModesButtons.size(); ++i)
             if (engine::GameObject* group = ModesButtons[i].modeLevelsObjects.Get())
                 group->SetActive(static_cast<int>(i) == ModeIndex);
-        if (header) header->text = ModeTypeName(ModesButtons[static_cast<size_t>(ModeIndex)].modeType);
+        if (header)
+            header->text = ModeTypeName(ModesButtons[static_cast<size_t>(ModeIndex)].modeType);
     } else {
         engine::Log::Info("ModeSelection: no mode " + std::to_string(ModeIndex));
     }
@@ -168,7 +172,9 @@ void ModeSelection::Pulse(engine::GameObject& object) {
     engine::Transform& t = object.transform();
     const glm::vec3 size = t.localScale();
     t.SetLocalScale(size * kPulseSmallest);
-    tween::ScaleTo(t, size, kPulseTime).SetEase(tween::Ease::InOutQuad).SetLoops(-1, tween::LoopType::Yoyo);
+    tween::ScaleTo(t, size, kPulseTime)
+        .SetEase(tween::Ease::InOutQuad)
+        .SetLoops(-1, tween::LoopType::Yoyo);
 }
 
 }  // namespace trackside

@@ -10,5 +10,5 @@ const char* ModeTypeName(ModeType type);
 
 }  // namespace trackside
 
-TRACKSIDE_ENUM(trackside::ModeType, "EasyParking", "Career", "HardParking", "InfiniteDrive", "FreeRoam",
-               "Multiplayer")
+TRACKSIDE_ENUM(trackside::ModeType, "EasyParking", "Career", "HardParking", "InfiniteDrive",
+               "FreeRoam", "Multiplayer")

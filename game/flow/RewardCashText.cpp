@@ -18,7 +18,8 @@ void RewardCashText::OnEnable() {
         engine::Log::Warning("RewardCashText on " + GetName() + " has no text label beside it");
         return;
     }
-    label->text = "+ " + std::to_string(engine::Prefs::GetInt("RewardedAdMultiple", kDefaultReward));
+    label->text =
+        "+ " + std::to_string(engine::Prefs::GetInt("RewardedAdMultiple", kDefaultReward));
 }
 
 }  // namespace trackside

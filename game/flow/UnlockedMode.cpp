@@ -41,15 +41,17 @@ void UnlockedMode::OnEventRaised() {
     GameEventListenerMB::OnEventRaised();
     const int opened = PrefsManager::GetSelectedLevel() + 1;
     for (const UnlockingModeProps& props : allModesUnlocking)
-        if (const IntValue* threshold = props.modeUnlockIntValues.Get(); threshold && threshold->value == opened)
+        if (const IntValue* threshold = props.modeUnlockIntValues.Get();
+            threshold && threshold->value == opened)
             InitiateUnlockMode(props);
 }
 
 void UnlockedMode::InitiateUnlockMode(const UnlockingModeProps& props) {
     if (engine::Image* image = modeImage.Get()) image->sprite = props.modeSprite;
     if (engine::Text* label = modeUnlockText.Get())
-        label->text = std::string("You have Unlocked ") + ModeTypeName(props.modeType) +
-                      " Mode.\nDo you want to continue playing the current mode or try the new one? ";
+        label->text =
+            std::string("You have Unlocked ") + ModeTypeName(props.modeType) +
+            " Mode.\nDo you want to continue playing the current mode or try the new one? ";
     selectedProps = props;
     PrefsManager::SetLevelUnlock(props.levelIndex);
     PrefsManager::SetModeUnlock(static_cast<int>(props.modeType));

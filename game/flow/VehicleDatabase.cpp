@@ -26,9 +26,11 @@ TRACKSIDE_TYPE(VehicleDatabase, engine::Behaviour) {
 
 void VehicleDatabase::Awake() {
     if (allVehicles.empty())
-        engine::Log::Warning("VehicleDatabase on " + GetName() + " has no vehicles; the garage shows none");
+        engine::Log::Warning("VehicleDatabase on " + GetName() +
+                             " has no vehicles; the garage shows none");
     else if (!virtCam)
-        engine::Log::Warning("VehicleDatabase on " + GetName() + " has no virtCam; the garage view stays put");
+        engine::Log::Warning("VehicleDatabase on " + GetName() +
+                             " has no virtCam; the garage view stays put");
 }
 
 void VehicleDatabase::NextVehicle() {

@@ -20,7 +20,8 @@ std::string Control(const char* id, const char* type, int x, int y, const char* 
     return std::string(R"({ "id": ")") + id + R"(", "name": ")" + id + R"(", )" + extra +
            R"( "components": [ { "type": "RectTransform", "fields": { "anchoredPosition": [)" +
            std::to_string(x) + ", " + std::to_string(y) +
-           R"(], "sizeDelta": [120, 60] } }, { "type": "Image" }, { "type": ")" + type + R"(" } ] })";
+           R"(], "sizeDelta": [120, 60] } }, { "type": "Image" }, { "type": ")" + type +
+           R"(" } ] })";
 }
 
 // 1280x720, one pixel per unit, origin of the positions at the screen centre. The HUD holds a
@@ -70,7 +71,8 @@ class FocusNavigationTest : public UiFixture {
     }
 };
 
-TEST_F(FocusNavigationTest, TabWalksTheTopCanvasFirstThenReadingOrderSkippingWhatAPointerCannotReach) {
+TEST_F(FocusNavigationTest,
+       TabWalksTheTopCanvasFirstThenReadingOrderSkippingWhatAPointerCannotReach) {
     EXPECT_THAT(TabWalk(6), ElementsAre("ok", "left", "right", "below", "toggle", "ok"));
     EXPECT_THAT(TabWalk(3, true), ElementsAre("toggle", "below", "right"));
 }
@@ -109,9 +111,9 @@ TEST_F(FocusNavigationTest, ArrowsMoveToTheNearestControlInTheirDirectionOnlyWhe
     };
     // Straight lines win over nearer controls off to the side; "right" lies a few units above
     // "left" but is no way up from it; the dialog's "ok" is reached down and to the right.
-    for (const Step& s : {Step{"Right", "right"}, Step{"Down", "toggle"}, Step{"Left", "below"},
-                          Step{"Up", "left"}, Step{"Up", "left"}, Step{"Right", "right"},
-                          Step{"Down", "toggle"}, Step{"Down", "ok"}}) {
+    for (const Step& s :
+         {Step{"Right", "right"}, Step{"Down", "toggle"}, Step{"Left", "below"}, Step{"Up", "left"},
+          Step{"Up", "left"}, Step{"Right", "right"}, Step{"Down", "toggle"}, Step{"Down", "ok"}}) {
         Press(s.key);
         EXPECT_EQ(Focused(), s.to) << s.key;
     }

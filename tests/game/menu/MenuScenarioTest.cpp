@@ -17,8 +17,12 @@ using nlohmann::json;
 json RunMenu(const json& prefs, const json& steps, const json& until, const json& report,
              const json& extra = json::object()) {
     TempDir dir;
-    json scenario = {{"format", "trackside-scenario/1"}, {"scene", 0}, {"prefs", prefs}, {"steps", steps},
-                     {"until", until}, {"report", report}};
+    json scenario = {{"format", "trackside-scenario/1"},
+                     {"scene", 0},
+                     {"prefs", prefs},
+                     {"steps", steps},
+                     {"until", until},
+                     {"report", report}};
     scenario.update(extra);
     WriteFile(dir / "menu.json", scenario.dump());
     return RunScenarioFile(dir / "menu.json");
@@ -46,16 +50,19 @@ json With(json prefs, const json& more) {
 }
 
 TEST(MenuScenarioTest, TheFirstStartGrantsCashTheFirstTrainAndTheSettingsOnce) {
-    const json report = {{"prefs", {"FirstTime", "Cash", "Vehicle 0", "Vehicle 1", "Sound", "Music"}},
-                         {"fields", {"#garageCash:Text.text"}}};
+    const json report = {
+        {"prefs", {"FirstTime", "Cash", "Vehicle 0", "Vehicle 1", "Sound", "Music"}},
+        {"fields", {"#garageCash:Text.text"}}};
     const json steps = {Click(0.2, "playButton"), Click(0.4, "levelButton0")};
     const json fresh = RunMenu(json::object(), steps, {{"time", 1}}, report);
-    EXPECT_EQ(fresh["prefs"], json::parse(R"({"FirstTime": 1, "Cash": 5000, "Vehicle 0": 1, "Vehicle 1": null,
+    EXPECT_EQ(fresh["prefs"],
+              json::parse(R"({"FirstTime": 1, "Cash": 5000, "Vehicle 0": 1, "Vehicle 1": null,
                                                "Sound": 1, "Music": 1})"));
     EXPECT_EQ(fresh["fields"]["#garageCash:Text.text"], "Cash : 5000");
     EXPECT_EQ(Ids(fresh["analytics"], "id"), json::array({"Menu_S"}));
 
-    const json again = RunMenu(With(kReturning, {{"Cash", 100}, {"Sound", 0}}), steps, {{"time", 1}}, report);
+    const json again =
+        RunMenu(With(kReturning, {{"Cash", 100}, {"Sound", 0}}), steps, {{"time", 1}}, report);
     EXPECT_EQ(again["prefs"]["Cash"], 100);
     EXPECT_EQ(again["prefs"]["Sound"], 0);
 }
@@ -72,31 +79,42 @@ TEST(MenuScenarioTest, ALevelChosenInTheMenuIsStoredAndPlayOpensTheGameOrTheDueT
     };
     const json toGarage = {Click(0.2, "playButton"), Click(0.4, "levelButton0")};
     const Case cases[] = {
-        {"tutorial scheduled before", With(kReturning, {{"RequiredTutorial_Train", 1}, {"FreeRoam", 1}}),
-         {Click(0.2, "playButton"), Click(0.4, "levelButton0"), Click(0.6, "playGarageButton")}, 1,
-         json::parse(R"({"SelectedLevel": 0, "LoadLevel": 0, "SelectedVehicle": 0, "StationManagerMode": 0,
+        {"tutorial scheduled before",
+         With(kReturning, {{"RequiredTutorial_Train", 1}, {"FreeRoam", 1}}),
+         {Click(0.2, "playButton"), Click(0.4, "levelButton0"), Click(0.6, "playGarageButton")},
+         1,
+         json::parse(
+             R"({"SelectedLevel": 0, "LoadLevel": 0, "SelectedVehicle": 0, "StationManagerMode": 0,
                          "FreeRoam": 0, "InfiniteDrive": 0, "Multiplayer": 0, "RequiredTutorial": null})")},
-        {"tutorial due", kReturning,
-         {Click(0.2, "playButton"), Click(0.4, "levelButton0"), Click(0.6, "playGarageButton")}, 2,
-         json::parse(R"({"SelectedLevel": 0, "LoadLevel": 0, "SelectedVehicle": 0, "StationManagerMode": 0,
+        {"tutorial due",
+         kReturning,
+         {Click(0.2, "playButton"), Click(0.4, "levelButton0"), Click(0.6, "playGarageButton")},
+         2,
+         json::parse(
+             R"({"SelectedLevel": 0, "LoadLevel": 0, "SelectedVehicle": 0, "StationManagerMode": 0,
                          "FreeRoam": 0, "InfiniteDrive": 0, "Multiplayer": 0, "RequiredTutorial": 0})")},
         // Back from the garage to another level: the tutorial went with the first choice.
-        {"another level after the tutorial level", With(kReturning, {{"Level_1_Unlocked", 1}}),
+        {"another level after the tutorial level",
+         With(kReturning, {{"Level_1_Unlocked", 1}}),
          {Click(0.2, "playButton"), Click(0.4, "levelButton0"), Click(0.6, "garageBack"),
           Click(0.8, "levelButton1"), Click(1.0, "playGarageButton")},
          1,
-         json::parse(R"({"SelectedLevel": 1, "LoadLevel": 1, "SelectedVehicle": 0, "StationManagerMode": 0,
+         json::parse(
+             R"({"SelectedLevel": 1, "LoadLevel": 1, "SelectedVehicle": 0, "StationManagerMode": 0,
                          "FreeRoam": 0, "InfiniteDrive": 0, "Multiplayer": 0, "RequiredTutorial": 0})")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const json report = RunMenu(c.prefs, c.steps, {{"scene", c.scene}, {"timeout", 5}},
-                                    {{"prefs", {"SelectedLevel", "LoadLevel", "SelectedVehicle", "StationManagerMode",
-                                                "FreeRoam", "InfiniteDrive", "Multiplayer", "RequiredTutorial"}}});
+        const json report =
+            RunMenu(c.prefs, c.steps, {{"scene", c.scene}, {"timeout", 5}},
+                    {{"prefs",
+                      {"SelectedLevel", "LoadLevel", "SelectedVehicle", "StationManagerMode",
+                       "FreeRoam", "InfiniteDrive", "Multiplayer", "RequiredTutorial"}}});
         EXPECT_EQ(report["prefs"], c.expected);
         EXPECT_EQ(Ids(report["scenes"], "index"), json::array({0, c.scene}));
         const json sent = Ids(report["analytics"], "id");
-        EXPECT_NE(std::find(sent.begin(), sent.end(), "Menu_C_" + std::to_string(c.expected["SelectedLevel"].get<int>())),
+        EXPECT_NE(std::find(sent.begin(), sent.end(),
+                            "Menu_C_" + std::to_string(c.expected["SelectedLevel"].get<int>())),
                   sent.end())
             << sent;
     }
@@ -114,28 +132,53 @@ TEST(MenuScenarioTest, BuyingATrainTakesItsPriceOnlyWhenTheCashCoversIt) {
         const char* price;
     };
     const Case cases[] = {
-        {"exactly enough", {{"Cash", 4000}}, 2, {{"Cash", 0}, {"Vehicle 1", 1}}, true, false, "Price : 4000"},
-        {"too little", {{"Cash", 3999}}, 2, {{"Cash", 3999}, {"Vehicle 1", nullptr}}, false, true, "Price : 4000"},
-        {"the message goes after 10 seconds", {{"Cash", 3999}}, 12, {{"Cash", 3999}, {"Vehicle 1", nullptr}}, false,
-         false, "Price : 4000"},
-        {"remote price multiple", {{"Cash", 6500}, {"PriceMultiple", 1.5}}, 2, {{"Cash", 500}, {"Vehicle 1", 1}}, true,
-         false, "Price : 6000"},
+        {"exactly enough",
+         {{"Cash", 4000}},
+         2,
+         {{"Cash", 0}, {"Vehicle 1", 1}},
+         true,
+         false,
+         "Price : 4000"},
+        {"too little",
+         {{"Cash", 3999}},
+         2,
+         {{"Cash", 3999}, {"Vehicle 1", nullptr}},
+         false,
+         true,
+         "Price : 4000"},
+        {"the message goes after 10 seconds",
+         {{"Cash", 3999}},
+         12,
+         {{"Cash", 3999}, {"Vehicle 1", nullptr}},
+         false,
+         false,
+         "Price : 4000"},
+        {"remote price multiple",
+         {{"Cash", 6500}, {"PriceMultiple", 1.5}},
+         2,
+         {{"Cash", 500}, {"Vehicle 1", 1}},
+         true,
+         false,
+         "Price : 6000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const json report = RunMenu(
             With(With(kReturning, {{"RequiredTutorial_Train", 1}}), c.prefs),
-            {Click(0.2, "playButton"), Click(0.4, "levelButton0"), Click(0.6, "nextVehicle"), Click(0.8, "buyButton")},
+            {Click(0.2, "playButton"), Click(0.4, "levelButton0"), Click(0.6, "nextVehicle"),
+             Click(0.8, "buyButton")},
             {{"time", c.until}},
             {{"prefs", {"Cash", "Vehicle 1"}},
-             {"fields", {"#vehiclePrice:Text.text", "#garageMessageText:Text.text", "#garageCash:Text.text"}},
+             {"fields",
+              {"#vehiclePrice:Text.text", "#garageMessageText:Text.text", "#garageCash:Text.text"}},
              {"objects", {"#buyButton", "#playGarageButton", "#garageMessage"}}});
         EXPECT_EQ(report["prefs"], c.expectedPrefs);
         EXPECT_EQ(report["objects"]["#buyButton"]["active"], !c.owned);
         EXPECT_EQ(report["objects"]["#playGarageButton"]["active"], c.owned);
         EXPECT_EQ(report["objects"]["#garageMessage"]["active"], c.message);
         EXPECT_EQ(report["fields"]["#vehiclePrice:Text.text"], c.price);
-        EXPECT_EQ(report["fields"]["#garageCash:Text.text"], "Cash : " + std::to_string(c.expectedPrefs["Cash"].get<int>()));
+        EXPECT_EQ(report["fields"]["#garageCash:Text.text"],
+                  "Cash : " + std::to_string(c.expectedPrefs["Cash"].get<int>()));
         if (!c.owned) {
             EXPECT_EQ(report["fields"]["#garageMessageText:Text.text"],
                       "Not enough cash for this train yet.\nClear levels to earn more.");
@@ -150,37 +193,44 @@ TEST(MenuScenarioTest, PlayTakesAnOwnedTrainIntoTheGameAndRefusesOneNotBought) {
     owned.push_back(Click(0.6, "nextVehicle"));
     owned.push_back(Click(0.7, "nextVehicle"));
     owned.push_back(Click(0.8, "playGarageButton"));
-    const json played = RunMenu(prefs, owned, {{"scene", 1}, {"timeout", 5}}, {{"prefs", {"SelectedVehicle"}}});
+    const json played =
+        RunMenu(prefs, owned, {{"scene", 1}, {"timeout", 5}}, {{"prefs", {"SelectedVehicle"}}});
     EXPECT_EQ(played["prefs"]["SelectedVehicle"], 2);
 
     json refused = garage;
     refused.push_back(Click(0.6, "nextVehicle"));
-    refused.push_back({{"at", 0.8}, {"call", "#menu:MainMenuScript.carSelectionOptions"}, {"arg", 1}});
-    const json stayed = RunMenu(prefs, refused, {{"time", 2}},
-                                {{"prefs", {"SelectedVehicle"}},
-                                 {"fields", {"#garageMessageText:Text.text", "#menu:MainMenuScript.currentState"}},
-                                 {"objects", {"#garageMessage"}}});
+    refused.push_back(
+        {{"at", 0.8}, {"call", "#menu:MainMenuScript.carSelectionOptions"}, {"arg", 1}});
+    const json stayed =
+        RunMenu(prefs, refused, {{"time", 2}},
+                {{"prefs", {"SelectedVehicle"}},
+                 {"fields", {"#garageMessageText:Text.text", "#menu:MainMenuScript.currentState"}},
+                 {"objects", {"#garageMessage"}}});
     EXPECT_EQ(stayed["prefs"]["SelectedVehicle"], nullptr);
-    EXPECT_EQ(stayed["fields"]["#garageMessageText:Text.text"], "Buy this train first, or pick one you own.");
+    EXPECT_EQ(stayed["fields"]["#garageMessageText:Text.text"],
+              "Buy this train first, or pick one you own.");
     EXPECT_EQ(stayed["fields"]["#menu:MainMenuScript.currentState"], "VehicleSelectionScreen");
     EXPECT_TRUE(stayed["objects"]["#garageMessage"]["active"]);
     EXPECT_EQ(Ids(stayed["scenes"], "index"), json::array({0}));
 }
 
-TEST(MenuScenarioTest, ARewardedAdPaidOutInTheMenuAddsItsCashOnceAndOfflineTheNoticeShowsForTwoSeconds) {
-    const json paid = RunMenu(With(kReturning, {{"Cash", 100}, {"RewardWacthed", 1}}), json::array(), {{"time", 1}},
-                              {{"prefs", {"Cash", "RewardWacthed"}}});
+TEST(MenuScenarioTest,
+     ARewardedAdPaidOutInTheMenuAddsItsCashOnceAndOfflineTheNoticeShowsForTwoSeconds) {
+    const json paid = RunMenu(With(kReturning, {{"Cash", 100}, {"RewardWacthed", 1}}),
+                              json::array(), {{"time", 1}}, {{"prefs", {"Cash", "RewardWacthed"}}});
     EXPECT_EQ(paid["prefs"], json::parse(R"({"Cash": 2100, "RewardWacthed": 0})"));
 
-    const json asked = RunMenu(kReturning, json::array({Click(0.2, "freeCashButton")}), {{"time", 1}},
-                               {{"prefs", {"RewardAdCallDB", "AdLocation"}}, {"fields", {"#music:AudioSource.volume"}}});
+    const json asked = RunMenu(
+        kReturning, json::array({Click(0.2, "freeCashButton")}), {{"time", 1}},
+        {{"prefs", {"RewardAdCallDB", "AdLocation"}}, {"fields", {"#music:AudioSource.volume"}}});
     EXPECT_EQ(asked["prefs"]["AdLocation"], "MenuReward");
     EXPECT_EQ(asked["fields"]["#music:AudioSource.volume"], 0.0);
 
     for (const double until : {1.5, 3.0}) {
-        const json offline = RunMenu(kReturning, json::array({Click(0.2, "freeCashButton")}), {{"time", until}},
-                                     {{"prefs", {"RewardAdCallDB"}}, {"objects", {"#noInternet"}}},
-                                     {{"device", {{"reachable", false}}}});
+        const json offline =
+            RunMenu(kReturning, json::array({Click(0.2, "freeCashButton")}), {{"time", until}},
+                    {{"prefs", {"RewardAdCallDB"}}, {"objects", {"#noInternet"}}},
+                    {{"device", {{"reachable", false}}}});
         EXPECT_EQ(offline["prefs"]["RewardAdCallDB"], nullptr);
         EXPECT_EQ(offline["objects"]["#noInternet"]["active"], until < 2.2) << until;
     }
@@ -189,14 +239,17 @@ TEST(MenuScenarioTest, ARewardedAdPaidOutInTheMenuAddsItsCashOnceAndOfflineTheNo
 // The second mode opens once the level its remote threshold names is unlocked; its first level
 // opens with it, and the third mode's text counts the levels of the second.
 TEST(MenuScenarioTest, AModeOpensWhenItsRemoteThresholdLevelIsUnlocked) {
-    const json report = RunMenu(With(kReturning, {{"Level_2_Unlocked", 1}}),
-                                {Click(0.2, "playButton"), Click(0.5, "modeButton1")}, {{"time", 1}},
-                                {{"prefs", {"Mode_0_Unlocked", "Mode_1_Unlocked", "Mode_2_Unlocked", "Level_10_Unlocked"}},
-                                 {"fields", {"#modeButton1:Button.interactable", "#modeButton2:Button.interactable",
-                                             "#modeLockText2:Text.text", "#modeHeader:Text.text"}},
-                                 {"objects", {"#modeLock1", "#modeLevels0", "#modeLevels1"}}},
-                                {{"remoteConfig", {{"Mode2Threshold", "2"}}}});
-    EXPECT_EQ(report["prefs"], json::parse(R"({"Mode_0_Unlocked": 1, "Mode_1_Unlocked": 1, "Mode_2_Unlocked": null,
+    const json report = RunMenu(
+        With(kReturning, {{"Level_2_Unlocked", 1}}),
+        {Click(0.2, "playButton"), Click(0.5, "modeButton1")}, {{"time", 1}},
+        {{"prefs", {"Mode_0_Unlocked", "Mode_1_Unlocked", "Mode_2_Unlocked", "Level_10_Unlocked"}},
+         {"fields",
+          {"#modeButton1:Button.interactable", "#modeButton2:Button.interactable",
+           "#modeLockText2:Text.text", "#modeHeader:Text.text"}},
+         {"objects", {"#modeLock1", "#modeLevels0", "#modeLevels1"}}},
+        {{"remoteConfig", {{"Mode2Threshold", "2"}}}});
+    EXPECT_EQ(report["prefs"],
+              json::parse(R"({"Mode_0_Unlocked": 1, "Mode_1_Unlocked": 1, "Mode_2_Unlocked": null,
                                                 "Level_10_Unlocked": 1})"));
     EXPECT_EQ(report["fields"], json::parse(R"({"#modeButton1:Button.interactable": true,
         "#modeButton2:Button.interactable": false,
@@ -230,8 +283,9 @@ TEST(MenuScenarioTest, TheKeyboardAloneWalksFromThePlayScreenIntoTheLevel) {
     press("Tab");  // the last control: the garage's play button
     steps.push_back(Key(t, "Left Shift", false));
     press("Keypad Enter");
-    const json report = RunMenu(With(kReturning, {{"RequiredTutorial_Train", 1}}), steps, {{"scene", 1}, {"timeout", 6}},
-                                {{"prefs", {"SelectedLevel", "SelectedVehicle"}}});
+    const json report =
+        RunMenu(With(kReturning, {{"RequiredTutorial_Train", 1}}), steps,
+                {{"scene", 1}, {"timeout", 6}}, {{"prefs", {"SelectedLevel", "SelectedVehicle"}}});
     EXPECT_EQ(report["prefs"], json::parse(R"({"SelectedLevel": 0, "SelectedVehicle": 0})"));
     EXPECT_EQ(Ids(report["scenes"], "index"), json::array({0, 1}));
 }

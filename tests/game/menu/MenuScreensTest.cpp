@@ -53,9 +53,14 @@ TEST_F(MenuScreensTest, LevelButtonsShowLockedOpenAndCompletedAsTheClearsSay) {
     };
     const Case cases[] = {
         {"fresh install", {}, {Open, Locked, Locked}},
-        {"level 0 cleared", {{"Level_1_Unlocked", 1}, {"Level_0_Completed", 1}}, {Completed, Open, Locked}},
+        {"level 0 cleared",
+         {{"Level_1_Unlocked", 1}, {"Level_0_Completed", 1}},
+         {Completed, Open, Locked}},
         {"levels 0 and 1 cleared",
-         {{"Level_1_Unlocked", 1}, {"Level_0_Completed", 1}, {"Level_2_Unlocked", 1}, {"Level_1_Completed", 1}},
+         {{"Level_1_Unlocked", 1},
+          {"Level_0_Completed", 1},
+          {"Level_2_Unlocked", 1},
+          {"Level_1_Completed", 1}},
          {Completed, Completed, Open}},
         // Only 1 reads as true.
         {"a key holding 2", {{"Level_1_Unlocked", 2}}, {Open, Locked, Locked}},
@@ -72,9 +77,15 @@ TEST_F(MenuScreensTest, LevelButtonsShowLockedOpenAndCompletedAsTheClearsSay) {
         for (int i = 0; i < 3; ++i) {
             const std::string n = std::to_string(i);
             const bool open = c.faces[i] != Locked;
-            EXPECT_EQ(levels.FindById("levelButton" + n)->GetComponent<engine::Button>()->interactable, open) << i;
-            EXPECT_EQ(levels.FindById("levelLock" + n)->GetComponent<engine::Image>()->enabled(), !open) << i;
-            EXPECT_EQ(levels.FindById("levelTick" + n)->GetComponent<engine::Image>()->enabled(), c.faces[i] == Completed)
+            EXPECT_EQ(
+                levels.FindById("levelButton" + n)->GetComponent<engine::Button>()->interactable,
+                open)
+                << i;
+            EXPECT_EQ(levels.FindById("levelLock" + n)->GetComponent<engine::Image>()->enabled(),
+                      !open)
+                << i;
+            EXPECT_EQ(levels.FindById("levelTick" + n)->GetComponent<engine::Image>()->enabled(),
+                      c.faces[i] == Completed)
                 << i;
         }
     }
@@ -111,9 +122,10 @@ TEST_F(MenuScreensTest, TheRemotePriceMultipleAppliesOnlyAboveZeroAndRoundsDown)
         float multiple;
         int price;
     };
-    for (const Case& c : {Case{"absent", false, 0.0f, 999}, Case{"zero", true, 0.0f, 999},
-                          Case{"negative", true, -2.0f, 999}, Case{"one and a half", true, 1.5f, 1498},
-                          Case{"a half", true, 0.5f, 499}}) {
+    for (const Case& c :
+         {Case{"absent", false, 0.0f, 999}, Case{"zero", true, 0.0f, 999},
+          Case{"negative", true, -2.0f, 999}, Case{"one and a half", true, 1.5f, 1498},
+          Case{"a half", true, 0.5f, 499}}) {
         InstalledPrefs fresh;
         if (c.set) engine::Prefs::SetFloat("PriceMultiple", c.multiple);
         EXPECT_EQ(MainMenuScript::GetUpdatedVehiclePrice(999), c.price) << c.name;

@@ -48,9 +48,10 @@ TEST(UnlockedModeTest, AClearThatOpensAModeOffersItAndTheDialogGoesToItsFirstLev
         int scene;          // loaded by the dialog's button
         int selectedAfter;  // "SelectedLevel" after it
     };
-    for (const Case& c : {Case{9, true, "HardParking", "Ring", "Mode_2_Unlocked", "Level_10_Unlocked", 1, 10},
-                          Case{19, true, "InfiniteDrive", "Circle", "Mode_3_Unlocked", "Level_20_Unlocked", 2, 19},
-                          Case{4, false, "", "", "Mode_2_Unlocked", "Level_10_Unlocked", 0, 4}}) {
+    for (const Case& c :
+         {Case{9, true, "HardParking", "Ring", "Mode_2_Unlocked", "Level_10_Unlocked", 1, 10},
+          Case{19, true, "InfiniteDrive", "Circle", "Mode_3_Unlocked", "Level_20_Unlocked", 2, 19},
+          Case{4, false, "", "", "Mode_2_Unlocked", "Level_10_Unlocked", 0, 4}}) {
         SCOPED_TRACE(c.cleared);
         InstalledPrefs prefs;
         TempDir dir;
@@ -69,9 +70,10 @@ TEST(UnlockedModeTest, AClearThatOpensAModeOffersItAndTheDialogGoesToItsFirstLev
         EXPECT_EQ(engine::Prefs::GetInt(c.modeKey), c.shown ? 1 : 0);
         EXPECT_EQ(engine::Prefs::GetInt(c.levelKey), c.shown ? 1 : 0);
         if (!c.shown) continue;
-        EXPECT_EQ(world.FindById("text")->GetComponent<engine::Text>()->text,
-                  std::string("You have Unlocked ") + c.mode +
-                      " Mode.\nDo you want to continue playing the current mode or try the new one? ");
+        EXPECT_EQ(
+            world.FindById("text")->GetComponent<engine::Text>()->text,
+            std::string("You have Unlocked ") + c.mode +
+                " Mode.\nDo you want to continue playing the current mode or try the new one? ");
         EXPECT_EQ(world.FindById("image")->GetComponent<engine::Image>()->sprite, c.sprite);
         dialog->GetComponent<UnlockedMode>()->GoToLevel();
         world.Frame(1.0 / 60.0);
@@ -88,12 +90,16 @@ TEST(StoreLinkTest, OnlyAPlainHttpsAddressWithAPlainAppIdentifierIsOpened) {
         const char* logged;
     };
     for (const Case& c : {
-             Case{"https://store.example/app/{0}", "com.example.yard", true, "opening https://store.example/app/com.example.yard"},
-             Case{"http://store.example/app/{0}", "com.example.yard", false, "not an https address"},
-             Case{"https://store.example/app/{0}", "x; rm -rf ~", false, "is not an app identifier"},
+             Case{"https://store.example/app/{0}", "com.example.yard", true,
+                  "opening https://store.example/app/com.example.yard"},
+             Case{"http://store.example/app/{0}", "com.example.yard", false,
+                  "not an https address"},
+             Case{"https://store.example/app/{0}", "x; rm -rf ~", false,
+                  "is not an app identifier"},
              Case{"https://store.example/app/{0}", "", false, "is not an app identifier"},
              Case{"https://store.example/a b", "com.example.yard", false, "not an https address"},
-             Case{"javascript:alert(1)//https://", "com.example.yard", false, "not an https address"},
+             Case{"javascript:alert(1)//https://", "com.example.yard", false,
+                  "not an https address"},
              Case{"", "com.example.yard", false, "no store page to open"},
          }) {
         SCOPED_TRACE(c.pattern);
