@@ -9,6 +9,8 @@
 #include "engine/Log.h"
 #include "game/road/LightController.h"
 #include "game/road/ShiftToCar.h"
+#include "game/road/SteeringWheel.h"
+#include "vehicle/GlobalSettings.h"
 #include "vehicle/CarController.h"
 #include "vehicle/PlayerVehicle.h"
 
@@ -17,6 +19,8 @@ namespace trackside {
 using C = CarUIController;
 TRACKSIDE_TYPE(CarUIController, engine::Behaviour) {
     t.Field("speedText", &C::speedText);
+    t.Field("steeringWheel", &C::steeringWheel);
+    t.Field("steerButtons", &C::steerButtons);
     t.Method("PressThrottle", &C::PressThrottle);
     t.Method("ReleaseThrottle", &C::ReleaseThrottle);
     t.Method("PressBrake", &C::PressBrake);
@@ -47,12 +51,23 @@ LightController* CarUIController::Lights() const {
     return car ? car->gameObject().GetComponent<LightController>() : nullptr;
 }
 
+void CarUIController::ShowSteering(bool wheel) {
+    if (shownSteering_ == static_cast<int>(wheel)) return;
+    shownSteering_ = wheel;
+    if (SteeringWheel* w = steeringWheel.Get()) w->gameObject().SetActive(wheel);
+    if (engine::GameObject* buttons = steerButtons.Get()) buttons->SetActive(!wheel);
+}
+
 void CarUIController::Update() {
+    const bool wheelMode = world().Service<vehicle::GlobalSettings>().steeringMode == vehicle::SteeringMode::SteeringWheel;
+    ShowSteering(wheelMode);
     vehicle::CarController* car = Car();
     if (!car) return;
     car->throttleInput = throttleHolds_ > 0 ? 1.0f : 0.0f;
     car->brakeInput = brakeHolds_ > 0 ? 1.0f : 0.0f;
-    car->steerInput = (rightHolds_ > 0 ? 1.0f : 0.0f) - (leftHolds_ > 0 ? 1.0f : 0.0f);
+    const float held = (rightHolds_ > 0 ? 1.0f : 0.0f) - (leftHolds_ > 0 ? 1.0f : 0.0f);
+    const SteeringWheel* wheel = wheelMode ? steeringWheel.Get() : nullptr;
+    car->steerInput = held != 0.0f || !wheel ? held : wheel->Value();
     car->handbrakeInput = handbrakeHolds_ > 0;
     // km/h rounded down, rewritten only when it changes.
     const int speed = static_cast<int>(car->Speed());

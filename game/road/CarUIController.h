@@ -4,7 +4,9 @@
 // read-out and the way back to the train (which ends the vehicle's job through its ShiftToCar
 // wherever it stands). Every control acts on the vehicle kit's player
 // vehicle, whichever it is, and nothing while there is none. Presses are counted per control,
-// so a finger and a key holding the same pedal release it only when both let go.
+// so a finger and a key holding the same pedal release it only when both let go. The steering
+// mode of the vehicle kit shows either the steering buttons or the steering wheel (tilt steers
+// with the buttons: the desktop has no tilt sensor); the steering keys work in every mode.
 #include "engine/Component.h"
 
 namespace trackside {
@@ -12,6 +14,7 @@ namespace trackside {
 namespace engine {
 class Text;
 }
+class SteeringWheel;
 namespace vehicle {
 class CarController;
 }
@@ -46,6 +49,8 @@ class CarUIController final : public engine::Behaviour {
     void BackToTrain();
 
     engine::Ptr<engine::Text> speedText;
+    engine::Ptr<SteeringWheel> steeringWheel;
+    engine::Ptr<engine::GameObject> steerButtons;
 
   private:
     static void Release(int& holds) {
@@ -53,9 +58,12 @@ class CarUIController final : public engine::Behaviour {
     }
     vehicle::CarController* Car() const;
     LightController* Lights() const;
+    // Shows the steering control of the mode; only on a change of mode.
+    void ShowSteering(bool wheel);
 
     int throttleHolds_ = 0, brakeHolds_ = 0, leftHolds_ = 0, rightHolds_ = 0, handbrakeHolds_ = 0;
     int shownSpeed_ = -1;
+    int shownSteering_ = -1;  // 1 the wheel, 0 the buttons
 };
 
 }  // namespace trackside

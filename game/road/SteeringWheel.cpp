@@ -1,0 +1,70 @@
+#include "game/road/SteeringWheel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/Reflect.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+
+namespace trackside {
+
+TRACKSIDE_TYPE(SteeringWheel, engine::Behaviour) {
+    t.Field("maxAngle", &SteeringWheel::maxAngle);
+    t.Field("returnSpeed", &SteeringWheel::returnSpeed);
+}
+
+namespace {
+constexpr float kDegreesPerRadian = 57.2957795f;
+}  // namespace
+
+float SteeringWheel::Value() const {
+    return maxAngle > 0.0f ? std::clamp(angle_ / maxAngle, -1.0f, 1.0f) : 0.0f;
+}
+
+float SteeringWheel::PointerAngle(const engine::PointerEventData& e) const {
+    const glm::vec3 centre = transform().position();
+    return std::atan2(e.position.y - centre.y, e.position.x - centre.x) * kDegreesPerRadian;
+}
+
+void SteeringWheel::OnPointerDown(engine::PointerEventData& e) {
+    held_ = true;
+    lastPointer_ = PointerAngle(e);
+}
+
+void SteeringWheel::OnInitializePotentialDrag(engine::PointerEventData& e) {
+    e.useDragThreshold = false;
+}
+
+void SteeringWheel::OnDrag(engine::PointerEventData& e) {
+    const float pointer = PointerAngle(e);
+    // The short way round from the last angle; clockwise on the screen turns right.
+    const float turned = std::remainder(lastPointer_ - pointer, 360.0f);
+    angle_ = std::clamp(angle_ + turned, -maxAngle, maxAngle);
+    lastPointer_ = pointer;
+}
+
+void SteeringWheel::OnPointerUp(engine::PointerEventData&) {
+    held_ = false;
+}
+
+void SteeringWheel::OnEndDrag(engine::PointerEventData&) {
+    held_ = false;
+}
+
+void SteeringWheel::OnDisable() {
+    held_ = false;
+    angle_ = 0.0f;
+}
+
+void SteeringWheel::Update() {
+    if (!held_) {
+        // Real time, as a hand lets go of a wheel whether or not the game runs.
+        const float step = returnSpeed * world().time().unscaledDeltaTime;
+        angle_ = angle_ > 0.0f ? std::max(angle_ - step, 0.0f) : std::min(angle_ + step, 0.0f);
+    }
+    transform().SetLocalRotation(glm::angleAxis(glm::radians(-angle_), glm::vec3(0, 0, 1)));
+}
+
+}  // namespace trackside
