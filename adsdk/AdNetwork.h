@@ -85,6 +85,7 @@ class AdNetwork {
     std::vector<std::function<void()>> running_;
 
     int hook_ = 0;
+    int backKeyHook_ = 0;
 };
 
 }  // namespace trackside::adsdk

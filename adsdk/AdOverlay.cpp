@@ -265,7 +265,14 @@ void AdOverlay::Tick() {
         const Reward& reward = network_.settings().reward;
         if (earned) network_.Deliver([&earned, &reward] { earned(reward); });
     }
-    if (world.input().GetKeyDown("Escape")) Close();
+}
+
+void AdOverlay::TakeBackKey() {
+    if (!shownEvents_ || !screen_.root) return;
+    engine::Input& input = network_.world().input();
+    if (!input.GetKeyDown("Escape")) return;
+    input.ConsumeKeyDown("Escape");
+    if (!rewarded_ || rewardPaid_) Close();
 }
 
 void AdOverlay::OpenBannerPage(int id) {

@@ -44,8 +44,11 @@ class AdOverlay {
     // The close button: hides the advert, gives back the time scale and reports the close.
     void Close();
 
-    // Once a frame (service phase): banner strips, the countdown, the back key.
+    // Once a frame (service phase): banner strips, the countdown.
     void Tick();
+    // Before the scene's updates: a full-screen advert takes the back key, and closes on it once
+    // its close button shows.
+    void TakeBackKey();
 
   private:
     struct Banner {

@@ -28,6 +28,11 @@ bool Input::GetKeyUp(std::string_view name) const {
     return it != keys_.end() && it->second.releasedThisFrame;
 }
 
+void Input::ConsumeKeyDown(std::string_view name) {
+    auto it = keys_.find(name);
+    if (it != keys_.end()) it->second.pressedThisFrame = false;
+}
+
 void Input::SetAxis(std::string_view name, float value) {
     auto it = axes_.find(name);
     if (it == axes_.end()) it = axes_.emplace(std::string(name), 0.0f).first;

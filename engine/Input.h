@@ -24,6 +24,9 @@ public:
     bool GetKey(std::string_view name) const;
     bool GetKeyDown(std::string_view name) const;  // went down this frame
     bool GetKeyUp(std::string_view name) const;    // went up this frame
+    // Takes this frame's press of the key: readers after this one see no press (a modal overlay
+    // answering the back key keeps the scene under it from answering too).
+    void ConsumeKeyDown(std::string_view name);
 
     // Named axes (steering, throttle...) in -1..1, set by the window's key and gamepad mapping.
     void SetAxis(std::string_view name, float value);

@@ -219,12 +219,19 @@ TEST_F(AdNetworkTest, AnInterstitialShowsFullScreenStopsGameTimeAndClosesByButto
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"loaded", "opening", "closed"}));
     EXPECT_TRUE(rec.allOnCallbackThread);
 
+    // The back key that closes the advert is the advert's: the scene under it does not see it.
+    bool sceneSawBack = false;
+    world.AddPhaseHook(engine::FramePhase::Services,
+                       [&] { sceneSawBack |= world.input().GetKeyDown("Escape"); });
     ad.LoadAd({});
     Frames(6);
     ASSERT_TRUE(ad.Show());
     Escape();
     EXPECT_FALSE(Active("AdOverlay/Fullscreen"));
     EXPECT_EQ(rec.calls.back(), "closed");
+    EXPECT_FALSE(sceneSawBack);
+    Escape();
+    EXPECT_TRUE(sceneSawBack);
 }
 
 TEST_F(AdNetworkTest, ARewardedAdCountsDownThenOffersItsCloseAndPaysItsRewardOnce) {
