@@ -177,7 +177,17 @@ TEST(CarSettingsScenario, GearboxAndSteeringModes) {
     EXPECT_EQ(RunAt(file, 1.4)["fields"]["#carGearLabel:Text.text"], "1");
     EXPECT_EQ(RunAt(file, 2.4)["fields"]["#carGearLabel:Text.text"], "R");
 
-    EXPECT_EQ(RunAt(file, 5.2)["prefs"]["Controls_Type"], 1);
+    // The steering wheel mode swaps the buttons for the wheel; a quarter turn clockwise of the
+    // wheel's half lock steers half right, and the released wheel turns back.
+    const json buttons = RunAt(file, 4.9), quarter = RunAt(file, 5.35), wheelMode = RunAt(file, 5.2);
+    EXPECT_FALSE(Active(buttons, "#carWheel"));
+    EXPECT_TRUE(Active(buttons, "#carSteerButtons"));
+    EXPECT_TRUE(Active(quarter, "#carWheel"));
+    EXPECT_FALSE(Active(quarter, "#carSteerButtons"));
+    EXPECT_EQ(quarter["fields"]["#jobCar:CarController.steerInput"], 0.5f);
+    EXPECT_LT(RunAt(file, 5.45)["fields"]["#jobCar:CarController.steerInput"].get<float>(), 0.5f);
+
+    EXPECT_EQ(wheelMode["prefs"]["Controls_Type"], 1);
     EXPECT_EQ(RunAt(file, 5.7)["prefs"]["Controls_Type"], 2);
     const json done = RunAt(file);
     EXPECT_EQ(done["prefs"]["Controls_Type"], 0);
