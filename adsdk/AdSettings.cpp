@@ -10,9 +10,9 @@ namespace trackside::adsdk {
 
 namespace {
 
-void OutOfRange(const char* key, double value, const char* range) {
+void OutOfRange(const engine::Settings& settings, const char* key, double value, const char* range) {
     std::ostringstream text;
-    text << "settings.json: \"" << key << "\" is " << value << ", not " << range
+    text << settings.Source(key) << ": \"" << key << "\" is " << value << ", not " << range
          << "; using the default";
     engine::Log::Error(text.str());
 }
@@ -22,7 +22,7 @@ void ReadSeconds(const engine::Settings& settings, const char* key, double& out)
     if (std::isfinite(v) && v >= 0.0)
         out = v;
     else
-        OutOfRange(key, v, "a time of 0 seconds or more");
+        OutOfRange(settings, key, v, "a time of 0 seconds or more");
 }
 
 }  // namespace
@@ -50,18 +50,18 @@ AdSettings AdSettings::Read(const engine::Settings& settings) {
     if (fill >= 0.0 && fill <= 1.0)
         s.fillRate = fill;
     else
-        OutOfRange("ads.fillRate", fill, "in 0..1");
+        OutOfRange(settings, "ads.fillRate", fill, "in 0..1");
     const int seed = settings.GetInt("ads.seed", static_cast<int>(s.seed));
     if (seed >= 0)
         s.seed = static_cast<uint32_t>(seed);
     else
-        OutOfRange("ads.seed", seed, "0 or more");
+        OutOfRange(settings, "ads.seed", seed, "0 or more");
     s.reward.type = settings.GetString("ads.reward.type", s.reward.type);
     const int amount = settings.GetInt("ads.reward.amount", s.reward.amount);
     if (amount >= 0)
         s.reward.amount = amount;
     else
-        OutOfRange("ads.reward.amount", amount, "0 or more");
+        OutOfRange(settings, "ads.reward.amount", amount, "0 or more");
     return s;
 }
 

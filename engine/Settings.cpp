@@ -12,16 +12,26 @@ void Settings::LoadFile(const std::filesystem::path& file) {
     for (auto& [key, v] : doc.items()) {
         if (v.is_object() || v.is_array()) throw LoadError(file, "/" + key, "a setting is a string, number or bool");
         values_[key] = v;
+        sources_[key] = file.string();
     }
 }
 
-void Settings::Set(std::string_view key, nlohmann::json value) { values_[std::string(key)] = std::move(value); }
+void Settings::Set(std::string_view key, nlohmann::json value) {
+    values_[std::string(key)] = std::move(value);
+    sources_.erase(std::string(key));
+}
+
+std::string Settings::Source(std::string_view key) const {
+    auto it = sources_.find(key);
+    return it == sources_.end() ? std::string("the setting overrides") : it->get<std::string>();
+}
 
 bool Settings::Has(std::string_view key) const { return values_.contains(key); }
 
 namespace {
-void WrongType(std::string_view key, const char* expected) {
-    Log::Error("Setting \"" + std::string(key) + "\" is not " + expected + "; using the default");
+void WrongType(const Settings& settings, std::string_view key, const char* expected) {
+    Log::Error(settings.Source(key) + ": setting \"" + std::string(key) + "\" is not " + expected +
+               "; using the default");
 }
 }  // namespace
 
@@ -29,7 +39,7 @@ bool Settings::GetBool(std::string_view key, bool defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     if (!it->is_boolean()) {
-        WrongType(key, "a bool");
+        WrongType(*this, key, "a bool");
         return defaultValue;
     }
     return it->get<bool>();
@@ -39,7 +49,7 @@ int Settings::GetInt(std::string_view key, int defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     if (!it->is_number_integer()) {
-        WrongType(key, "an integer");
+        WrongType(*this, key, "an integer");
         return defaultValue;
     }
     return it->get<int>();
@@ -49,7 +59,7 @@ double Settings::GetNumber(std::string_view key, double defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     if (!it->is_number()) {
-        WrongType(key, "a number");
+        WrongType(*this, key, "a number");
         return defaultValue;
     }
     return it->get<double>();
@@ -59,7 +69,7 @@ std::string Settings::GetString(std::string_view key, std::string_view defaultVa
     auto it = values_.find(key);
     if (it == values_.end()) return std::string(defaultValue);
     if (!it->is_string()) {
-        WrongType(key, "a string");
+        WrongType(*this, key, "a string");
         return std::string(defaultValue);
     }
     return it->get<std::string>();

@@ -17,7 +17,11 @@ public:
     void Set(std::string_view key, nlohmann::json value);
     bool Has(std::string_view key) const;
 
-    // A value of the wrong type logs one error naming the key and gives the default.
+    // Where a key's value came from, for error messages: the settings file, or the overrides.
+    std::string Source(std::string_view key) const;
+
+    // A value of the wrong type logs one error naming where it came from and the key, and gives
+    // the default.
     bool GetBool(std::string_view key, bool defaultValue) const;
     int GetInt(std::string_view key, int defaultValue) const;
     double GetNumber(std::string_view key, double defaultValue) const;
@@ -25,6 +29,7 @@ public:
 
 private:
     nlohmann::json values_ = nlohmann::json::object();
+    nlohmann::json sources_ = nlohmann::json::object();
 };
 
 }  // namespace trackside::engine

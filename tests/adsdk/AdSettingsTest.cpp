@@ -3,17 +3,18 @@
 #include "adsdk/AdSettings.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
+#include "tests/support/TestSupport.h"
 
 namespace trackside::test {
 namespace {
 
 TEST(AdSettingsTest, ReadsTheKeysAndKeepsDefaultsForValuesOutOfRange) {
+    TempDir dir;
+    const auto file = dir / "settings.json";
+    WriteFile(file, R"({"ads.latency.interstitial": 0.25, "ads.latency.banner": -1.0, "ads.fillRate": 1.5,
+                      "ads.seed": 42, "ads.rewardedCountdown": "soon"})");
     engine::Settings settings;
-    settings.Set("ads.latency.interstitial", 0.25);
-    settings.Set("ads.latency.banner", -1.0);
-    settings.Set("ads.fillRate", 1.5);
-    settings.Set("ads.seed", 42);
-    settings.Set("ads.rewardedCountdown", "soon");
+    settings.LoadFile(file);
     engine::LogCapture log;
     const adsdk::AdSettings s = adsdk::AdSettings::Read(settings);
     EXPECT_DOUBLE_EQ(s.Latency(adsdk::AdFormat::Interstitial), 0.25);
@@ -21,9 +22,10 @@ TEST(AdSettingsTest, ReadsTheKeysAndKeepsDefaultsForValuesOutOfRange) {
     EXPECT_DOUBLE_EQ(s.fillRate, 1.0);
     EXPECT_EQ(s.seed, 42u);
     EXPECT_DOUBLE_EQ(s.rewardedCountdown, adsdk::AdSettings{}.rewardedCountdown);
-    EXPECT_TRUE(log.Contains("settings.json: \"ads.latency.banner\" is -1"));
-    EXPECT_TRUE(log.Contains("settings.json: \"ads.fillRate\" is 1.5"));
-    EXPECT_TRUE(log.Contains("ads.rewardedCountdown"));
+    // Each message names the file the value came from and the key.
+    EXPECT_TRUE(log.Contains(file.string() + ": \"ads.latency.banner\" is -1"));
+    EXPECT_TRUE(log.Contains(file.string() + ": \"ads.fillRate\" is 1.5"));
+    EXPECT_TRUE(log.Contains(file.string() + ": setting \"ads.rewardedCountdown\" is not a number"));
 }
 
 }  // namespace

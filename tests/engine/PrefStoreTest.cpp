@@ -213,8 +213,9 @@ TEST_P(PrefStoreBadFileTest, IsMovedAsideAndAFreshStoreStarts) {
 INSTANTIATE_TEST_SUITE_P(BadFiles, PrefStoreBadFileTest,
                          testing::Values(BadStoreCase{"Garbage",
                                                       [](const fs::path& f) {
-                                                          WriteFile(f, std::string(5000, '\x5a') +
-                                                                           "junk");
+                                                          std::string junk(5000, '\x5a');
+                                                          junk.append("junk");
+                                                          WriteFile(f, junk);
                                                       }},
                                          BadStoreCase{"Truncated", WriteTruncatedStore},
                                          BadStoreCase{"ForeignDatabase", WriteForeignDatabase}),
