@@ -15,6 +15,8 @@ namespace trackside::app {
 
 using engine::LoadError;
 
+constexpr int kScenarioMemoryMB = 8192;
+
 class ScenarioGame::DataDir {
   public:
     DataDir() {
@@ -43,6 +45,10 @@ ScenarioGame::ScenarioGame(const Scenario& s, const std::filesystem::path& conte
     host.contentDir = contentDir;
     host.settingsOverrides = s.settings;
     host.device = s.device;
+    // A run must not depend on the machine it runs on: unless the scenario says otherwise, the
+    // device has a fixed, high-end amount of memory instead of this machine's.
+    if (!host.device.contains("memoryMB") && !s.settings.contains("device.memoryMB"))
+        host.device["memoryMB"] = kScenarioMemoryMB;
     {
         // The store starts with the scenario's preferences before anything reads it.
         engine::PrefStore seed(dir_->Path() / "prefs.sqlite");
