@@ -91,7 +91,7 @@ void CarController::ShiftDown() {
 
 std::string_view CarController::GearText() const {
     const int index = currentGear_ + 1;
-    return index < static_cast<int>(std::size(kGearTexts)) ? kGearTexts[index] : "9";
+    return kGearTexts[std::min(index, static_cast<int>(std::size(kGearTexts)) - 1)];
 }
 
 float CarController::TopSpeed(int gear) const {

@@ -1,5 +1,7 @@
 #include "game/road/CarKeyboardControls.h"
 
+#include <initializer_list>
+
 #include "engine/GameObject.h"
 #include "engine/Reflect.h"
 #include "engine/World.h"
@@ -14,11 +16,13 @@ TRACKSIDE_TYPE(CarKeyboardControls, engine::Behaviour) {
 }
 
 namespace {
-// Down and up of either key of a held control.
-void Hold(const engine::Input& in, const char* key, const char* other, CarUIController& hud,
+// A held control: down on either key presses it, up on either releases it.
+void Hold(const engine::Input& in, std::initializer_list<const char*> keys, CarUIController& hud,
           void (CarUIController::*press)(), void (CarUIController::*release)()) {
-    if (in.GetKeyDown(key) || in.GetKeyDown(other)) (hud.*press)();
-    if (in.GetKeyUp(key) || in.GetKeyUp(other)) (hud.*release)();
+    for (const char* key : keys) {
+        if (in.GetKeyDown(key)) (hud.*press)();
+        if (in.GetKeyUp(key)) (hud.*release)();
+    }
 }
 }  // namespace
 
@@ -27,11 +31,11 @@ void CarKeyboardControls::Update() {
     if (!controls || !world().Service<vehicle::PlayerVehicle>().Active()) return;
     if (const auto* canvas = controls->gameObject().GetComponent<engine::Canvas>(); canvas && !canvas->enabled()) return;
     const engine::Input& in = world().input();
-    Hold(in, "W", "Up", *controls, &CarUIController::PressThrottle, &CarUIController::ReleaseThrottle);
-    Hold(in, "S", "Down", *controls, &CarUIController::PressBrake, &CarUIController::ReleaseBrake);
-    Hold(in, "A", "Left", *controls, &CarUIController::PressLeft, &CarUIController::ReleaseLeft);
-    Hold(in, "D", "Right", *controls, &CarUIController::PressRight, &CarUIController::ReleaseRight);
-    Hold(in, "Space", "Space", *controls, &CarUIController::PressHandbrake, &CarUIController::ReleaseHandbrake);
+    Hold(in, {"W", "Up"}, *controls, &CarUIController::PressThrottle, &CarUIController::ReleaseThrottle);
+    Hold(in, {"S", "Down"}, *controls, &CarUIController::PressBrake, &CarUIController::ReleaseBrake);
+    Hold(in, {"A", "Left"}, *controls, &CarUIController::PressLeft, &CarUIController::ReleaseLeft);
+    Hold(in, {"D", "Right"}, *controls, &CarUIController::PressRight, &CarUIController::ReleaseRight);
+    Hold(in, {"Space"}, *controls, &CarUIController::PressHandbrake, &CarUIController::ReleaseHandbrake);
     if (in.GetKeyDown("R")) controls->ToggleReverse();
     if (in.GetKeyDown("F")) controls->ShiftUp();
     if (in.GetKeyDown("V")) controls->ShiftDown();
