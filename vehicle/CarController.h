@@ -1,4 +1,10 @@
 #pragma once
+// The wheeled-vehicle layer: cars and machines on raycast wheels (CarController, Wheel), the
+// player-vehicle registry with its follow camera (PlayerVehicle, CarCamera), trailers, the
+// dashboard's gear button and label, and the settings every car of a world shares. The layer
+// reads no device input (drivers write the controller's fields), never reads the clock or
+// draws random numbers, and allocates nothing per physics step.
+//
 // A wheeled vehicle on its physics body: each wheel casts a ray to the ground and pushes the
 // body with its spring, its grip across the wheel and its drive or brake along it. Input comes
 // from any source through the pedal, steering and hand-brake fields, and counts only while
