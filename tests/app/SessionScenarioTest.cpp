@@ -171,20 +171,20 @@ INSTANTIATE_TEST_SUITE_P(
             "fields": {"#crossingCamera:VirtualCamera.priority": 0, "#engine:SplineFollowerComponent.spline": "#trackStraight:SplineComponent",
                        "#session:GameControllerScript.currentState": "isLevelClear"},
             "active": {"#levelClearDialog": true, "#gameOverDialog": false},
-            "position": {"#crossingCar": [30, 0, 150]}, "analytics": ["S_L_1", "C_L_1"], "events": {"OnLevelClear": 1}})"},
+            "position": {"#crossingCar": [30, 0, 150]}, "analytics": ["Menu_S", "S_L_1", "C_L_1"], "events": {"OnLevelClear": 1}})"},
         // Level 2: straight on, engine and tender both touch the other train; the level fails once.
         Case{"content/scenarios/level2-opponent-crash.json", R"({
             "prefs": {"Cash": 100, "Score": null, "Level_3_Unlocked": null, "Level_2_Completed": null, "LvlFailedAdCallDB": 1},
             "fields": {"#session:GameControllerScript.currentState": "isGameOver",
                        "#engine:SplineFollowerComponent.spline": "#trackStraight:SplineComponent"},
             "active": {"#levelClearDialog": false, "#gameOverDialog": true},
-            "analytics": ["S_L_2", "F_L_2"], "events": {"OnLevelFail": 1}})"},
+            "analytics": ["Menu_S", "S_L_2", "F_L_2"], "events": {"OnLevelFail": 1}})"},
         // Level 2 the right way: the left branch to the goal at its end.
         Case{"content/scenarios/level2-left-branch.json", R"({
             "prefs": {"Cash": 2100, "Score": 2000, "Level_3_Unlocked": 1, "Level_2_Completed": 1, "LvlFailedAdCallDB": null},
             "fields": {"#session:GameControllerScript.currentState": "isLevelClear",
                        "#engine:SplineFollowerComponent.spline": "#trackLeft:SplineComponent"},
-            "active": {"#levelClearDialog": true, "#gameOverDialog": false}, "analytics": ["S_L_2", "C_L_2"]})"}),
+            "active": {"#levelClearDialog": true, "#gameOverDialog": false}, "analytics": ["Menu_S", "S_L_2", "C_L_2"]})"}),
     [](const ::testing::TestParamInfo<Case>& info) {
         std::string name = std::filesystem::path(info.param.file).stem().string();
         std::erase(name, '-');
