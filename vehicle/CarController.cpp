@@ -59,6 +59,15 @@ void CarController::Awake() {
     body_ = gameObject().GetComponent<engine::Rigidbody>();
     if (!body_)
         engine::Log::Warning("CarController on " + GetName() + " has no Rigidbody; the car does not move");
+    // A wheel without size or travel would divide by nothing; it is left out with a word.
+    std::erase_if(wheels, [this](const engine::Ptr<Wheel>& w) {
+        const Wheel* wheel = w.Get();
+        if (!wheel) return false;
+        if (wheel->radius > 0.0f && wheel->suspensionDistance >= 0.0f) return false;
+        engine::Log::Warning("CarController on " + GetName() + ": wheel " + wheel->GetName() +
+                             " needs a radius above 0 and a suspensionDistance of 0 or more; it is left out");
+        return true;
+    });
 }
 
 float CarController::ForwardSpeed() const {

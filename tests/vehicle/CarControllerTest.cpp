@@ -13,6 +13,7 @@
 #include "vehicle/DashboardGearButton.h"
 #include "vehicle/GlobalSettings.h"
 #include "vehicle/PlayerVehicle.h"
+#include "vehicle/Wheel.h"
 #include "tests/vehicle/VehicleFixture.h"
 
 namespace trackside::test {
@@ -199,6 +200,23 @@ TEST_F(CarControllerTest, DashboardGearButtonPutsItsCodeIntoThePlayersCar) {
     button.Apply();
     EXPECT_EQ(car.currentGear(), CarController::kFirstGear);
     EXPECT_EQ(log.Count("DashboardGearButton on Gears has unknown gear code 7"), 1);
+}
+
+TEST(CarControllerWheels, AWheelWithoutSizeIsLeftOutWithAWord) {
+    engine::World world;
+    engine::LogCapture log;
+    auto& object = world.CreateObject("Cart");
+    object.SetActive(false);
+    object.AddComponent<engine::Rigidbody>();
+    auto& car = object.AddComponent<CarController>();
+    auto& good = world.CreateObject("Good", &object.transform()).AddComponent<vehicle::Wheel>();
+    auto& flat = world.CreateObject("Flat", &object.transform()).AddComponent<vehicle::Wheel>();
+    flat.radius = 0.0f;
+    car.wheels = {&good, &flat};
+    object.SetActive(true);
+    EXPECT_EQ(log.Count("CarController on Cart: wheel Flat needs a radius above 0"), 1);
+    ASSERT_EQ(car.wheels.size(), 1u);
+    EXPECT_EQ(car.wheels[0].Get(), &good);
 }
 
 TEST(CarControllerWithoutBody, SaysSoOnceAndStaysStill) {
