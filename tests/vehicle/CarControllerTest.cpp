@@ -202,6 +202,24 @@ TEST_F(CarControllerTest, DashboardGearButtonPutsItsCodeIntoThePlayersCar) {
     EXPECT_EQ(log.Count("DashboardGearButton on Gears has unknown gear code 7"), 1);
 }
 
+TEST(CarControllerWheels, TheCarsOwnBodyUnderTheMountsDoesNotStopTheWheelsRays) {
+    engine::World world;
+    CarController& car = AddGroundAndCar(world);
+    RunFor(world, 2.0f);
+    const float plain = car.transform().position().y;
+
+    engine::World plated;
+    CarController& skid = AddGroundAndCar(plated);
+    skid.gameObject().SetActive(false);
+    auto* box = skid.gameObject().GetComponent<engine::BoxCollider>();
+    box->center = glm::vec3(0.0f, -0.2f, 0.0f);  // a skid plate between the mounts and the road
+    box->size = glm::vec3(1.8f, 0.2f, 4.0f);
+    skid.gameObject().SetActive(true);
+    RunFor(plated, 2.0f);
+    for (const auto& wheel : skid.wheels) EXPECT_TRUE(wheel->isGrounded());
+    EXPECT_NEAR(skid.transform().position().y, plain, 0.01f);
+}
+
 TEST(CarControllerWheels, AWheelWithoutSizeIsLeftOutWithAWord) {
     engine::World world;
     engine::LogCapture log;
