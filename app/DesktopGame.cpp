@@ -1,6 +1,9 @@
 #include "app/DesktopGame.h"
 
 #include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
@@ -16,6 +19,7 @@
 #include "app/ScenarioSteps.h"
 #include "app/Window.h"
 #include "engine/LoadContext.h"
+#include "engine/Log.h"
 #include "engine/World.h"
 #include "app/FrameTimes.h"
 #include "audio/AudioOutput.h"
@@ -24,6 +28,18 @@
 namespace trackside::app {
 
 namespace {
+// The desktop's browser shows the page. No shell is involved: the address is one argument.
+void OpenInBrowser(const std::string& address) {
+    // Openers of earlier pages that have ended are collected here.
+    while (waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+    std::string program = "xdg-open";
+    std::string argument = address;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0)
+        engine::Log::Warning("No browser could be started for " + address);
+}
 
 constexpr glm::ivec2 kWindowSize{1280, 720};
 // A frame that took longer (a stall, a breakpoint) counts as this long, so that the game does
@@ -81,6 +97,8 @@ int Loop(const PlayOptions& options, Window& window, Game& game, std::ostream& e
         world.LoadSceneNow(world.BuildList()[0], 0);
     }
 
+    world.application().SetUrlOpener(OpenInBrowser);
+
     InputFeed feed;
     std::vector<std::uint8_t> pixels;
     std::uint64_t last = SDL_GetPerformanceCounter();
@@ -101,6 +119,7 @@ int Loop(const PlayOptions& options, Window& window, Game& game, std::ostream& e
         window.SetSwapInterval(std::max(1, world.quality().vSyncCount));
         const std::uint64_t frameStart = SDL_GetPerformanceCounter();
         world.Frame(delta);
+        if (world.application().QuitRequested()) return 0;
         const double frameSeconds = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
 
         if (!options.frameTimes.empty()) {

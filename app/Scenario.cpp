@@ -323,7 +323,7 @@ int Runner::Run(std::ostream& out) {
         const double limit = s_.until == Scenario::Until::Time ? s_.untilTime : s_.timeout;
         const long maxFrames = static_cast<long>(std::ceil(limit / s_.frameTime - 1e-9));
         met = UntilMet();
-        while (!met && frame_ < maxFrames) {
+        while (!met && frame_ < maxFrames && !world_.application().QuitRequested()) {
             world_.Frame(s_.frameTime);
             ++frame_;
             met = UntilMet();

@@ -21,6 +21,11 @@ endfunction()
 
 function(trackside_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+    # GCC 12 reports out-of-bounds copies inside std::string that cannot happen (a known false
+    # alarm of that version), and more often with the precompiled headers.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(${target} PRIVATE -Wno-array-bounds)
+    endif()
     if(TRACKSIDE_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()

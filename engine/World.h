@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Asset.h"
 #include "engine/Device.h"
 #include "engine/Input.h"
@@ -112,6 +113,7 @@ public:
     DeviceInfo& device() { return device_; }
     QualitySettings& quality() { return quality_; }
     Input& input() { return input_; }
+    Application& application() { return application_; }
     std::mt19937& Random() { return random_; }
     void Seed(uint32_t seed) { random_.seed(seed); }
 
@@ -209,6 +211,7 @@ private:
     DeviceInfo device_;
     QualitySettings quality_;
     Input input_;
+    Application application_;
     std::mt19937 random_{1};
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     World* previousCurrent_ = nullptr;

@@ -47,7 +47,7 @@ bool ExternalLink::Open(std::string_view settingsKey, std::string_view id) {
                              " is not an https address; nothing is opened");
         return false;
     }
-    engine::Log::Info("ExternalLink: opening " + address);
+    engine::World::Current().application().OpenURL(address);
     return true;
 }
 

@@ -140,8 +140,8 @@ void MainMenuScript::Update() {
 void MainMenuScript::StepBack() {
     switch (currentState) {
         case MainMenuState::PlayScreen:
-            // The desktop window closes by its own close button; a device would quit here.
             engine::Log::Info("MainMenuScript: back on the play screen quits the application");
+            world().application().Quit();
             break;
         case MainMenuState::SettingsScreen:
         case MainMenuState::LevelSelectionScreen:
