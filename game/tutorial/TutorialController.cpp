@@ -1,0 +1,66 @@
+#include "game/tutorial/TutorialController.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Reflect.h"
+#include "engine/World.h"
+#include "game/core/PrefsManager.h"
+#include "game/flow/Norv.h"
+#include "game/tutorial/TutorialElement.h"
+
+namespace trackside {
+
+TRACKSIDE_TYPE(TutorialController, engine::Behaviour) {
+    t.Field("allTutorials", &TutorialController::allTutorials);
+    t.Field("loadingPanel", &TutorialController::loadingPanel);
+    t.Method("SkipTutorial", &TutorialController::SkipTutorial);
+}
+
+namespace {
+constexpr const char* kRequiredKey = "RequiredTutorial";
+
+std::string PlayedKey(TutorialType type) {
+    return std::string("RequiredTutorial_") + TutorialTypeName(type);
+}
+}  // namespace
+
+TutorialType TutorialController::GetRequiredTut() {
+    return static_cast<TutorialType>(engine::Prefs::GetInt(kRequiredKey, 0));
+}
+
+void TutorialController::SetRequiredTut(TutorialType number) {
+    PrefsManager::SetBool(PlayedKey(number), true);
+    engine::Prefs::SetInt(kRequiredKey, static_cast<int>(number));
+}
+
+bool TutorialController::HasTutBeenPlayed(TutorialType number) {
+    return PrefsManager::GetBool(PlayedKey(number));
+}
+
+void TutorialController::Awake() { StartTutorial(GetRequiredTut()); }
+
+void TutorialController::StartTutorial(TutorialType num) {
+    bool opened = false;
+    for (const auto& element : allTutorials) {
+        TutorialElement* tutorial = element.Get();
+        if (!tutorial) continue;
+        if (tutorial->currentTutorialType == num) {
+            tutorial->OpenTut(this);
+            opened = true;
+        } else {
+            tutorial->CloseTut();
+        }
+    }
+    if (!opened)
+        engine::Log::Info("TutorialController on " + GetName() + " has no tutorial of type " +
+                          std::to_string(static_cast<int>(num)) + "; it waits to be skipped");
+}
+
+void TutorialController::SkipTutorial() {
+    if (engine::GameObject* panel = loadingPanel.Get()) panel->SetActive(true);
+    world().LoadScene(Norv::GAMESCENE_INDEX);
+}
+
+}  // namespace trackside

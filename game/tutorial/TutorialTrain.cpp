@@ -1,0 +1,130 @@
+#include "game/tutorial/TutorialTrain.h"
+
+#include <limits>
+
+#include "engine/Log.h"
+#include "engine/Reflect.h"
+#include "engine/World.h"
+#include "engine/ui/Slider.h"
+#include "game/train/TrainEngineControllable.h"
+#include "game/tutorial/TutorialMaker.h"
+#include "touch/Touch.h"
+
+namespace trackside {
+
+TRACKSIDE_TYPE(TutorialTrain, TutorialElement) {
+    t.Field("allAnimations", &TutorialTrain::allAnimations);
+    t.Field("uIAnimations", &TutorialTrain::uIAnimations);
+    t.Field("currentState", &TutorialTrain::currentState);
+    t.Field("tutorial", &TutorialTrain::tutorial);
+    t.Field("train", &TutorialTrain::train);
+    t.Field("directionChange", &TutorialTrain::directionChange);
+    t.Method("StartedTrain", &TutorialTrain::StartedTrain);
+    t.Method("NowBrake", &TutorialTrain::NowBrake);
+    t.Method("NowChangeDirection", &TutorialTrain::NowChangeDirection);
+    t.Method("NowAccelerateMessage", &TutorialTrain::NowAccelerateMessage);
+}
+
+const char* TutorialTrain::Message(TutorialState state) {
+    switch (state) {
+        case TutorialState::SwipeCam: return "Swipe To Change Camera View";
+        case TutorialState::PinchCam: return "Pinch To Zoom";
+        case TutorialState::StartTrain: return "Start Engine to Get Started";
+        case TutorialState::AccelerateTrain: return "Swipe Up to Accelerate";
+        case TutorialState::BrakeTrain: return "Swipe Down to Slow Down";
+        case TutorialState::ReverseTrain: return "Press To Reverse Train";
+        case TutorialState::DirectionTrain: return "Swipe To Change Direction";
+        case TutorialState::Done: return "Now You Are Ready";
+    }
+    return "";
+}
+
+void TutorialTrain::OpenTut(TutorialController* tutCon) {
+    ChangeState(TutorialState::SwipeCam);
+    TutorialElement::OpenTut(tutCon);
+}
+
+void TutorialTrain::OnEnable() {
+    gestureListener_ = world().Service<touch::Touch>().onGesture.AddListener([this] { OnGesture(); });
+    if (engine::Slider* branch = directionChange.Get())
+        branchListener_ = branch->onValueChanged.AddListener([this](float) { OnBranchChanged(); });
+}
+
+void TutorialTrain::OnDisable() {
+    world().Service<touch::Touch>().onGesture.RemoveListener(gestureListener_);
+    if (engine::Slider* branch = directionChange.Get()) branch->onValueChanged.RemoveListener(branchListener_);
+}
+
+void TutorialTrain::ChangeState(TutorialState newState) {
+    currentState = newState;
+    if (TutorialMaker* maker = tutorial.Get()) maker->SendTextMessage(Message(newState));
+    switch (newState) {
+        case TutorialState::ReverseTrain: Invoke("NowAccelerateMessage", kMoveBackMessageDelay); break;
+        case TutorialState::Done: Invoke("EndTut", kEndDelay); return;
+        default: break;
+    }
+    PlayHintAnimation(newState);
+}
+
+void TutorialTrain::PlayHintAnimation(TutorialState state) {
+    engine::Animation* player = uIAnimations.Get();
+    const size_t index = static_cast<size_t>(state);
+    if (!player || index >= allAnimations.size()) return;
+    if (!player->Play(allAnimations[index]))
+        engine::Log::Warning("TutorialTrain on " + GetName() + ": the control canvas has no hint animation " +
+                             allAnimations[index]);
+}
+
+void TutorialTrain::StartedTrain() {
+    if (currentState == TutorialState::StartTrain) ChangeState(TutorialState::AccelerateTrain);
+}
+
+void TutorialTrain::NowBrake() {
+    if (currentState == TutorialState::AccelerateTrain) ChangeState(TutorialState::BrakeTrain);
+}
+
+void TutorialTrain::NowChangeDirection() {
+    if (currentState == TutorialState::ReverseTrain) ChangeState(TutorialState::DirectionTrain);
+}
+
+void TutorialTrain::NowAccelerateMessage() {
+    if (TutorialMaker* maker = tutorial.Get()) maker->SendTextMessage("Now Swipe Up to Move Back");
+}
+
+void TutorialTrain::OnGesture() {
+    if (currentState == TutorialState::SwipeCam) ChangeState(TutorialState::PinchCam);
+}
+
+void TutorialTrain::OnBranchChanged() {
+    // Before its step the branch selector teaches nothing; in it any move ends the tutorial.
+    if (currentState == TutorialState::DirectionTrain) ChangeState(TutorialState::Done);
+}
+
+void TutorialTrain::LateUpdate() {
+    const TrainEngineControllable* engine = train.Get();
+    const int speed = engine ? engine->CurrentSpeed() : 0;
+    switch (currentState) {
+        case TutorialState::PinchCam: {
+            world().Service<touch::Touch>().GetFingers(fingers_, false, false);
+            if (touch::Touch::PinchRatio(fingers_) - 1.0f > std::numeric_limits<float>::denorm_min())
+                ChangeState(TutorialState::StartTrain);
+            break;
+        }
+        case TutorialState::StartTrain:
+            // The engine button and its key both start the engine, so the engine is what is watched.
+            if (engine && engine->_engineOn) StartedTrain();
+            break;
+        case TutorialState::AccelerateTrain:
+            if (speed > kAccelerateSpeed) NowBrake();
+            break;
+        case TutorialState::BrakeTrain:
+            if (speed <= 0) ChangeState(TutorialState::ReverseTrain);
+            break;
+        case TutorialState::ReverseTrain:
+            if (speed > kReverseSpeed) NowChangeDirection();
+            break;
+        default: break;
+    }
+}
+
+}  // namespace trackside
