@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Reflect.h"
 #include "engine/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/Log.h"
 #include "game/road/LightController.h"
@@ -58,7 +59,15 @@ void CarUIController::ShowSteering(bool wheel) {
     if (engine::GameObject* buttons = steerButtons.Get()) buttons->SetActive(!wheel);
 }
 
+void CarUIController::Awake() {
+    canvas_ = gameObject().GetComponent<engine::Canvas>();
+}
+
 void CarUIController::Update() {
+    if (const engine::Canvas* canvas = canvas_.Get(); canvas && !canvas->enabled()) {
+        ReleaseAll();
+        return;
+    }
     const bool wheelMode = world().Service<vehicle::GlobalSettings>().steeringMode == vehicle::SteeringMode::SteeringWheel;
     ShowSteering(wheelMode);
     vehicle::CarController* car = Car();
@@ -78,6 +87,11 @@ void CarUIController::Update() {
 }
 
 void CarUIController::OnDisable() {
+    ReleaseAll();
+}
+
+void CarUIController::ReleaseAll() {
+    if (throttleHolds_ + brakeHolds_ + leftHolds_ + rightHolds_ + handbrakeHolds_ == 0) return;
     throttleHolds_ = brakeHolds_ = leftHolds_ = rightHolds_ = handbrakeHolds_ = 0;
     if (vehicle::CarController* car = Car()) {
         car->throttleInput = car->brakeInput = car->steerInput = 0.0f;

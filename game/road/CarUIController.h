@@ -12,6 +12,7 @@
 namespace trackside {
 
 namespace engine {
+class Canvas;
 class Text;
 }
 class SteeringWheel;
@@ -23,8 +24,10 @@ class LightController;
 class CarUIController final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(CarUIController)
   public:
+    void Awake() override;
+    // While its canvas is hidden (a dialog, the train's turn) every held control is let go, so
+    // none is stuck down when the canvas comes back.
     void Update() override;
-    // Lets go of every held control, so none is stuck down when the canvas comes back.
     void OnDisable() override;
 
     void PressThrottle() { ++throttleHolds_; }
@@ -58,9 +61,11 @@ class CarUIController final : public engine::Behaviour {
     }
     vehicle::CarController* Car() const;
     LightController* Lights() const;
+    void ReleaseAll();
     // Shows the steering control of the mode; only on a change of mode.
     void ShowSteering(bool wheel);
 
+    engine::Ptr<engine::Canvas> canvas_;
     int throttleHolds_ = 0, brakeHolds_ = 0, leftHolds_ = 0, rightHolds_ = 0, handbrakeHolds_ = 0;
     int shownSpeed_ = -1;
     int shownSteering_ = -1;  // 1 the wheel, 0 the buttons

@@ -300,12 +300,19 @@ TEST(VehicleKeysTest, OnlyTheControlledVehicleTakesTheKeys) {
     hold(true);
     EXPECT_EQ(car.throttleInput, 1.0f);
     EXPECT_EQ(lever.value(), trainLever);
-    hold(false);
-    EXPECT_EQ(car.throttleInput, 0.0f);
 
-    canvas.SetEnabled(false);  // paused: the car's canvas is hidden
-    hold(true);
+    // Paused with the pedal held: the hidden canvas lets go, and the pedal stays up after.
+    canvas.SetEnabled(false);
+    Frames(world, 1);
     EXPECT_EQ(car.throttleInput, 0.0f);
+    canvas.SetEnabled(true);
+    Frames(world, 1);
+    EXPECT_EQ(car.throttleInput, 0.0f);
+    hold(false);
+
+    canvas.SetEnabled(false);
+    hold(true);
+    EXPECT_EQ(car.throttleInput, 0.0f) << "no keys while the canvas is hidden";
 }
 
 }  // namespace
