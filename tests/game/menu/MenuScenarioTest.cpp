@@ -216,8 +216,11 @@ TEST(MenuScenarioTest, PlayTakesAnOwnedTrainIntoTheGameAndRefusesOneNotBought) {
 
 TEST(MenuScenarioTest,
      ARewardedAdPaidOutInTheMenuAddsItsCashOnceAndOfflineTheNoticeShowsForTwoSeconds) {
-    const json paid = RunMenu(With(kReturning, {{"Cash", 100}, {"RewardWacthed", 1}}),
-                              json::array(), {{"time", 1}}, {{"prefs", {"Cash", "RewardWacthed"}}});
+    // The ad manager clears a reward left from an earlier run when it starts, so the payout
+    // arrives while the menu runs.
+    const json paid = RunMenu(With(kReturning, {{"Cash", 100}}),
+                              json::array({{{"at", 0.5}, {"prefs", {{"RewardWacthed", 1}}}}}),
+                              {{"time", 1}}, {{"prefs", {"Cash", "RewardWacthed"}}});
     EXPECT_EQ(paid["prefs"], json::parse(R"({"Cash": 2100, "RewardWacthed": 0})"));
 
     const json asked = RunMenu(

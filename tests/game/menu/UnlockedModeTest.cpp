@@ -91,7 +91,7 @@ TEST(StoreLinkTest, OnlyAPlainHttpsAddressWithAPlainAppIdentifierIsOpened) {
     };
     for (const Case& c : {
              Case{"https://store.example/app/{0}", "com.example.yard", true,
-                  "opening https://store.example/app/com.example.yard"},
+                  "Opening https://store.example/app/com.example.yard"},
              Case{"http://store.example/app/{0}", "com.example.yard", false,
                   "not an https address"},
              Case{"https://store.example/app/{0}", "x; rm -rf ~", false,
