@@ -109,9 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
             "prefs": {"LvlCompleteAdCallDB": null, "SelectedLevel": 2, "RequiredTutorial": null,
                       "Level_2_Unlocked": 1, "Level_1_Completed": 1},
             "analytics": ["C_L_1", "S_L_2"], "scenes": [-1, 1]})"},
-        // Leaving a plain clear for the menu requests the level-complete interstitial.
+        // Leaving a plain clear for the menu requests the level-complete interstitial, which the
+        // menu's ad manager takes up (and lowers the flag).
         Case{"tests/game/session/scenarios/clear-to-menu.json", R"({
-            "prefs": {"LvlCompleteAdCallDB": 1, "AdCall_Interstitial": 1, "SelectedLevel": null}, "scenes": [-1, 0]})"},
+            "prefs": {"LvlCompleteAdCallDB": 0, "AdCall_Interstitial": 1, "SelectedLevel": null}, "scenes": [-1, 0]})"},
         // A failure during play requests the level-fail interstitial; restart writes the level
         // back.
         Case{"tests/game/session/scenarios/fail-restart.json", R"({
