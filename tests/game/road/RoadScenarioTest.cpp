@@ -19,8 +19,16 @@ const std::filesystem::path kCarJob = SourceDir() / "content/scenarios/road-car-
 
 // The scenario file run until `time` (with its own `until` when time is 0), its prefs merged
 // with `prefs`.
-json RunAt(const std::filesystem::path& file, double time = 0.0, const json& prefs = json::object()) {
+json RunAt(const std::filesystem::path& file, double time = 0.0, const json& prefs = json::object(),
+          const json& moreSteps = json::array()) {
     json scenario = json::parse(ReadFile(file));
+    // Steps run in file order, so the added ones go in by their time.
+    json& steps = scenario["steps"];
+    for (const json& step : moreSteps) {
+        auto at = steps.begin();
+        while (at != steps.end() && (*at)["at"].get<double>() <= step["at"].get<double>()) ++at;
+        steps.insert(at, step);
+    }
     if (scenario["scene"].is_string())
         scenario["scene"] = (file.parent_path() / scenario["scene"].get<std::string>()).string();
     if (time > 0.0) scenario["until"] = {{"time", time}};
@@ -83,6 +91,21 @@ TEST(CarJobScenario, TrainToCarAndBackInTheGameScene) {
     EXPECT_EQ(parked["fields"]["#jobCar:CarController.canControl"], false);
     EXPECT_EQ(parked["fields"]["#carCamera:CarCamera.priority"], 100);
     EXPECT_NEAR(Coord(parked, "#jobCar", 2), 290.0, 0.05);
+}
+
+// The canvas's way back to the train ends the job wherever the car stands.
+TEST(CarJobScenario, BackToTheTrainHalfwayPinsTheCarWhereItStands) {
+    const json back = json::parse(R"([{"at": 31.0, "click": "#carBackToTrain"}])");
+    const json handedBack = RunAt(kCarJob, 31.5, json::object(), back), later = RunAt(kCarJob, 34.0, json::object(), back);
+    const std::vector<std::string> events = Events(handedBack);
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events[events.size() - 2], "OnSwitchToCar");
+    EXPECT_EQ(events.back(), "OnSwitchToTrain");
+    EXPECT_TRUE(Active(handedBack, "#hud"));
+    EXPECT_EQ(handedBack["fields"]["#carCamera:CarCamera.priority"], 0);
+    EXPECT_EQ(later["fields"]["#jobCar:Rigidbody.isKinematic"], true);
+    EXPECT_GT(Coord(later, "#jobCar", 0), 20.0) << "left on the road, not on the marker";
+    EXPECT_EQ(later["objects"]["#jobCar"], RunAt(kCarJob, 36.0, json::object(), back)["objects"]["#jobCar"]) << "pinned";
 }
 
 // Slowed to a stop over a second, frozen on a spot with the throttle held in vain, released,
