@@ -68,6 +68,8 @@ void CarController::Awake() {
                              " needs a radius above 0 and a suspensionDistance of 0 or more; it is left out");
         return true;
     });
+    if (std::none_of(wheels.begin(), wheels.end(), [](const engine::Ptr<Wheel>& w) { return w.Get() != nullptr; }))
+        engine::Log::Warning("CarController on " + GetName() + " has no wheels; the car does not drive");
 }
 
 float CarController::ForwardSpeed() const {

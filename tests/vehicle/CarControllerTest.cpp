@@ -245,6 +245,7 @@ TEST(CarControllerWithoutBody, SaysSoOnceAndStaysStill) {
     world.Frame(0.02);
     world.Frame(0.02);
     EXPECT_EQ(log.Count("CarController on Ghost has no Rigidbody"), 1);
+    EXPECT_EQ(log.Count("CarController on Ghost has no wheels"), 1);
     EXPECT_EQ(car.Speed(), 0.0f);
     EXPECT_EQ(car.Direction(), 0);
 }
