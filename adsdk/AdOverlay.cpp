@@ -80,7 +80,9 @@ void AdOverlay::EnsureRoot() {
     if (!root_) {
         engine::World& world = network_.world();
         engine::GameObject& o = world.CreateObject("AdOverlay");
-        o.AddComponent<engine::Canvas>().sortingOrder = kSortingOrder;
+        auto& canvas = o.AddComponent<engine::Canvas>();
+        canvas.sortingOrder = kSortingOrder;
+        canvas.keepClearOfReserved = false;
         world.DontDestroyOnLoad(&o);
         root_ = &o;
         // Banners first, so that the full-screen advert lies above them.
@@ -165,6 +167,22 @@ void AdOverlay::SyncBanner(Banner& banner) {
     if (strip->activeSelf() != show) strip->SetActive(show);
 }
 
+void AdOverlay::ReserveBannerStrips() {
+    int top = 0;
+    int bottom = 0;
+    for (const Banner& b : banners_) {
+        const engine::GameObject* strip = b.strip.Get();
+        if (!strip || !strip->activeSelf() || b.position == AdPosition::BottomLeft) continue;
+        const auto* rect = strip->GetComponent<engine::RectTransform>();
+        if (!rect || rect->anchorMin().x != 0.0f || rect->anchorMax().x != 1.0f) continue;  // a box
+        int& reserved = b.position == AdPosition::Top ? top : bottom;
+        reserved = std::max(reserved, static_cast<int>(std::lround(rect->sizeDelta().y)));
+    }
+    engine::DeviceInfo& device = network_.world().device();
+    device.reservedTop = top;
+    device.reservedBottom = bottom;
+}
+
 void AdOverlay::BuildFullscreen() {
     engine::World& world = network_.world();
     engine::GameObject& root = Stretched(world, "Fullscreen", root_->transform());
@@ -243,6 +261,7 @@ void AdOverlay::ShowCountdown(int seconds) {
 void AdOverlay::Tick() {
     for (Banner& b : banners_) SyncBanner(b);
     std::erase_if(banners_, [](const Banner& b) { return b.removed; });
+    ReserveBannerStrips();
 
     if (!shownEvents_) return;
     if (!screen_.root) {

@@ -75,6 +75,8 @@ class AdOverlay {
 
     void EnsureRoot();
     void SyncBanner(Banner& banner);
+    // The game's canvases keep clear of the full-width strips that show.
+    void ReserveBannerStrips();
     engine::GameObject& BuildStrip(const Banner& banner);
     void BuildFullscreen();  // under the root, hidden
     void OpenBannerPage(int id);

@@ -10,6 +10,10 @@ struct DeviceInfo {
     int memoryMB = 0;
     bool reachable = true;
     glm::ivec2 screen{1280, 720};
+    // Screen pixels at the top and the bottom that the game's canvases keep clear of, while
+    // full-width banner adverts take them.
+    int reservedTop = 0;
+    int reservedBottom = 0;
 };
 
 // Total system memory in MB as the OS reports it (0 when unknown).

@@ -21,11 +21,14 @@ class Canvas final : public Component {
     void OnDisable() override;
 
     int sortingOrder = 0;
+    // A root canvas lays itself out in the screen without its reserved strips (banner adverts);
+    // the canvas that draws those strips covers the whole screen.
+    bool keepClearOfReserved = true;
 
     bool isRootCanvas() const;
     // Screen pixels per canvas unit (of a root canvas).
     float scaleFactor() const;
-    // A root canvas's rectangle about its centre: the screen in canvas units.
+    // A root canvas's rectangle about its centre: its part of the screen in canvas units.
     Rect rect() const;
     // Places a root canvas over the screen and lays out its tree; writes nothing when nothing
     // changed. The event system runs it every frame before it routes pointers.

@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -305,6 +306,20 @@ TEST_F(AdNetworkTest, BannersShowAtTheirPositionsOnceLoadedAndGoWithTheirView) {
     EXPECT_EQ(cornerCorners[0], glm::vec2(0.0f, 0.0f));
     EXPECT_EQ(cornerCorners[2], glm::vec2(300.0f, 250.0f));
 
+    // The game's canvases keep clear of the full-width strip (not of the corner box).
+    engine::GameObject& hud = world.CreateObject("Hud");
+    hud.AddComponent<engine::Canvas>();
+    engine::GameObject& panel = world.CreateObject("Panel");
+    panel.transform().SetParent(&hud.transform(), false);
+    auto& panelRect = panel.AddComponent<engine::RectTransform>();
+    panelRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    panelRect.SetSizeDelta({0.0f, 0.0f});
+    Frames(1);
+    EXPECT_EQ(world.device().reservedTop, 58);
+    EXPECT_EQ(world.device().reservedBottom, 0);
+    EXPECT_EQ(panelRect.ScreenCorners()[2], glm::vec2(1280.0f, 720.0f - 58.0f));
+    EXPECT_EQ(panelRect.ScreenCorners()[0], glm::vec2(0.0f, 0.0f));
+
     // A tap on a banner opens the advertiser's page, reported as the banner's opening and close.
     ASSERT_TRUE(Click("AdOverlay/Banners/Adaptive"));
     EXPECT_TRUE(Active("AdOverlay/Fullscreen/Close"));
@@ -316,6 +331,8 @@ TEST_F(AdNetworkTest, BannersShowAtTheirPositionsOnceLoadedAndGoWithTheirView) {
     Frames(2);
     EXPECT_FALSE(Active("AdOverlay/Banners/MediumRectangle"));
     EXPECT_EQ(Find("AdOverlay/Banners/Adaptive"), nullptr);
+    EXPECT_EQ(world.device().reservedTop, 0);
+    EXPECT_EQ(panelRect.ScreenCorners()[2], glm::vec2(1280.0f, 720.0f));
 }
 
 TEST_F(AdNetworkTest, TheOverlaySurvivesSceneLoads) {
