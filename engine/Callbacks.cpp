@@ -7,13 +7,34 @@
 
 namespace trackside::engine {
 
+namespace {
+// What a method that takes an argument gets from an entry and a list that give none.
+Value PlainValue(ArgKind kind) {
+    switch (kind) {
+        case ArgKind::None: return {};
+        case ArgKind::Bool: return false;
+        case ArgKind::Int: return 0;
+        case ArgKind::Float: return 0.0f;
+        case ArgKind::String: return std::string();
+        case ArgKind::Reference: return Ptr<Object>();
+    }
+    return {};
+}
+}  // namespace
+
 void CallbackListBase::InvokeEntries(const Value& dynamicArg) const {
     for (const PersistentCall& call : entries_) {
         Object* target = call.target.Get();
         if (!target || !call.method) continue;
         const bool wantsArg = call.method->arg != ArgKind::None;
         const bool ownArg = !std::holds_alternative<std::monostate>(call.arg);
-        call.method->invoke(*target, wantsArg && !ownArg ? dynamicArg : call.arg);
+        if (!wantsArg || ownArg) {
+            call.method->invoke(*target, call.arg);
+        } else if (!std::holds_alternative<std::monostate>(dynamicArg)) {
+            call.method->invoke(*target, dynamicArg);
+        } else {
+            call.method->invoke(*target, PlainValue(call.method->arg));
+        }
     }
 }
 

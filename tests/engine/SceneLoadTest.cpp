@@ -25,6 +25,7 @@ const char* kScene = R"({
           "ratio": 0.25, "label": "hello", "speed": "Fast", "offset": [1, 0, -1], "other": "#b",
           "peer": "#b:Probe", "mount": "B/Child", "prefab": "$spark", "list": ["#b", null],
           "onPing": [ { "target": "#b:Probe", "method": "Add", "arg": 5 },
+                      { "target": "#b:Probe", "method": "Add" },
                       { "target": "@Hits", "method": "Bump" },
                       { "target": "#b", "method": "SetActive", "arg": false } ] } } ] },
     { "id": "b", "name": "B", "components": [ { "type": "Probe" } ],
@@ -75,7 +76,7 @@ TEST_F(SceneLoadTest, FieldsReferencesAndCallbacksComeFromTheFile) {
     EXPECT_EQ(hits->count, 3);
     EXPECT_EQ(hits->next.Get(), world.Assets().Find<Counter>("Misses"));
 
-    p->onPing.Invoke();
+    p->onPing.Invoke();  // the entry without an argument gets the type's plain value, 0
     EXPECT_EQ(b->GetComponent<Probe>()->pings, 5);
     EXPECT_EQ(hits->count, 4);
     EXPECT_FALSE(b->activeSelf());
