@@ -1,0 +1,40 @@
+#include "game/construction/BulldozerPickable.h"
+
+#include "engine/GameObject.h"
+#include "engine/Reflect.h"
+#include "engine/Transform.h"
+#include "engine/physics/Collider.h"
+#include "game/construction/ReattachColliders.h"
+
+namespace trackside {
+
+TRACKSIDE_TYPE(BulldozerPickable, Quil_Pickable) {
+    t.Field("pickupMesh", &BulldozerPickable::pickupMesh);
+    t.Field("dropMesh", &BulldozerPickable::dropMesh);
+}
+
+void BulldozerPickable::OnTriggerEnter(engine::Collider& other) {
+    RouteTrigger(other);
+}
+
+bool BulldozerPickable::PickedUp(engine::Collider& tool) {
+    if (!Quil_Pickable::PickedUp(tool)) return false;
+    transform().SetParent(&tool.transform(), true);
+    ShowCarried(true);
+    return true;
+}
+
+bool BulldozerPickable::Dropped(engine::Collider& destination) {
+    if (!Quil_Pickable::Dropped(destination)) return false;
+    transform().SetParent(&destination.transform(), true);
+    ReattachColliders(gameObject());
+    ShowCarried(false);
+    return true;
+}
+
+void BulldozerPickable::ShowCarried(bool carried) {
+    if (engine::GameObject* lying = dropMesh.Get()) lying->SetActive(!carried);
+    if (engine::GameObject* held = pickupMesh.Get()) held->SetActive(carried);
+}
+
+}  // namespace trackside

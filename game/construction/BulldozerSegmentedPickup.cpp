@@ -1,0 +1,59 @@
+#include "game/construction/BulldozerSegmentedPickup.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Reflect.h"
+#include "engine/physics/Collider.h"
+#include "game/construction/BullDozerController.h"
+#include "tween/WorldTweens.h"
+
+namespace trackside {
+
+TRACKSIDE_TYPE(BulldozerSegmentedPickup, engine::Behaviour) {
+    using B = BulldozerSegmentedPickup;
+    t.Field("currentZone", &B::currentZone);
+    t.Field("bullDozer", &B::bullDozer);
+    t.Field("tagOfClaw", &B::tagOfClaw);
+    t.Field("toScale", &B::toScale);
+    t.Field("scaleReductionSteps", &B::scaleReductionSteps);
+    t.Field("OnComplete", &B::OnComplete);
+}
+
+namespace {
+constexpr float kScoopTime = 1.0f;
+}  // namespace
+
+// A heap of no scoops would divide by zero; it counts as one.
+void BulldozerSegmentedPickup::Awake() {
+    if (!bullDozer)
+        engine::Log::Warning("BulldozerSegmentedPickup on " + GetName() +
+                             " has no bulldozer; the heap takes no scoops");
+    if (scaleReductionSteps >= 1) return;
+    engine::Log::Warning("BulldozerSegmentedPickup on " + GetName() + ": scaleReductionSteps " +
+                         std::to_string(scaleReductionSteps) + " is below 1; the heap counts 1 scoop");
+    scaleReductionSteps = 1;
+}
+
+void BulldozerSegmentedPickup::OnTriggerEnter(engine::Collider& other) {
+    if (tagOfClaw.empty() || !other.CompareTag(tagOfClaw)) return;
+    BullDozerController* machine = bullDozer.Get();
+    if (!machine) return;
+    const bool dump = currentZone == Type::Drop;
+    if (machine->segmentedPicked != dump) return;
+    if (dump)
+        machine->DroppedSegmented();
+    else
+        machine->PickedUpSegmented();
+    ++counterSc;
+    const float share = static_cast<float>(counterSc) / static_cast<float>(scaleReductionSteps);
+    if (engine::GameObject* model = toScale.Get()) {
+        const glm::vec3 s = model->transform().localScale();
+        const float height = dump ? s.y + share : s.y - 0.5f * share;
+        tween::ScaleTo(model->transform(), {s.x, height, s.z}, kScoopTime);
+    }
+    if (counterSc >= scaleReductionSteps) OnComplete.Invoke();
+}
+
+}  // namespace trackside
