@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/TestSupport.h"
+
+namespace trackside::test {
+namespace {
+
+using nlohmann::json;
+
+// A fresh player picks level 0 in the menu, is sent to the train tutorial, does every step
+// (once with the keys, once with the pointer and fingers on the controls) and arrives in the
+// game scene at level 0.
+TEST(TutorialScenarioTest, TheFirstLevelGoesThroughTheTrainLessonIntoTheGame) {
+    for (const char* file : {"content/scenarios/tutorial-train-keys.json",
+                             "content/scenarios/tutorial-train-pointer.json"}) {
+        SCOPED_TRACE(file);
+        const json report = RunScenarioFile(SourceDir() / file);
+        EXPECT_EQ(report["result"], "ok");
+        ASSERT_EQ(report["scenes"].size(), 3u);
+        EXPECT_EQ(report["scenes"][1]["index"], 2);
+        EXPECT_EQ(report["scenes"][2]["index"], 1);
+        // The lesson takes its time: every speed step has to be driven, none is skipped.
+        EXPECT_GT(report["scenes"][2]["t"].get<double>(), 20.0);
+        EXPECT_EQ(report["prefs"], json::parse(R"({"SelectedLevel": 0, "RequiredTutorial": 0,
+                                                    "RequiredTutorial_Train": 1})"));
+        EXPECT_EQ(report["fields"]["#level0:Level.currentLevel"], true);
+        EXPECT_TRUE(report["errors"].empty());
+        for (const json& line : report["log"]) EXPECT_EQ(line["level"], "info") << line.dump();
+    }
+}
+
+}  // namespace
+}  // namespace trackside::test
