@@ -193,9 +193,10 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // A typical career level from the menu: the game scene opens the stored level and train and
-// sends "S_L_0"; the player reverses onto the wagon group, couples it and drives to the goal,
+// sends "S_L_0"; the player reverses onto the wagon group, couples it, does the car job on the
+// way (drives the car onto its marker and takes the train back) and drives to the goal,
 // where the train is stopped and the level cleared 4 seconds later; the next-level button asks
-// for an interstitial, stores the next level and opens the game scene on it.
+// for an interstitial, which shows, stores the next level and opens the game scene on it.
 TEST(CareerScenarioTest, ATypicalCareerLevelFromTheMenuToTheNextLevel) {
     json scenario = json::parse(ReadFile(kContent / "career-level.json"));
     json& steps = scenario["steps"];
@@ -210,7 +211,7 @@ TEST(CareerScenarioTest, ATypicalCareerLevelFromTheMenuToTheNextLevel) {
     WriteFile(dir / "cleared.json", cleared.dump());
     const json atClear = RunScenarioFile(dir / "cleared.json");
     EXPECT_EQ(Ids(atClear["scenes"], "index"), json::parse("[0, 1]"));
-    EXPECT_EQ(Ids(atClear["analytics"], "id"), json::parse(R"(["S_L_0", "C_L_0"])"));
+    EXPECT_EQ(Ids(atClear["analytics"], "id"), json::parse(R"(["Menu_S", "S_L_0", "C_L_0"])"));
     EXPECT_EQ(Count(atClear, "OnTrainAttachWagon"), 1);
     EXPECT_EQ(Count(atClear, "OnLevelClear"), 1);
     EXPECT_EQ(atClear["prefs"], json::parse(R"({"Cash": 7000, "Score": 2000, "SelectedLevel": 0,
@@ -230,9 +231,11 @@ TEST(CareerScenarioTest, ATypicalCareerLevelFromTheMenuToTheNextLevel) {
     const json after = RunScenarioFile(kContent / "career-level.json");
     EXPECT_EQ(Ids(after["scenes"], "index"), json::parse("[0, 1, 1]"));
     EXPECT_NEAR(after["scenes"][2]["t"].get<double>(), next + 1.0 / 60.0, 1e-6);
-    EXPECT_EQ(Ids(after["analytics"], "id"), json::parse(R"(["S_L_0", "C_L_0", "S_L_1"])"));
+    EXPECT_EQ(Ids(after["analytics"], "id"), json::parse(R"(["Menu_S", "S_L_0", "C_L_0", "S_L_1"])"));
     EXPECT_EQ(after["prefs"]["SelectedLevel"], 1);
-    EXPECT_EQ(after["prefs"]["LvlCompleteAdCallDB"], 1);
+    // The menu's ad manager, still alive, takes the request up and shows the interstitial.
+    EXPECT_EQ(after["prefs"]["LvlCompleteAdCallDB"], 0);
+    EXPECT_TRUE(after["objects"]["AdOverlay/Fullscreen"]["active"]);
     EXPECT_EQ(after["fields"]["#level1:Level.currentLevel"], true);
     EXPECT_EQ(after["fields"]["#session:GameControllerScript.currentState"], "isLoading");
 }
