@@ -240,6 +240,25 @@ TEST(CareerScenarioTest, ATypicalCareerLevelFromTheMenuToTheNextLevel) {
     EXPECT_EQ(after["fields"]["#session:GameControllerScript.currentState"], "isLoading");
 }
 
+// A returning player goes from the menu's play screen through the level choice and the garage
+// into level 1 and clears it, once with the mouse alone (presses at screen pixels) and once
+// with the keyboard alone (Tab and Enter in the menu, the driving keys in the level).
+TEST(MenuToClearTest, TheMouseAloneAndTheKeyboardAloneEachTakeAPlayerFromTheMenuToALevelClear) {
+    for (const char* file : {"menu-to-clear-mouse.json", "menu-to-clear-keyboard.json"}) {
+        SCOPED_TRACE(file);
+        const json scenario = json::parse(ReadFile(kContent / file));
+        const char* device = std::string(file).find("mouse") != std::string::npos ? "pointer" : "key";
+        for (const auto& step : scenario["steps"]) EXPECT_TRUE(step.contains(device)) << step.dump();
+
+        const json report = RunScenarioFile(kContent / file);
+        EXPECT_EQ(Ids(report["scenes"], "index"), json::parse("[0, 1]"));
+        EXPECT_EQ(Count(report, "OnLevelClear"), 1);
+        EXPECT_EQ(report["prefs"], json::parse(R"({"SelectedLevel": 1, "SelectedVehicle": 0,
+            "Level_1_Completed": 1, "Level_2_Unlocked": 1})"));
+        EXPECT_EQ(report["fields"]["#session:GameControllerScript.currentState"], "isLevelClear");
+    }
+}
+
 TEST(SessionGoalTest, TwoCollidersOfTheTrainInOneFrameClearTheLevelOnceFourSecondsLater) {
     const json report = RunScenarioFile(kScenarios / "goal-twice.json");
     const std::vector<double> entered = Times(report, "SessionTestGoalEntered");
