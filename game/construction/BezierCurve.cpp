@@ -11,7 +11,8 @@ constexpr float kStep = 0.1f;
 void BezierCurve::GetBezierCurve(const glm::vec3& A, const glm::vec3& B, const glm::vec3& C,
                                  const glm::vec3& D, std::vector<glm::vec3>& points) {
     points.clear();
-    for (float t = 0.0f; t <= 1.0f; t += kStep) points.push_back(DeCasteljausAlgorithm(A, B, C, D, t));
+    for (float t = 0.0f; t <= 1.0f; t += kStep)
+        points.push_back(DeCasteljausAlgorithm(A, B, C, D, t));
     points.push_back(D);
 }
 

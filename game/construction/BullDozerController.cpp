@@ -22,7 +22,8 @@ constexpr float kFullScoop = 0.3573548f;
 
 bool BullDozerController::HasParts() {
     const BulldozerRef* ref = bulldozer.Get();
-    if (ref && ref->carController && ref->bullDozerArm && ref->bullDozerCup && joystick) return true;
+    if (ref && ref->carController && ref->bullDozerArm && ref->bullDozerCup && joystick)
+        return true;
     SayMissing("the bulldozer needs its BulldozerRef with car, arm and bucket, and its joystick");
     return false;
 }

@@ -32,7 +32,8 @@ void BulldozerSegmentedPickup::Awake() {
                              " has no bulldozer; the heap takes no scoops");
     if (scaleReductionSteps >= 1) return;
     engine::Log::Warning("BulldozerSegmentedPickup on " + GetName() + ": scaleReductionSteps " +
-                         std::to_string(scaleReductionSteps) + " is below 1; the heap counts 1 scoop");
+                         std::to_string(scaleReductionSteps) +
+                         " is below 1; the heap counts 1 scoop");
     scaleReductionSteps = 1;
 }
 

@@ -29,8 +29,9 @@ constexpr float kTrackStep = 0.01f;
 bool ExcavatorController::HasParts() {
     const ExcavatorRef* ref = excavatorRef.Get();
     if (ref && ref->IsComplete() && leftJoy && rightJoy) return true;
-    SayMissing("the excavator needs its ExcavatorRef with car, body, arm, forearm and bucket, and "
-               "both joysticks");
+    SayMissing(
+        "the excavator needs its ExcavatorRef with car, body, arm, forearm and bucket, and "
+        "both joysticks");
     return false;
 }
 
@@ -65,7 +66,8 @@ void ExcavatorController::Start() {
 void ExcavatorController::Inititate() {
     DrivingMachineController::Inititate();
     if (!useWithoutCarKit || !HasParts()) return;
-    if (auto* body = excavatorRef->gameObject().GetComponent<engine::Rigidbody>()) body->SetKinematic(true);
+    if (auto* body = excavatorRef->gameObject().GetComponent<engine::Rigidbody>())
+        body->SetKinematic(true);
 }
 
 void ExcavatorController::CompleteTask() {

@@ -48,13 +48,15 @@ void ExcavatorRef::Awake() {
     const engine::GameObject* parts[4] = {excavatorBody.Get(), excavatorArm.Get(),
                                           excavatorForeArm.Get(), excavatorBucket.Get()};
     for (int i = 0; i < 4; ++i)
-        if (parts[i]) poses_[i] = {parts[i]->transform().localPosition(), parts[i]->transform().localRotation()};
+        if (parts[i])
+            poses_[i] = {parts[i]->transform().localPosition(),
+                         parts[i]->transform().localRotation()};
 }
 
 void ExcavatorRef::ResetOrientation() {
     if (!IsComplete()) return;
-    engine::GameObject* order[4] = {excavatorBucket.Get(), excavatorForeArm.Get(), excavatorArm.Get(),
-                                    excavatorBody.Get()};
+    engine::GameObject* order[4] = {excavatorBucket.Get(), excavatorForeArm.Get(),
+                                    excavatorArm.Get(), excavatorBody.Get()};
     const int pose[4] = {3, 2, 1, 0};
     tween::SequenceHandle sequence = tween::Tweens().Sequence();
     for (int i = 0; i < 4; ++i) {

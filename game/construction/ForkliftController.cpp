@@ -26,7 +26,8 @@ TRACKSIDE_TYPE(ForkliftController, DrivingMachineController) {
 bool ForkliftController::HasParts() {
     const ForkliftRef* ref = forklift.Get();
     if (ref && ref->forks && ref->carController && joystick) return true;
-    SayMissing("the forklift needs its ForkliftRef with forks and car controller, and its joystick");
+    SayMissing(
+        "the forklift needs its ForkliftRef with forks and car controller, and its joystick");
     return false;
 }
 

@@ -46,8 +46,9 @@ bool MobileCraneController::HasParts() {
     const MobileCraneRef* crane = mobileCrane.Get();
     if (crane && crane->IsComplete() && leftJoystick && rightJoystick && verticalFeetJoystick)
         return true;
-    SayMissing("the mobile crane needs its MobileCraneRef with car, rope and every part, and its "
-               "three joysticks");
+    SayMissing(
+        "the mobile crane needs its MobileCraneRef with car, rope and every part, and its "
+        "three joysticks");
     return false;
 }
 
@@ -95,9 +96,9 @@ void MobileCraneController::FixedUpdate() {
 
     crane.body->Rotate({0.0f, crane.bodyTorqueValue * dt * leftJoystick->Horizontal, 0.0f});
 
-    const float luff = MoveWithinLimit(crane.arm1->localEulerAngles().z, crane.arm1DownLimit,
-                                       crane.arm1UpLimit, crane.arm1TorqueValue,
-                                       leftJoystick->Vertical, dt);
+    const float luff =
+        MoveWithinLimit(crane.arm1->localEulerAngles().z, crane.arm1DownLimit, crane.arm1UpLimit,
+                        crane.arm1TorqueValue, leftJoystick->Vertical, dt);
     if (luff != 0.0f) crane.arm1->Rotate({0.0f, 0.0f, luff});
 
     if (rightJoystick->Horizontal != 0.0f) Telescope(rightJoystick->Horizontal);
@@ -105,7 +106,8 @@ void MobileCraneController::FixedUpdate() {
     // The stick hoists without the winch's bounds, but a rope is never shorter than nothing.
     if (rightJoystick->Vertical != 0.0f) {
         RopeControllerSimple& rope = *crane.coilScript;
-        rope.ropeLength = std::max(0.0f, rope.ropeLength + dt * kHoistSpeed * rightJoystick->Vertical);
+        rope.ropeLength =
+            std::max(0.0f, rope.ropeLength + dt * kHoistSpeed * rightJoystick->Vertical);
         rope.UpdateSpring();
     }
 

@@ -5,8 +5,8 @@
 #include "engine/Transform.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
-#include "game/construction/ReattachColliders.h"
 #include "game/construction/HookPickup.h"
+#include "game/construction/ReattachColliders.h"
 #include "tween/WorldTweens.h"
 
 namespace trackside {

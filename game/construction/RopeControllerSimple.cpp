@@ -52,7 +52,8 @@ void RopeControllerSimple::Start() {
     if (lineRenderer) lineRenderer->positions.reserve(kRopePoints);
     UpdateSpring();
     if (engine::Transform* bottom = whatIsHangingFromTheRope.Get())
-        if (auto* body = bottom->gameObject().GetComponent<engine::Rigidbody>()) body->SetMass(loadMass);
+        if (auto* body = bottom->gameObject().GetComponent<engine::Rigidbody>())
+            body->SetMass(loadMass);
 }
 
 void RopeControllerSimple::Update() {

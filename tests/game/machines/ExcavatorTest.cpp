@@ -31,9 +31,9 @@ TEST_F(ExcavatorTest, TheKeysTurnBoomForearmAndBucketToTheirLimitsOnTheRotations
         float perFrame;  // most the rotation's x moves in one frame
     };
     const Case cases[] = {
-        {"T", "digArm", -0.235f, 0.0018f},    {"G", "digArm", 0.125f, 0.0018f},
-        {"Y", "digForeArm", 0.27f, 0.0027f},  {"N", "digForeArm", -0.716f, 0.0027f},
-        {"J", "digBucket", 0.822f, 0.0035f},  {"U", "digBucket", -0.269f, 0.0035f},
+        {"T", "digArm", -0.235f, 0.0018f},   {"G", "digArm", 0.125f, 0.0018f},
+        {"Y", "digForeArm", 0.27f, 0.0027f}, {"N", "digForeArm", -0.716f, 0.0027f},
+        {"J", "digBucket", 0.822f, 0.0035f}, {"U", "digBucket", -0.269f, 0.0035f},
     };
     Get<engine::Rigidbody>("digger").SetKinematic(true);
     Digger().Inititate();

@@ -1,10 +1,10 @@
 // The forklift: its forks between their limits by stick and keys, the pallet's way from the
 // ground onto the forks and into the rack through its mission, and the loaded notifications.
+#include "engine/graphics/MeshRenderer.h"
 #include "game/construction/ForkliftController.h"
 #include "game/construction/ForkliftPickup.h"
 #include "game/construction/HookPickup.h"
 #include "game/construction/Quil_MissionSeqence.h"
-#include "engine/graphics/MeshRenderer.h"
 #include "tests/game/machines/MachinesFixture.h"
 #include "vehicle/CarController.h"
 

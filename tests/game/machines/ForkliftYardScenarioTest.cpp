@@ -33,12 +33,14 @@ int LogCount(const json& report, const std::string& text) {
 TEST(ForkliftYardScenarioTest, ThePalletGoesIntoItsBayAndTheTrainDrivesOnToTheGoal) {
     const json report = RunScenarioFile(kJob);
     const std::vector<std::string> expected{
-        "OnSwitchToTrain",      "OnCarInstantiated", "OnLoadingCompletedStart",
-        "OnForkliftJobStarted", "OnSwitchToCar",     "OnForkliftJobDone",
-        "OnSwitchToTrain",      "OnLevelClear"};
+        "OnSwitchToTrain", "OnCarInstantiated", "OnLoadingCompletedStart", "OnForkliftJobStarted",
+        "OnSwitchToCar",   "OnForkliftJobDone", "OnSwitchToTrain",         "OnLevelClear"};
     EXPECT_EQ(Events(report), expected);
     EXPECT_EQ(LogCount(report, "Pallet Dropped at RackBay"), 1);
-    EXPECT_EQ(report["prefs"], json::parse(R"({"Cash": 2100, "Score": 2000, "Level_3_Completed": 1, "Level_4_Unlocked": 1})"));
+    EXPECT_EQ(
+        report["prefs"],
+        json::parse(
+            R"({"Cash": 2100, "Score": 2000, "Level_3_Completed": 1, "Level_4_Unlocked": 1})"));
     EXPECT_EQ(report["fields"], json::parse(R"({
         "#forkController:ForkliftController.isInitiated": true, "#forklift:CarController.canControl": false,
         "#forklift:Rigidbody.isKinematic": true, "#forkPallet:ForkliftPickup.completedOperation": true,
@@ -68,7 +70,8 @@ TEST(ForkliftYardScenarioTest, DuringTheJobTheForkliftHasTheControls) {
     EXPECT_EQ(report["fields"]["#engine:TrainEngineControllable._engineOn"], false);
     EXPECT_GE(report["fields"]["#carCamera:CarCamera.priority"].get<int>(), 100);
     EXPECT_EQ(report["objects"]["#hud"]["active"], false);
-    EXPECT_GT(report["objects"]["#forks"]["position"][1].get<float>(), 0.8f) << "T raised the forks";
+    EXPECT_GT(report["objects"]["#forks"]["position"][1].get<float>(), 0.8f)
+        << "T raised the forks";
 }
 
 }  // namespace

@@ -145,7 +145,8 @@ TEST_F(MobileCraneTest, AfterTheJobTheBoomComesHomeAndTheTruckStopsDriving) {
     Frames(80);  // 24 degrees at 15 a second: 1.6 s
     EXPECT_LE(BoomAngle(), 6.0f);
     EXPECT_GT(BoomAngle(), 6.0f - 0.3f - 1e-3f);
-    for (auto [section, rest] : {std::pair{"section2", 4.61f}, {"section3", 0.66f}, {"section4", 0.51f}}) {
+    for (auto [section, rest] :
+         {std::pair{"section2", 4.61f}, {"section3", 0.66f}, {"section4", 0.51f}}) {
         EXPECT_LE(X(section), rest) << section;
         EXPECT_GT(X(section), rest - 0.04f - 1e-4f) << section;
     }
