@@ -51,7 +51,7 @@ TEST(ForkliftYardScenarioTest, ThePalletGoesIntoItsBayAndTheTrainDrivesOnToTheGo
 }
 
 // The same run stopped with the pallet on the raised forks: the forklift has the car's and its
-// own controls, and the train's keys do nothing.
+// own controls, the train's keys do nothing, and only the delivered pallet ends the job.
 TEST(ForkliftYardScenarioTest, DuringTheJobTheForkliftHasTheControls) {
     json scenario = json::parse(ReadFile(kJob));
     scenario["steps"].push_back(json::parse(R"({"at": 17.0, "key": "E", "down": true})"));
@@ -60,7 +60,7 @@ TEST(ForkliftYardScenarioTest, DuringTheJobTheForkliftHasTheControls) {
     scenario["report"] = json::parse(R"({"fields": [
         "#forklift:CarController.canControl", "#carCamera:CarCamera.priority",
         "#forkPallet:ForkliftPickup.hasPickedObject", "#forks:HookPickup.isPickingSomething",
-        "#engine:TrainEngineControllable._engineOn"], "objects": ["#hud", "#forks"]})");
+        "#engine:TrainEngineControllable._engineOn"], "objects": ["#hud", "#forks", "#carBackToTrain"]})");
     TempDir dir;
     WriteFile(dir / "mid-job.json", scenario.dump());
     const json report = RunScenarioFile(dir / "mid-job.json");
@@ -70,6 +70,8 @@ TEST(ForkliftYardScenarioTest, DuringTheJobTheForkliftHasTheControls) {
     EXPECT_EQ(report["fields"]["#engine:TrainEngineControllable._engineOn"], false);
     EXPECT_GE(report["fields"]["#carCamera:CarCamera.priority"].get<int>(), 100);
     EXPECT_EQ(report["objects"]["#hud"]["active"], false);
+    EXPECT_EQ(report["objects"]["#carBackToTrain"]["active"], false)
+        << "the job, not the car canvas, hands back";
     EXPECT_GT(report["objects"]["#forks"]["position"][1].get<float>(), 0.8f)
         << "T raised the forks";
 }
