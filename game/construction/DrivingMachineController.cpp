@@ -88,10 +88,10 @@ void DrivingMachineController::EmptyBucket(engine::GameObject* fill, float size,
     segmentedPicked = false;
 }
 
-void DrivingMachineController::SayMissing(const std::string& what) {
+void DrivingMachineController::SayMissing(std::string_view what) {
     if (missingSaid_) return;
     missingSaid_ = true;
-    engine::Log::Warning(GetName() + ": " + what + "; the machine stays still");
+    engine::Log::Warning(GetName() + ": " + std::string(what) + "; the machine stays still");
 }
 
 }  // namespace trackside

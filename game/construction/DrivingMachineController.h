@@ -2,6 +2,8 @@
 // What the four machines that drive on the vehicle kit share on top of the machine base: the car
 // controller takes driver input only while the machine works, a picked load snaps onto the
 // tool, and after a drop the tool gets its own tag back a second later (FixTag, by name).
+#include <string_view>
+
 #include "game/construction/Quil_Controller.h"
 
 namespace trackside {
@@ -49,8 +51,9 @@ class DrivingMachineController : public Quil_Controller {
     // bucket; a dump with an empty bucket does nothing.
     void FillBucket(engine::GameObject* fill, float size);
     void EmptyBucket(engine::GameObject* fill, float size, engine::ParticleSystem* thrown);
-    // Said once per controller when a part of the machine is missing.
-    void SayMissing(const std::string& what);
+    // Said once per controller when a part of the machine is missing (nothing is built before
+    // that, since a machine without its parts asks every frame).
+    void SayMissing(std::string_view what);
 
   private:
     bool missingSaid_ = false;
