@@ -89,7 +89,7 @@ class ScreenshotTest : public ::testing::Test {
     TempDir dir;
 };
 
-TEST_F(ScreenshotTest, TheMenuSceneShowsItsSky) {
+TEST_F(ScreenshotTest, TheMenuShowsItsSkyAndItsPlayButton) {
     const Picture p = Shoot(SourceDir() / "tests/render/scenarios/menu.json");
     ASSERT_EQ(p.width, 1280);
     ASSERT_EQ(p.height, 720);
@@ -99,6 +99,11 @@ TEST_F(ScreenshotTest, TheMenuSceneShowsItsSky) {
     EXPECT_GT(top[2], top[0] + 0.15f);
     EXPECT_GT(horizon[0] + horizon[1] + horizon[2], top[0] + top[1] + top[2] + 0.1f);
     EXPECT_GT(p.Colours(), 4u);
+    // The play screen's yellow PLAY button, low in the middle, left of its label.
+    const auto play = p.Mean(0.38f, 0.81f, 0.44f, 0.83f);
+    EXPECT_GT(play[0], 0.8f);
+    EXPECT_GT(play[1], 0.55f);
+    EXPECT_LT(play[2], 0.4f);
 }
 
 TEST_F(ScreenshotTest, AFurnishedSceneShowsItsMeshesLightAndUi) {
