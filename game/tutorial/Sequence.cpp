@@ -24,9 +24,10 @@ void Sequence::OnEventRaised() {
     hasBeenCompleted = true;
     TutorialMaker* maker = tutorialMaker.Get();
     if (!maker) {
-        engine::Log::Warning("A level hint on " +
-                             (theEventToListenFor ? theEventToListenFor->GetName() : std::string("no channel")) +
-                             " has no tutorial maker; it shows nothing");
+        engine::Log::Warning(
+            "A level hint on " +
+            (theEventToListenFor ? theEventToListenFor->GetName() : std::string("no channel")) +
+            " has no tutorial maker; it shows nothing");
         return;
     }
     if (doAfterDelay) {

@@ -39,7 +39,9 @@ bool TutorialController::HasTutBeenPlayed(TutorialType number) {
     return PrefsManager::GetBool(PlayedKey(number));
 }
 
-void TutorialController::Awake() { StartTutorial(GetRequiredTut()); }
+void TutorialController::Awake() {
+    StartTutorial(GetRequiredTut());
+}
 
 void TutorialController::StartTutorial(TutorialType num) {
     bool opened = false;

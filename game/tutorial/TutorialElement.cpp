@@ -31,6 +31,8 @@ void TutorialElement::EndTut() {
     onEnd.Invoke();
 }
 
-void TutorialElement::CloseTut() { gameObject().SetActive(false); }
+void TutorialElement::CloseTut() {
+    gameObject().SetActive(false);
+}
 
 }  // namespace trackside

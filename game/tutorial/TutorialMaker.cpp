@@ -49,7 +49,9 @@ void TutorialMaker::SendTextMessage(const std::string& message) {
     if (auto* presentation = box->GetComponent<tween::TweenAnimation>()) presentation->Restart();
 }
 
-void TutorialMaker::VNMessage(const std::string& message) { SendTextMessage(message); }
+void TutorialMaker::VNMessage(const std::string& message) {
+    SendTextMessage(message);
+}
 
 void TutorialMaker::HideTextMessage() {
     engine::GameObject* box = textMessage.Get();
@@ -62,7 +64,8 @@ engine::Transform* TutorialMaker::ShowHandAt(const glm::vec3& position) {
     engine::Transform* hand = handTransform.Get();
     if (!hand) {
         if (!missingHandLogged_)
-            engine::Log::Warning("TutorialMaker on " + GetName() + " has no handTransform; it shows no hand");
+            engine::Log::Warning("TutorialMaker on " + GetName() +
+                                 " has no handTransform; it shows no hand");
         missingHandLogged_ = true;
         return nullptr;
     }
@@ -137,9 +140,14 @@ void TutorialMaker::StartHandMovement(tween::SequenceHandle sequence) {
 
 void TutorialMaker::PlayTMSeq(const Sequence& sequence) {
     switch (sequence.currentTypeOfSeq) {
-        case TypeOfSeq::FromAToB: MoveHandAToB(sequence.pointA.Get(), sequence.pointB.Get()); break;
-        case TypeOfSeq::PointToButton: GenerateAtPoint(sequence.pointA.Get()); break;
-        case TypeOfSeq::OnlyText: break;
+        case TypeOfSeq::FromAToB:
+            MoveHandAToB(sequence.pointA.Get(), sequence.pointB.Get());
+            break;
+        case TypeOfSeq::PointToButton:
+            GenerateAtPoint(sequence.pointA.Get());
+            break;
+        case TypeOfSeq::OnlyText:
+            break;
     }
     if (!sequence.textToShow.empty()) SendTextMessage(sequence.textToShow);
 }
@@ -165,7 +173,9 @@ void TutorialMaker::HideHandNow() {
     if (engine::Image* image = HandImage(*hand)) image->SetEnabled(false);
 }
 
-void TutorialMaker::HideHandIn(float dtime) { Invoke("HideHandNow", dtime); }
+void TutorialMaker::HideHandIn(float dtime) {
+    Invoke("HideHandNow", dtime);
+}
 
 void TutorialMaker::OnEventRaised() {
     GameEventListenerMB::OnEventRaised();
@@ -177,7 +187,9 @@ void TutorialMaker::ShowHint(const Sequence& sequence) {
     if (sequence.timeScalePause) PauseTimeScale(sequence.delayTimeScale);
 }
 
-void TutorialMaker::ShowHintAfterDelay(const Sequence& sequence) { StartCoroutine(DoActionAfterDelay(sequence)); }
+void TutorialMaker::ShowHintAfterDelay(const Sequence& sequence) {
+    StartCoroutine(DoActionAfterDelay(sequence));
+}
 
 engine::Routine TutorialMaker::DoActionAfterDelay(Sequence sequence) {
     co_await engine::WaitForSeconds{sequence.delayTime};
@@ -196,9 +208,9 @@ engine::Routine TutorialMaker::ResumeTimeScale(float delayTimeScale) {
 
 void TutorialMaker::TweenTimeScale(float to) {
     engine::World& w = world();
-    tween::TweenHandle scale = tween::Tweens().To([&w] { return w.time().timeScale; },
-                                                  [&w](float value) { w.SetTimeScale(value); }, to,
-                                                  kTimeScaleEase);
+    tween::TweenHandle scale =
+        tween::Tweens().To([&w] { return w.time().timeScale; },
+                           [&w](float value) { w.SetTimeScale(value); }, to, kTimeScaleEase);
     scale.SetUpdate(tween::UpdateKind::Late, tween::TimeKind::Real);
     tween::Target(scale, *this);
 }

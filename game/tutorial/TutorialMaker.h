@@ -3,9 +3,8 @@
 // and a message box. Its hand tweens and the time-scale tweens run after the late updates on
 // real time, so they keep moving while the game stands still. As a channel listener it hides
 // the hand when its channel is raised.
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "engine/EnumNames.h"
 #include "engine/GameObject.h"

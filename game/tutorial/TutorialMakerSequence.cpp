@@ -18,7 +18,8 @@ void TutorialMakerSequence::OnEnable() {
     if (!level || !level->currentLevel) return;
     for (Sequence& sequence : tmSeq) {
         sequence.tutorialMaker = tutorialMaker;
-        if (GameEvent* channel = sequence.theEventToListenFor.Get()) channel->RegisterListener(&sequence);
+        if (GameEvent* channel = sequence.theEventToListenFor.Get())
+            channel->RegisterListener(&sequence);
     }
     registered_ = true;
 }
@@ -27,7 +28,8 @@ void TutorialMakerSequence::OnDisable() {
     // Unregisters what OnEnable registered, whatever the level has become since.
     if (!registered_) return;
     for (Sequence& sequence : tmSeq)
-        if (GameEvent* channel = sequence.theEventToListenFor.Get()) channel->UnregisterListener(&sequence);
+        if (GameEvent* channel = sequence.theEventToListenFor.Get())
+            channel->UnregisterListener(&sequence);
     registered_ = false;
 }
 

@@ -27,14 +27,22 @@ TRACKSIDE_TYPE(TutorialTrain, TutorialElement) {
 
 const char* TutorialTrain::Message(TutorialState state) {
     switch (state) {
-        case TutorialState::SwipeCam: return "Swipe To Change Camera View";
-        case TutorialState::PinchCam: return "Pinch To Zoom";
-        case TutorialState::StartTrain: return "Start Engine to Get Started";
-        case TutorialState::AccelerateTrain: return "Swipe Up to Accelerate";
-        case TutorialState::BrakeTrain: return "Swipe Down to Slow Down";
-        case TutorialState::ReverseTrain: return "Press To Reverse Train";
-        case TutorialState::DirectionTrain: return "Swipe To Change Direction";
-        case TutorialState::Done: return "Now You Are Ready";
+        case TutorialState::SwipeCam:
+            return "Swipe To Change Camera View";
+        case TutorialState::PinchCam:
+            return "Pinch To Zoom";
+        case TutorialState::StartTrain:
+            return "Start Engine to Get Started";
+        case TutorialState::AccelerateTrain:
+            return "Swipe Up to Accelerate";
+        case TutorialState::BrakeTrain:
+            return "Swipe Down to Slow Down";
+        case TutorialState::ReverseTrain:
+            return "Press To Reverse Train";
+        case TutorialState::DirectionTrain:
+            return "Swipe To Change Direction";
+        case TutorialState::Done:
+            return "Now You Are Ready";
     }
     return "";
 }
@@ -45,23 +53,30 @@ void TutorialTrain::OpenTut(TutorialController* tutCon) {
 }
 
 void TutorialTrain::OnEnable() {
-    gestureListener_ = world().Service<touch::Touch>().onGesture.AddListener([this] { OnGesture(); });
+    gestureListener_ =
+        world().Service<touch::Touch>().onGesture.AddListener([this] { OnGesture(); });
     if (engine::Slider* branch = directionChange.Get())
         branchListener_ = branch->onValueChanged.AddListener([this](float) { OnBranchChanged(); });
 }
 
 void TutorialTrain::OnDisable() {
     world().Service<touch::Touch>().onGesture.RemoveListener(gestureListener_);
-    if (engine::Slider* branch = directionChange.Get()) branch->onValueChanged.RemoveListener(branchListener_);
+    if (engine::Slider* branch = directionChange.Get())
+        branch->onValueChanged.RemoveListener(branchListener_);
 }
 
 void TutorialTrain::ChangeState(TutorialState newState) {
     currentState = newState;
     if (TutorialMaker* maker = tutorial.Get()) maker->SendTextMessage(Message(newState));
     switch (newState) {
-        case TutorialState::ReverseTrain: Invoke("NowAccelerateMessage", kMoveBackMessageDelay); break;
-        case TutorialState::Done: Invoke("EndTut", kEndDelay); return;
-        default: break;
+        case TutorialState::ReverseTrain:
+            Invoke("NowAccelerateMessage", kMoveBackMessageDelay);
+            break;
+        case TutorialState::Done:
+            Invoke("EndTut", kEndDelay);
+            return;
+        default:
+            break;
     }
     PlayHintAnimation(newState);
 }
@@ -71,8 +86,8 @@ void TutorialTrain::PlayHintAnimation(TutorialState state) {
     const size_t index = static_cast<size_t>(state);
     if (!player || index >= allAnimations.size()) return;
     if (!player->Play(allAnimations[index]))
-        engine::Log::Warning("TutorialTrain on " + GetName() + ": the control canvas has no hint animation " +
-                             allAnimations[index]);
+        engine::Log::Warning("TutorialTrain on " + GetName() +
+                             ": the control canvas has no hint animation " + allAnimations[index]);
 }
 
 void TutorialTrain::StartedTrain() {
@@ -106,12 +121,14 @@ void TutorialTrain::LateUpdate() {
     switch (currentState) {
         case TutorialState::PinchCam: {
             world().Service<touch::Touch>().GetFingers(fingers_, false, false);
-            if (touch::Touch::PinchRatio(fingers_) - 1.0f > std::numeric_limits<float>::denorm_min())
+            if (touch::Touch::PinchRatio(fingers_) - 1.0f >
+                std::numeric_limits<float>::denorm_min())
                 ChangeState(TutorialState::StartTrain);
             break;
         }
         case TutorialState::StartTrain:
-            // The engine button and its key both start the engine, so the engine is what is watched.
+            // The engine button and its key both start the engine, so the engine is what is
+            // watched.
             if (engine && engine->_engineOn) StartedTrain();
             break;
         case TutorialState::AccelerateTrain:
@@ -123,7 +140,8 @@ void TutorialTrain::LateUpdate() {
         case TutorialState::ReverseTrain:
             if (speed > kReverseSpeed) NowChangeDirection();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

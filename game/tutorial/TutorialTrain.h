@@ -70,5 +70,5 @@ class TutorialTrain final : public TutorialElement {
 
 }  // namespace trackside
 
-TRACKSIDE_ENUM(trackside::TutorialTrain::TutorialState, "SwipeCam", "PinchCam", "StartTrain", "AccelerateTrain",
-               "BrakeTrain", "ReverseTrain", "DirectionTrain", "Done")
+TRACKSIDE_ENUM(trackside::TutorialTrain::TutorialState, "SwipeCam", "PinchCam", "StartTrain",
+               "AccelerateTrain", "BrakeTrain", "ReverseTrain", "DirectionTrain", "Done")

@@ -42,9 +42,13 @@ class TutorialTrainTest : public ::testing::Test {
     TutorialTrain& lesson() { return Get<TutorialTrain>("trainTutorial"); }
     std::string Message() { return Get<engine::Text>("messageText").text; }
     // Sets the train going at that many km/h (the shown, rounded-down figure).
-    void Drive(int kmh) { Get<spline::SplineFollowerComponent>("engine").SetSpeed((kmh + 0.5f) / 3.6f); }
+    void Drive(int kmh) {
+        Get<spline::SplineFollowerComponent>("engine").SetSpeed((kmh + 0.5f) / 3.6f);
+    }
     void Frame() { world.Frame(kFrame); }
-    void Finger(int id, engine::TouchPhase phase, glm::vec2 at) { world.input().SetFinger(id, phase, at); }
+    void Finger(int id, engine::TouchPhase phase, glm::vec2 at) {
+        world.input().SetFinger(id, phase, at);
+    }
 
     InstalledPrefs prefs;
     engine::World world;
