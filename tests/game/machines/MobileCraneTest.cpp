@@ -46,6 +46,23 @@ TEST_F(MobileCraneTest, TheWinchKeysStayWithinTheirBoundsAndTheSpringFollowsTheL
     EXPECT_FLOAT_EQ(Joint().maxDistance, 1.0f);
 }
 
+// The full weight stretches the spring by about 0.01, so the hook hangs a rope's length below
+// the boom head, and follows the winch.
+TEST_F(MobileCraneTest, TheHookHangsOnTheRopeAndTheWinchLowersIt) {
+    Get<engine::Rigidbody>("craneHook").SetKinematic(false);
+    T("craneHook").SetPosition(T("boomHead").position() - glm::vec3(0, 4, 0));
+    EXPECT_FLOAT_EQ(Get<engine::Rigidbody>("craneHook").mass, 100.0f);
+    Frames(200);
+    const auto drop = [&] {
+        return glm::distance(T("boomHead").position(), T("craneHook").position());
+    };
+    EXPECT_NEAR(drop(), 5.0f, 0.05f);
+    Crane().Inititate();
+    Hold("O", 50);
+    Frames(200);
+    EXPECT_NEAR(drop(), 7.0f, 0.05f);
+}
+
 // The stick hoists past the winch's bounds; only a rope shorter than nothing is refused.
 TEST_F(MobileCraneTest, TheHoistStickIgnoresTheWinchBoundsButNeverGoesBelowNothing) {
     Crane().Inititate();
