@@ -31,5 +31,31 @@ TEST(TutorialScenarioTest, TheFirstLevelGoesThroughTheTrainLessonIntoTheGame) {
     }
 }
 
+// Level 0 opens with the hand sweeping up the speed lever under its message; the message goes
+// after a while.
+TEST(TutorialScenarioTest, TheFirstCareerLevelShowsItsDrivingHint) {
+    struct Case {
+        double until;
+        bool hand, message;
+    };
+    const Case cases[] = {{2.5, true, true}, {9.0, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.until);
+        TempDir dir;
+        const json scenario = {{"format", "trackside-scenario/1"},
+                               {"scene", 1},
+                               {"prefs", {{"SelectedLevel", 0}}},
+                               {"until", {{"time", c.until}}},
+                               {"report",
+                                {{"fields", {"#hintMessageText:Text.text"}},
+                                 {"objects", {"#hintHand", "#hintMessage"}}}}};
+        WriteFile(dir / "hint.json", scenario.dump());
+        const json report = RunScenarioFile(dir / "hint.json");
+        EXPECT_EQ(report["objects"]["#hintHand"]["active"], c.hand);
+        EXPECT_EQ(report["objects"]["#hintMessage"]["active"], c.message);
+        EXPECT_EQ(report["fields"]["#hintMessageText:Text.text"], "Push The Lever Up To Drive");
+    }
+}
+
 }  // namespace
 }  // namespace trackside::test
