@@ -133,6 +133,32 @@ void Touch::GatherContacts() {
             glm::vec2(world_.device().screen) - real.position;  // mirrored about the centre
         contacts_.push_back({kPinchTwinId, twin, real.ended, ui_.Raycast(twin) != nullptr});
     }
+    if (contacts_.empty()) GatherKeyContacts();
+}
+
+void Touch::GatherKeyContacts() {
+    const engine::Input& input = world_.input();
+    const glm::vec2 centre = glm::vec2(world_.device().screen) * 0.5f;
+    const float step = keyDragPixelsPerSecond * world_.time().unscaledDeltaTime;
+    const float look = (input.GetKey(".") ? 1.0f : 0.0f) - (input.GetKey(",") ? 1.0f : 0.0f);
+    if (look != 0.0f) {
+        keyDrag_ += look * step;
+        const glm::vec2 at = centre + glm::vec2(keyDrag_, 0.0f);
+        contacts_.push_back({kKeyLookId, at, false, ui_.Raycast(at) != nullptr});
+    } else {
+        keyDrag_ = 0.0f;
+    }
+    const float pinch = (input.GetKey("PageUp") ? 1.0f : 0.0f) - (input.GetKey("PageDown") ? 1.0f : 0.0f);
+    if (pinch != 0.0f) {
+        // Fingers start a quarter of the screen's height apart so that closing them has room.
+        if (keySpread_ == 0.0f) keySpread_ = world_.device().screen.y * 0.25f;
+        keySpread_ = std::max(keySpread_ + pinch * step, 1.0f);
+        const glm::vec2 half(keySpread_ * 0.5f, 0.0f);
+        contacts_.push_back({kKeyPinchId, centre - half, false, ui_.Raycast(centre - half) != nullptr});
+        contacts_.push_back({kKeyPinchId - 1, centre + half, false, ui_.Raycast(centre + half) != nullptr});
+    } else {
+        keySpread_ = 0.0f;
+    }
 }
 
 void Touch::Process() {
@@ -147,7 +173,7 @@ void Touch::Process() {
     GatherContacts();
     const auto lift = [this](Finger& f) {
         f.up = true;
-        f.tap = f.age <= tapSeconds &&
+        f.tap = f.id > kKeyLookId && f.age <= tapSeconds &&
                 glm::distance(f.screenPosition, f.startScreenPosition) <= tapPixels;
     };
     for (const Contact& c : contacts_) {

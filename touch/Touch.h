@@ -6,6 +6,9 @@
 //
 // The mouse is one finger (the engine's finger 0). While Ctrl is held with one finger down, a
 // second finger mirrors it about the screen centre, so dragging simulates a two-finger pinch.
+// Without a finger down the keyboard stands in: while "," or "." is held a finger drags from
+// the screen centre to the left or right (looking around), while "PageUp" or "PageDown" is held
+// two fingers move apart or together about the centre (a pinch); key fingers never tap.
 // A tap (a finger lifted within tapSeconds that moved at most tapPixels) that did not start
 // over UI selects the TouchSelectable hit by a ray from the main camera through it, or clears
 // the selection when it hits none. Lists of fingers are valid until the next frame's input.
@@ -60,6 +63,9 @@ class Touch {
     float tapSeconds = 0.3f;
     float tapPixels = 20.0f;
     static constexpr int kPinchTwinId = -1;  // the finger that Ctrl adds
+    static constexpr int kKeyLookId = -2;    // the keyboard's drag
+    static constexpr int kKeyPinchId = -3;   // the keyboard's pinch (with kKeyPinchId - 1)
+    float keyDragPixelsPerSecond = 600.0f;
 
   private:
     struct Contact {
@@ -70,6 +76,7 @@ class Touch {
     };
     void Process();
     void GatherContacts();
+    void GatherKeyContacts();
     void TapSelect(const Finger& finger);
     void SelectWith(TouchSelectable& selectable, int fingerId);
 
@@ -78,6 +85,8 @@ class Touch {
     int hook_ = 0;
     std::vector<Contact> contacts_;
     std::vector<Finger> fingers_;
+    float keyDrag_ = 0.0f;    // how far the keyboard's drag has gone, in pixels
+    float keySpread_ = 0.0f;  // how far the keyboard's pinch fingers are apart
     engine::Ptr<TouchSelectable> selected_;
     bool warnedNoCamera_ = false;
 };

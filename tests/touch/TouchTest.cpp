@@ -155,5 +155,38 @@ TEST_F(TouchTest, ATapSelectsTheSelectableUnderItAndATapOnNothingDeselects) {
     EXPECT_EQ(touch.selected(), &marker);
 }
 
+TEST_F(TouchTest, WithoutFingersTheKeysDragAndPinchAboutTheCentreAndNeverTap) {
+    int gestures = 0;
+    touch.onGesture.AddListener([&] { ++gestures; });
+    world.input().SetKey(".", true);
+    Frame(3);
+    ASSERT_EQ(touch.Fingers().size(), 1u);
+    const Finger& look = touch.Fingers()[0];
+    EXPECT_EQ(look.id, touch::Touch::kKeyLookId);
+    EXPECT_GT(look.screenPosition.x, look.lastScreenPosition.x);  // dragging right
+    EXPECT_EQ(look.screenPosition.y, 360.0f);
+    EXPECT_EQ(gestures, 3);
+    world.input().SetKey(".", false);
+    Frame();
+    ASSERT_EQ(touch.Fingers().size(), 1u);
+    EXPECT_TRUE(touch.Fingers()[0].up);
+    EXPECT_FALSE(touch.Fingers()[0].tap);  // a short press stays in place, yet is no tap
+    Frame();
+    EXPECT_TRUE(touch.Fingers().empty());
+
+    world.input().SetKey("PageDown", true);
+    Frame(2);
+    EXPECT_GT(Pinch(), 1.0f);  // closing
+    world.input().SetKey("PageDown", false);
+    world.input().SetKey("PageUp", true);
+    Frame(3);
+    EXPECT_LT(Pinch(), 1.0f);  // opening again from the start spread
+
+    // A real finger takes over from the keys: theirs are lifted.
+    Set(0, TouchPhase::Began, {100, 100});
+    Frame();
+    for (const Finger& f : touch.Fingers()) EXPECT_EQ(f.up, f.id != 0) << f.id;
+}
+
 }  // namespace
 }  // namespace trackside::test
