@@ -10,12 +10,17 @@ namespace {
 using nlohmann::json;
 
 // A fresh player picks level 0 in the menu, is sent to the train tutorial, does every step
-// (once with the keys, once with the pointer and fingers on the controls) and arrives in the
-// game scene at level 0.
+// (once with the keyboard alone, once with the pointer and fingers on the controls) and arrives
+// in the game scene at level 0.
 TEST(TutorialScenarioTest, TheFirstLevelGoesThroughTheTrainLessonIntoTheGame) {
     for (const char* file : {"content/scenarios/tutorial-train-keys.json",
                              "content/scenarios/tutorial-train-pointer.json"}) {
         SCOPED_TRACE(file);
+        if (std::string(file).find("keys") != std::string::npos) {
+            for (const json& step : json::parse(ReadFile(SourceDir() / file))["steps"]) {
+                EXPECT_TRUE(step.contains("key")) << step.dump();
+            }
+        }
         const json report = RunScenarioFile(SourceDir() / file);
         EXPECT_EQ(report["result"], "ok");
         ASSERT_EQ(report["scenes"].size(), 3u);
