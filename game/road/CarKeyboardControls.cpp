@@ -13,6 +13,7 @@ namespace trackside {
 
 TRACKSIDE_TYPE(CarKeyboardControls, engine::Behaviour) {
     t.Field("hud", &CarKeyboardControls::hud);
+    t.Field("backToTrainButton", &CarKeyboardControls::backToTrainButton);
 }
 
 namespace {
@@ -44,7 +45,8 @@ void CarKeyboardControls::Update() {
     if (in.GetKeyDown("X")) controls->Hazard();
     if (in.GetKeyDown("L")) controls->Headlights();
     if (in.GetKeyDown("H")) controls->Horn();
-    if (in.GetKeyDown("B")) controls->BackToTrain();
+    const engine::GameObject* back = backToTrainButton.Get();
+    if (in.GetKeyDown("B") && (!back || back->activeInHierarchy())) controls->BackToTrain();
 }
 
 }  // namespace trackside

@@ -6,6 +6,7 @@
 //   A / Left, D / Right steer, Space hand brake (all held)
 //   R forward / reverse, F / V gear up / down (manual gearbox)
 //   Q / E left / right indicator, X hazard lights, L headlights, H horn, B back to the train
+//   (only while the back-to-train button shows: a job that hides it keeps the player in it)
 #include "engine/Component.h"
 
 namespace trackside {
@@ -18,6 +19,7 @@ class CarKeyboardControls final : public engine::Behaviour {
     void Update() override;
 
     engine::Ptr<CarUIController> hud;
+    engine::Ptr<engine::GameObject> backToTrainButton;
 };
 
 }  // namespace trackside

@@ -313,6 +313,27 @@ TEST(VehicleKeysTest, OnlyTheControlledVehicleTakesTheKeys) {
     canvas.SetEnabled(false);
     hold(true);
     EXPECT_EQ(car.throttleInput, 0.0f) << "no keys while the canvas is hidden";
+    hold(false);
+
+    // B works the back-to-train button, so not while a job hides that button.
+    canvas.SetEnabled(true);
+    auto& shift = car.gameObject().AddComponent<ShiftToCar>();
+    int handedBack = 0;
+    shift.toDoOnComplete.AddListener([&] { ++handedBack; });
+    auto& backButton = world.CreateObject("BackToTrain");
+    carHudObject.GetComponent<CarKeyboardControls>()->backToTrainButton = &backButton;
+    const auto pressB = [&] {
+        world.input().SetKey("B", true);
+        Frames(world, 1);
+        world.input().SetKey("B", false);
+        Frames(world, 1);
+    };
+    backButton.SetActive(false);
+    pressB();
+    EXPECT_EQ(handedBack, 0);
+    backButton.SetActive(true);
+    pressB();
+    EXPECT_EQ(handedBack, 1);
 }
 
 }  // namespace
