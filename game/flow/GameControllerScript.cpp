@@ -25,6 +25,7 @@
 #include "game/flow/Norv.h"
 #include "game/train/TrainCameraSystem.h"
 #include "game/train/TrainPlayerVariant.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace trackside {
 
@@ -452,9 +453,7 @@ void GameControllerScript::NextLevel() {
     const LevelButtonSO* next = database ? database->GetThisLevel() : nullptr;
     if (next && next->hasTut) {
         // The tutorial is scheduled without asking whether it was played before.
-        PrefsManager::SetBool(std::string("RequiredTutorial_") + TutorialTypeName(next->tutNumber),
-                              true);
-        engine::Prefs::SetInt("RequiredTutorial", static_cast<int>(next->tutNumber));
+        TutorialController::SetRequiredTut(next->tutNumber);
         world().LoadScene(Norv::TUTORIAL_INDEX);
         return;
     }

@@ -10,6 +10,7 @@
 #include "game/core/PrefsManager.h"
 #include "game/flow/LevelButtonSO.h"
 #include "game/flow/MainMenuScript.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace trackside {
 
@@ -57,12 +58,9 @@ void LevelButton::LevelClicked() {
         return;
     }
     menu->selectLevel(level->buildIndexOfLevel);
-    const std::string scheduled =
-        std::string("RequiredTutorial_") + TutorialTypeName(level->tutNumber);
-    if (level->hasTut && !PrefsManager::GetBool(scheduled)) {
+    if (level->hasTut && !TutorialController::HasTutBeenPlayed(level->tutNumber)) {
         // Scheduled once: choosing the level again goes straight to the game scene.
-        PrefsManager::SetBool(scheduled, true);
-        engine::Prefs::SetInt("RequiredTutorial", static_cast<int>(level->tutNumber));
+        TutorialController::SetRequiredTut(level->tutNumber);
         menu->HasTutorial();
     }
     menu->levelScreenOption(0);
