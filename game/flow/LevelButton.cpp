@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "engine/Prefs.h"
 #include "engine/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
