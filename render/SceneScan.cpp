@@ -12,6 +12,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 
 namespace trackside::render {
 
@@ -38,6 +39,8 @@ void SceneScan::Collect(const engine::World& world) {
     particleSystems.clear();
     rootCanvases.clear();
     settings = nullptr;
+    const auto* events = world.FindService<engine::EventSystem>();
+    focused = events ? events->focused() : nullptr;
 
     // Every type below is final, so comparing type descriptions is exact.
     const engine::TypeInfo* const camera = &engine::Camera::StaticType();

@@ -13,6 +13,7 @@ class LineRenderer;
 class MeshRenderer;
 class ParticleSystem;
 class RenderSettings;
+class Selectable;
 class World;
 }  // namespace trackside::engine
 
@@ -33,6 +34,8 @@ struct SceneScan {
     std::vector<engine::ParticleSystem*> particleSystems;
     std::vector<engine::Canvas*> rootCanvases;
     engine::RenderSettings* settings = nullptr;
+    // The control the keyboard has focused, drawn with a ring.
+    const engine::Selectable* focused = nullptr;
 };
 
 }  // namespace trackside::render

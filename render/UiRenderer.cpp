@@ -16,6 +16,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "render/FontAtlas.h"
 #include "render/GlProgram.h"
@@ -63,10 +64,44 @@ int UiBuilder::ShapeOf(const std::string& sprite) {
     return 0;
 }
 
-void UiBuilder::Build(const std::vector<engine::Canvas*>& rootCanvases) {
+void UiBuilder::Build(const std::vector<engine::Canvas*>& rootCanvases,
+                      const engine::Selectable* focused) {
     vertices_.clear();
     atlas_.BeginFrame();
-    for (const engine::Canvas* canvas : rootCanvases) Node(canvas->transform(), 1.0f);
+    const engine::Transform* focusedCanvas = nullptr;
+    if (focused) {
+        for (const engine::Transform* t = &focused->transform(); t; t = t->parent())
+            if (const auto* c = t->gameObject().GetComponent<engine::Canvas>(); c && c->isRootCanvas())
+                focusedCanvas = t;
+    }
+    for (const engine::Canvas* canvas : rootCanvases) {
+        Node(canvas->transform(), 1.0f);
+        if (&canvas->transform() != focusedCanvas) continue;
+        if (const auto* rect = focused->gameObject().GetComponent<engine::RectTransform>())
+            AddFocusRing(*rect);
+    }
+}
+
+void UiBuilder::AddFocusRing(const engine::RectTransform& rect) {
+    // A gold frame just outside the control, whatever its own colours, so the keyboard's place
+    // is always seen.
+    constexpr float kPixels = 4.0f;
+    constexpr glm::vec4 kColour{1.0f, 0.78f, 0.1f, 1.0f};
+    const Frame f = FrameOf(rect);
+    if (f.size.x <= 0.0f || f.size.y <= 0.0f) return;
+    const glm::vec2 e = kPixels / f.size;  // the ring's width in the control's own units
+    auto quad = [&](glm::vec2 lo, glm::vec2 hi) {
+        auto vertex = [&](glm::vec2 local) {
+            return UiVertex{f.At(local), {0, 0}, kColour, local, f.size, {0, 0}};
+        };
+        const UiVertex a = vertex(lo), b = vertex({hi.x, lo.y}), c = vertex(hi),
+                       d = vertex({lo.x, hi.y});
+        vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
+    };
+    quad({-e.x, -e.y}, {1.0f + e.x, 0.0f});       // bottom
+    quad({-e.x, 1.0f}, {1.0f + e.x, 1.0f + e.y});  // top
+    quad({-e.x, 0.0f}, {0.0f, 1.0f});              // left
+    quad({1.0f, 0.0f}, {1.0f + e.x, 1.0f});        // right
 }
 
 void UiBuilder::Node(const engine::Transform& node, float alpha) {
@@ -203,8 +238,9 @@ UiRenderer::~UiRenderer() {
     glDeleteTextures(1, &atlasTexture_);
 }
 
-void UiRenderer::Draw(const std::vector<engine::Canvas*>& rootCanvases, glm::ivec2 screen) {
-    builder_->Build(rootCanvases);
+void UiRenderer::Draw(const std::vector<engine::Canvas*>& rootCanvases,
+                      const engine::Selectable* focused, glm::ivec2 screen) {
+    builder_->Build(rootCanvases, focused);
     const std::vector<UiVertex>& vertices = builder_->vertices();
     if (vertices.empty()) return;
 

@@ -17,6 +17,8 @@
 namespace trackside::engine {
 class Canvas;
 class Image;
+class RectTransform;
+class Selectable;
 class Text;
 class Transform;
 }  // namespace trackside::engine
@@ -39,13 +41,15 @@ struct UiVertex {
 class UiBuilder {
   public:
     explicit UiBuilder(FontAtlas& atlas) : atlas_(atlas) {}
-    void Build(const std::vector<engine::Canvas*>& rootCanvases);
+    // `focused` (may be null) gets a ring drawn around it, above its own canvas's content.
+    void Build(const std::vector<engine::Canvas*>& rootCanvases, const engine::Selectable* focused);
     const std::vector<UiVertex>& vertices() const { return vertices_; }
 
   private:
     void Node(const engine::Transform& node, float alpha);
     void AddImage(const engine::Image& image, float alpha);
     void AddText(const engine::Text& text, float alpha);
+    void AddFocusRing(const engine::RectTransform& rect);
     int ShapeOf(const std::string& sprite);
 
     FontAtlas& atlas_;
@@ -63,7 +67,8 @@ class UiRenderer {
     UiRenderer& operator=(const UiRenderer&) = delete;
 
     // Draws into the bound framebuffer of `screen` pixels.
-    void Draw(const std::vector<engine::Canvas*>& rootCanvases, glm::ivec2 screen);
+    void Draw(const std::vector<engine::Canvas*>& rootCanvases, const engine::Selectable* focused,
+              glm::ivec2 screen);
 
   private:
     std::unique_ptr<FontAtlas> atlas_;

@@ -8,7 +8,9 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "render/FontAtlas.h"
 #include "render/SceneScan.h"
 #include "render/UiRenderer.h"
@@ -30,7 +32,7 @@ class UiBuilderTest : public ::testing::Test {
     }
     const std::vector<render::UiVertex>& Build() {
         scan.Collect(*world);
-        builder.Build(scan.rootCanvases);
+        builder.Build(scan.rootCanvases, scan.focused);
         return builder.vertices();
     }
     // Area covered by the triangles, in pixels.
@@ -69,6 +71,26 @@ TEST_F(UiBuilderTest, ImagesFillTheirRectangleInTheirColourTintAndGroupAlpha) {
     EXPECT_FLOAT_EQ(Area(v), 200.0f * 100.0f);
     EXPECT_EQ(v[0].color, glm::vec4(1, 0, 0, 0.4f));
     EXPECT_EQ(v[0].size, glm::vec2(200, 100));
+}
+
+// The keyboard's focus shows as a ring just outside the control, drawn after the control's own
+// canvas and before the canvases above it.
+TEST_F(UiBuilderTest, TheFocusedControlGetsARingAboveItsCanvasAndBelowTheNext) {
+    Load(R"([ { "name": "Hud", "components": [ { "type": "Canvas" } ], "children": [
+                { "id": "b", "name": "b", "components": [ { "type": "RectTransform", "fields": { "sizeDelta": [200, 100] } },
+                  { "type": "Image" }, { "type": "Button" } ] } ] },
+              { "name": "Top", "components": [ { "type": "Canvas", "fields": { "sortingOrder": 5 } } ], "children": [ )" +
+         ImageAt("top", R"("color": [0, 0, 1, 1])") + " ] } ]");
+    const size_t plain = Build().size();
+    auto* button = world->FindById("b")->GetComponent<engine::Selectable>();
+    world->Service<engine::EventSystem>().SetFocus(button);
+    const auto& v = Build();
+    ASSERT_EQ(v.size(), plain + 24);
+    EXPECT_NEAR(Area(v, 6, 30), 208.0f * 108.0f - 200.0f * 100.0f, 0.5f);  // the ring, 4 px wide
+    EXPECT_EQ(v[6].color, glm::vec4(1.0f, 0.78f, 0.1f, 1.0f));
+    EXPECT_EQ(v[30].color, glm::vec4(0, 0, 1, 1));  // the canvas above comes after it
+    world->Service<engine::EventSystem>().SetFocus(nullptr);
+    EXPECT_EQ(Build().size(), plain);
 }
 
 TEST_F(UiBuilderTest, FilledImagesShowTheirShare) {
