@@ -140,7 +140,9 @@ engine::GameObject& AdOverlay::BuildStrip(const Banner& banner) {
                  bannersRoot_->transform(), anchorMin, anchorMax, size, {x, y});
     strip.AddComponent<engine::Image>();
     const int id = banner.id;
-    strip.AddComponent<engine::Button>().onClick.AddListener([this, id] { OpenBannerPage(id); });
+    auto& button = strip.AddComponent<engine::Button>();
+    button.keyboardFocus = false;  // the keyboard's Tab goes to the game's controls
+    button.onClick.AddListener([this, id] { OpenBannerPage(id); });
     Label(Stretched(world, "Advertiser", strip.transform()), "", 22, kWhite);
     Marker(world, strip.transform());
     return strip;

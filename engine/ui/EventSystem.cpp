@@ -331,7 +331,7 @@ void EventSystem::CollectIn(const Transform& node) {
     const GameObject& go = node.gameObject();
     for (const auto& component : go.Components()) {
         auto* s = dynamic_cast<Selectable*>(component.get());
-        if (!s || !s->isActiveAndEnabled() || !s->IsInteractable()) continue;
+        if (!s || !s->keyboardFocus || !s->isActiveAndEnabled() || !s->IsInteractable()) continue;
         const auto* rect = go.GetComponent<RectTransform>();
         if (!rect || GroupAlpha(node) <= 0.0f) continue;
         const auto corners = rect->ScreenCorners();

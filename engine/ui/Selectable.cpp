@@ -18,6 +18,7 @@ TRACKSIDE_TYPE(ColorBlock, void) {
 
 TRACKSIDE_TYPE(Selectable, Behaviour) {
     t.Field("interactable", &Selectable::interactable);
+    t.Field("keyboardFocus", &Selectable::keyboardFocus);
     t.Field("transition", &Selectable::transition);
     t.Field("colors", &Selectable::colors);
     t.Field("targetGraphic", &Selectable::targetGraphic);

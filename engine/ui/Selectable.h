@@ -55,6 +55,8 @@ class Selectable : public Behaviour,
     void SetFocused(bool focused) { focused_ = focused; }
 
     bool interactable = true;
+    // Whether Tab and the arrows may focus it (banner adverts take taps, not the keyboard).
+    bool keyboardFocus = true;
     SelectionTransition transition = SelectionTransition::ColorTint;
     ColorBlock colors;
     // The graphic that shows the state; the one on the same object when left empty.

@@ -75,6 +75,10 @@ TEST_F(FocusNavigationTest,
        TabWalksTheTopCanvasFirstThenReadingOrderSkippingWhatAPointerCannotReach) {
     EXPECT_THAT(TabWalk(6), ElementsAre("ok", "left", "right", "below", "toggle", "ok"));
     EXPECT_THAT(TabWalk(3, true), ElementsAre("toggle", "below", "right"));
+
+    Get<engine::Button>("ok").keyboardFocus = false;  // taps only, like a banner advert
+    events().SetFocus(nullptr);
+    EXPECT_THAT(TabWalk(5), ElementsAre("left", "right", "below", "toggle", "left"));
 }
 
 TEST_F(FocusNavigationTest, TheFocusedControlShowsHighlightedAndAPointerPressTakesTheFocus) {
