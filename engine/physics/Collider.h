@@ -35,6 +35,9 @@ private:
     ColliderId id_;
     uint64_t tag_ = 0;
     uint64_t syncedVersion_ = 0;
+    BodyId body_;              // the body carrying it as registered (none when static)
+    Pose bodyPose_;            // its frame in that body's, as the physics has it
+    ColliderShapeDesc shape_;  // its shape as the physics has it
 };
 
 class BoxCollider final : public Collider {

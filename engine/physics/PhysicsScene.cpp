@@ -1,6 +1,10 @@
 #include "engine/physics/PhysicsScene.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -28,6 +32,18 @@ uint64_t PhysicsScene::OwnerTag(Component& component) {
 }
 
 void PhysicsScene::RetireOwner(uint64_t tag) { retiring_.push_back(tag); }
+
+Rigidbody* PhysicsScene::CarryingBody(const Collider& collider) {
+    Rigidbody* rb = collider.attachedRigidbody();
+    return rb && rb->isActiveAndEnabled() ? rb : nullptr;
+}
+
+Pose PhysicsScene::PoseInBody(const Collider& collider, const Rigidbody& body) {
+    const Transform& bt = body.transform();
+    const Transform& ct = collider.transform();
+    const glm::quat toBody = glm::inverse(bt.rotation());
+    return Pose{toBody * (ct.position() - bt.position()), toBody * ct.rotation()};
+}
 
 BodyId PhysicsScene::EnsureBody(Rigidbody& body) {
     if (body.id_) return body.id_;
@@ -58,16 +74,15 @@ void PhysicsScene::Register(Collider& collider) {
     desc.shape = collider.Shape();
     desc.isTrigger = collider.isTrigger;
     desc.layer = collider.gameObject().layer();
-    if (Rigidbody* rb = collider.attachedRigidbody(); rb && rb->isActiveAndEnabled()) {
+    if (Rigidbody* rb = CarryingBody(collider)) {
         desc.body = EnsureBody(*rb);
-        // The collider's frame relative to the body's.
-        const Transform& bt = rb->transform();
-        const Transform& ct = collider.transform();
-        desc.pose.rotation = glm::inverse(bt.rotation()) * ct.rotation();
-        desc.pose.position = glm::inverse(bt.rotation()) * (ct.position() - bt.position());
+        desc.pose = PoseInBody(collider, *rb);
     } else {
         desc.pose = WorldPose(collider);
     }
+    collider.body_ = desc.body;
+    collider.bodyPose_ = desc.pose;
+    collider.shape_ = desc.shape;
     collider.tag_ = OwnerTag(collider);
     desc.owner = collider.tag_;
     collider.id_ = physics_.AddCollider(desc);
@@ -101,13 +116,37 @@ void PhysicsScene::SyncToPhysics() {
         physics_.SetBodyPose(rb->id_, WorldPose(*rb));
         rb->syncedVersion_ = v;
     }
+    reparented_.clear();
     for (Collider* c : colliders_) {
+        // A size set in a field, or a scale, changes the shape without moving anything.
+        if (const ColliderShapeDesc shape = c->Shape(); !(shape == c->shape_)) {
+            physics_.SetColliderShape(c->id_, shape);
+            c->shape_ = shape;
+        }
         const uint64_t v = c->transform().Version();
         if (v == c->syncedVersion_) continue;
         c->syncedVersion_ = v;
-        if (c->attachedRigidbody()) continue;  // moves with its body
-        physics_.SetColliderPose(c->id_, WorldPose(*c));
-        physics_.SetColliderShape(c->id_, c->Shape());
+        Rigidbody* rb = CarryingBody(*c);
+        if ((rb ? rb->id_ : BodyId{}) != c->body_ || (rb && !rb->id_)) {
+            // Moved onto another body or off one (a load picked up by a tool): registered anew.
+            reparented_.push_back(c);
+            continue;
+        }
+        if (!rb) {
+            physics_.SetColliderPose(c->id_, WorldPose(*c));
+            continue;
+        }
+        // Carried: only a move within the body (forks rising on their machine) changes anything.
+        const Pose inBody = PoseInBody(*c, *rb);
+        if (glm::distance(inBody.position, c->bodyPose_.position) > kPoseTolerance ||
+            1.0f - std::abs(glm::dot(inBody.rotation, c->bodyPose_.rotation)) > kPoseTolerance) {
+            physics_.SetColliderPose(c->id_, inBody);
+            c->bodyPose_ = inBody;
+        }
+    }
+    for (Collider* c : reparented_) {
+        Unregister(*c);
+        Register(*c);
     }
 }
 

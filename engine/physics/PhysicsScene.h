@@ -52,10 +52,16 @@ private:
     void SyncFromPhysics();
     void Dispatch();
     Pose WorldPose(const Component& c) const;
+    // The enabled body carrying the collider, if any, and the collider's frame in that body's.
+    static Rigidbody* CarryingBody(const Collider& collider);
+    static Pose PoseInBody(const Collider& collider, const Rigidbody& body);
+    // Below this a carried collider's move within its body is rounding, not a move.
+    static constexpr float kPoseTolerance = 1e-6f;
 
     World& world_;
     PhysicsWorld physics_;
     std::vector<Collider*> colliders_;
+    std::vector<Collider*> reparented_;  // of one sync, kept for its storage
     std::vector<Rigidbody*> bodies_;
     std::unordered_map<uint64_t, Ptr<Component>> owners_;
     uint64_t nextTag_ = 1;

@@ -34,6 +34,7 @@ struct ColliderShapeDesc {
     float radius = 0.5f;          // sphere, capsule
     float height = 2.0f;     // capsule, tip to tip along local Y; below 2 x radius it is a sphere
     glm::vec3 center{0.0f};  // offset in the collider's own frame
+    friend bool operator==(const ColliderShapeDesc&, const ColliderShapeDesc&) = default;
 };
 
 struct ColliderDesc {

@@ -4,7 +4,6 @@
 #include "engine/Reflect.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"
-#include "game/construction/ReattachColliders.h"
 
 namespace trackside {
 
@@ -27,7 +26,6 @@ bool BulldozerPickable::PickedUp(engine::Collider& tool) {
 bool BulldozerPickable::Dropped(engine::Collider& destination) {
     if (!Quil_Pickable::Dropped(destination)) return false;
     transform().SetParent(&destination.transform(), true);
-    ReattachColliders(gameObject());
     ShowCarried(false);
     return true;
 }

@@ -4,7 +4,6 @@
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Reflect.h"
-#include "game/construction/ReattachColliders.h"
 #include "tween/WorldTweens.h"
 #include "vehicle/CarController.h"
 
@@ -45,7 +44,6 @@ void DrivingMachineController::ObjectPicked(engine::GameObject* load) {
     t.SetParent(tool, true);
     t.SetLocalPosition(glm::vec3(0.0f));
     t.SetLocalEulerAngles(glm::vec3(0.0f));
-    ReattachColliders(*load);
 }
 
 void DrivingMachineController::ObjectDropped(engine::GameObject* load) {

@@ -5,7 +5,6 @@
 #include "engine/Transform.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
-#include "game/construction/ReattachColliders.h"
 #include "tween/WorldTweens.h"
 
 namespace trackside {
@@ -42,7 +41,6 @@ bool ForkliftPickup::Dropped(engine::Collider& destination) {
     tween::LocalRotateTo(self, engine::EulerToQuat(rotationDrop), kSettleTime);
     tween::LocalMoveTo(self, offsetDrop, kSettleTime);
     self.SetParent(&destination.transform(), true);
-    ReattachColliders(gameObject());
     destination.gameObject().SetTag("Untagged");
     if (auto* marker = destination.gameObject().GetComponent<engine::MeshRenderer>())
         marker->SetEnabled(false);

@@ -6,7 +6,6 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "game/construction/HookPickup.h"
-#include "game/construction/ReattachColliders.h"
 #include "tween/WorldTweens.h"
 
 namespace trackside {
@@ -35,7 +34,6 @@ bool MobileCranePickable::PickedUp(engine::Collider& tool) {
     tool.gameObject().SetTag("Untagged");
     tween::LocalRotateTo(transform(), engine::EulerToQuat(rotationPickup), kSettleTime);
     if (auto* box = gameObject().GetComponent<engine::BoxCollider>()) box->size = kHeldTriggerSize;
-    ReattachColliders(gameObject());
     return true;
 }
 
@@ -53,7 +51,6 @@ bool MobileCranePickable::Dropped(engine::Collider& destination) {
     if (!dropped) return false;
     engine::Transform& self = transform();
     self.SetParent(&destination.transform(), true);
-    ReattachColliders(gameObject());
     tween::LocalRotateTo(self, engine::EulerToQuat(rotationDrop), kSettleTime);
     tween::LocalMoveTo(self, offsetDrop, kSettleTime);
     destination.gameObject().SetTag("Untagged");

@@ -65,6 +65,40 @@ protected:
     engine::World world;
 };
 
+// A trigger put onto a moving body travels with it (a load lifted onto a machine's tool);
+// moved within the body or resized by its field, it is where and as big as it now is.
+TEST_F(PhysicsComponentsTest, AColliderParentedOntoABodyRidesWithItAndFollowsItsOwnMovesAndSize) {
+    engine::GameObject& load = world.CreateObject("Load");
+    load.transform().SetPosition({0, 0, -20});
+    auto& trigger = load.AddComponent<engine::BoxCollider>();
+    trigger.isTrigger = true;
+    trigger.size = {0.2f, 0.2f, 0.2f};
+    Run(2);
+    load.transform().SetParent(&Obj("cart").transform(), false);
+    load.transform().SetLocalPosition({0, 0, 0});
+    auto& cart = Obj("cart").transform();
+    const auto drive = [&](float to) {
+        while (cart.position().z < to) {
+            cart.SetPosition(cart.position() + glm::vec3(0, 0, 0.5f));
+            world.Frame(0.02);
+        }
+    };
+    drive(14.0f);
+    auto* gate = Obj("gate").GetComponent<ContactProbe>();
+    EXPECT_EQ(gate->enters, 2);  // the cart and the load on it
+    EXPECT_EQ(gate->exits, 2);
+
+    // Lifted 6 m within the cart, it passes over the gate; grown 20 m tall it reaches down.
+    load.transform().SetLocalPosition({0, 6, 0});
+    cart.SetPosition({0, 0, 0});
+    drive(14.0f);
+    EXPECT_EQ(gate->enters, 3) << "the cart only, not the lifted load";
+    trigger.size = {0.2f, 20.0f, 0.2f};
+    cart.SetPosition({0, 0, 0});
+    drive(14.0f);
+    EXPECT_EQ(gate->enters, 5) << "the cart again and the tall load";
+}
+
 TEST_F(PhysicsComponentsTest, AKinematicBodyMovedByItsTransformEntersAndLeavesATriggerOnce) {
     Run(2);
     auto& cart = Obj("cart").transform();
