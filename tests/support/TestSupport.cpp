@@ -68,4 +68,16 @@ nlohmann::json RunScenarioFile(const std::filesystem::path& file) {
     return report;
 }
 
+std::vector<std::string> ReportEvents(const nlohmann::json& report) {
+    std::vector<std::string> names;
+    for (const auto& e : report["events"]) names.push_back(e["name"]);
+    return names;
+}
+
+int ReportLogCount(const nlohmann::json& report, const std::string& text) {
+    int n = 0;
+    for (const auto& l : report["log"]) n += l["line"].get<std::string>().find(text) != std::string::npos;
+    return n;
+}
+
 }  // namespace trackside::test

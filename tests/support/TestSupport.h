@@ -2,6 +2,7 @@
 // Helpers shared by the test programs: temporary folders and paths into the source tree.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -40,5 +41,8 @@ CommandResult RunCommand(const std::string& command);
 // Runs `trackside scenario FILE` and returns its report, after checking that the run met its
 // `until` (exit 0) and that nothing threw in the game.
 nlohmann::json RunScenarioFile(const std::filesystem::path& file);
+// A report's channel raises by name, in order, and how many of its log lines contain the text.
+std::vector<std::string> ReportEvents(const nlohmann::json& report);
+int ReportLogCount(const nlohmann::json& report, const std::string& text);
 
 }  // namespace trackside::test

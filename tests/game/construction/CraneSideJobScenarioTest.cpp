@@ -17,27 +17,14 @@ using nlohmann::json;
 const std::filesystem::path kJob =
     SourceDir() / "content/scenarios/construction-crane-side-job.json";
 
-std::vector<std::string> Events(const json& report) {
-    std::vector<std::string> names;
-    for (const auto& e : report["events"]) names.push_back(e["name"]);
-    return names;
-}
-
-int LogCount(const json& report, const std::string& text) {
-    int n = 0;
-    for (const auto& l : report["log"])
-        n += l["line"].get<std::string>().find(text) != std::string::npos;
-    return n;
-}
-
 TEST(CraneSideJobScenarioTest, TheCrateGoesOntoItsPadAndTheTrainDrivesOnToTheGoal) {
     const json report = RunScenarioFile(kJob);
     const std::vector<std::string> expected{
         "OnSwitchToTrain",   "OnCarInstantiated", "OnLoadingCompletedStart",
         "OnCraneJobStarted", "OnCraneJobDone",    "OnSwitchToTrain",
         "OnLevelClear"};
-    EXPECT_EQ(Events(report), expected);
-    EXPECT_EQ(LogCount(report, "CraneCrate Dropped at CraneDropPad"), 1);
+    EXPECT_EQ(ReportEvents(report), expected);
+    EXPECT_EQ(ReportLogCount(report, "CraneCrate Dropped at CraneDropPad"), 1);
     EXPECT_EQ(report["prefs"],
               json::parse(R"({"Cash": 2100, "Score": 2000, "Level_2_Completed": 1})"));
     EXPECT_EQ(report["fields"], json::parse(R"({

@@ -17,26 +17,13 @@ using nlohmann::json;
 
 const std::filesystem::path kJob = SourceDir() / "content/scenarios/machines-forklift-yard.json";
 
-std::vector<std::string> Events(const json& report) {
-    std::vector<std::string> names;
-    for (const auto& e : report["events"]) names.push_back(e["name"]);
-    return names;
-}
-
-int LogCount(const json& report, const std::string& text) {
-    int n = 0;
-    for (const auto& l : report["log"])
-        n += l["line"].get<std::string>().find(text) != std::string::npos;
-    return n;
-}
-
 TEST(ForkliftYardScenarioTest, ThePalletGoesIntoItsBayAndTheTrainDrivesOnToTheGoal) {
     const json report = RunScenarioFile(kJob);
     const std::vector<std::string> expected{
         "OnSwitchToTrain", "OnCarInstantiated", "OnLoadingCompletedStart", "OnForkliftJobStarted",
         "OnSwitchToCar",   "OnForkliftJobDone", "OnSwitchToTrain",         "OnLevelClear"};
-    EXPECT_EQ(Events(report), expected);
-    EXPECT_EQ(LogCount(report, "Pallet Dropped at RackBay"), 1);
+    EXPECT_EQ(ReportEvents(report), expected);
+    EXPECT_EQ(ReportLogCount(report, "Pallet Dropped at RackBay"), 1);
     EXPECT_EQ(
         report["prefs"],
         json::parse(

@@ -38,18 +38,6 @@ json RunAt(const std::filesystem::path& file, double time = 0.0, const json& pre
     return RunScenarioFile(dir / "run.json");
 }
 
-std::vector<std::string> Events(const json& report) {
-    std::vector<std::string> names;
-    for (const json& e : report["events"]) names.push_back(e["name"]);
-    return names;
-}
-
-int LogCount(const json& report, const std::string& text) {
-    int n = 0;
-    for (const json& l : report["log"]) n += l["line"].get<std::string>().find(text) != std::string::npos;
-    return n;
-}
-
 double Coord(const json& report, const char* object, int axis) {
     return report["objects"][object]["position"][axis];
 }
@@ -67,7 +55,7 @@ TEST(CarJobScenario, TrainToCarAndBackInTheGameScene) {
     const std::vector<std::string> expected = {"OnSwitchToTrain", "OnCarInstantiated", "OnLoadingCompletedStart",
                                                "OnReachWagonGroup", "OnTrainAttachWagon", "OnSwitchToCar",
                                                "OnSwitchToTrain", "OnLevelClear"};
-    EXPECT_EQ(Events(done), expected);
+    EXPECT_EQ(ReportEvents(done), expected);
     EXPECT_EQ(done["prefs"]["Level_0_Completed"], 1);
     EXPECT_NEAR(Coord(done, "#jobCar", 0), 66.0, 0.05) << "parked on the marker";
     EXPECT_NEAR(Coord(done, "#jobCar", 2), 290.0, 0.05);
@@ -97,7 +85,7 @@ TEST(CarJobScenario, TrainToCarAndBackInTheGameScene) {
 TEST(CarJobScenario, BackToTheTrainHalfwayPinsTheCarWhereItStands) {
     const json back = json::parse(R"([{"at": 31.0, "click": "#carBackToTrain"}])");
     const json handedBack = RunAt(kCarJob, 31.5, json::object(), back), later = RunAt(kCarJob, 34.0, json::object(), back);
-    const std::vector<std::string> events = Events(handedBack);
+    const std::vector<std::string> events = ReportEvents(handedBack);
     ASSERT_GE(events.size(), 2u);
     EXPECT_EQ(events[events.size() - 2], "OnSwitchToCar");
     EXPECT_EQ(events.back(), "OnSwitchToTrain");
@@ -214,9 +202,9 @@ TEST(CarSettingsScenario, GearboxAndSteeringModes) {
     EXPECT_EQ(RunAt(file, 5.7)["prefs"]["Controls_Type"], 2);
     const json done = RunAt(file);
     EXPECT_EQ(done["prefs"]["Controls_Type"], 0);
-    EXPECT_EQ(LogCount(done, "SteeringControlsGOT CALLED"), 2);
-    EXPECT_EQ(LogCount(done, "TILTControlsGOT CALLED"), 2);
-    EXPECT_EQ(LogCount(done, "BUTTON ControlsGOT CALLED"), 2);
+    EXPECT_EQ(ReportLogCount(done, "SteeringControlsGOT CALLED"), 2);
+    EXPECT_EQ(ReportLogCount(done, "TILTControlsGOT CALLED"), 2);
+    EXPECT_EQ(ReportLogCount(done, "BUTTON ControlsGOT CALLED"), 2);
 }
 
 }  // namespace
