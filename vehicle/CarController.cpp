@@ -51,7 +51,6 @@ constexpr float kShiftDownShare = 0.6f;
 constexpr float kFadeSlope = 4.0f;
 // Share of its load a free-rolling wheel loses to the road.
 constexpr float kRollingResistance = 0.015f;
-constexpr float kRadiansToDegrees = 57.2957795f;
 const std::string_view kGearTexts[] = {"R", "N", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 }  // namespace
 
@@ -206,7 +205,7 @@ void CarController::DriveWheel(Wheel& wheel, float driveForce, float brake, floa
 
     body_->AddForceAtPosition(up * load, mount);
     body_->AddForceAtPosition(right * side + forward * longitudinal, level);
-    wheel.spin_ = std::fmod(wheel.spin_ + along / wheel.radius * dt * kRadiansToDegrees + 360.0f, 360.0f);
+    wheel.spin_ = std::fmod(wheel.spin_ + glm::degrees(along / wheel.radius * dt) + 360.0f, 360.0f);
 }
 
 void CarController::PlaceVisual(Wheel& wheel) const {

@@ -15,17 +15,13 @@ TRACKSIDE_TYPE(SteeringWheel, engine::Behaviour) {
     t.Field("returnSpeed", &SteeringWheel::returnSpeed);
 }
 
-namespace {
-constexpr float kDegreesPerRadian = 57.2957795f;
-}  // namespace
-
 float SteeringWheel::Value() const {
     return maxAngle > 0.0f ? std::clamp(angle_ / maxAngle, -1.0f, 1.0f) : 0.0f;
 }
 
 float SteeringWheel::PointerAngle(const engine::PointerEventData& e) const {
     const glm::vec3 centre = transform().position();
-    return std::atan2(e.position.y - centre.y, e.position.x - centre.x) * kDegreesPerRadian;
+    return glm::degrees(std::atan2(e.position.y - centre.y, e.position.x - centre.x));
 }
 
 void SteeringWheel::OnPointerDown(engine::PointerEventData& e) {
