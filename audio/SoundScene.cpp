@@ -10,6 +10,7 @@
 #include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/LiveComponents.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -46,23 +47,18 @@ void SoundScene::Capture() {
     const engine::Camera* camera = nullptr;
     const engine::TypeInfo* const sourceType = &engine::AudioSource::StaticType();
     const engine::TypeInfo* const cameraType = &engine::Camera::StaticType();
-    for (const auto& object : world_.Objects()) {
-        if (!object->activeInHierarchy()) continue;
-        for (const auto& owned : object->Components()) {
-            engine::Component* c = owned.get();
-            if (!c->enabled()) continue;
-            const engine::TypeInfo* type = &c->GetType();
-            if (type == sourceType) {
-                if (heard_.size() < Mixer::kMaxSources) {
-                    heard_.push_back(static_cast<engine::AudioSource*>(c));
-                } else if (!toldTooMany_) {
-                    toldTooMany_ = true;
-                    engine::Log::Warning("Audio: more than " + std::to_string(Mixer::kMaxSources) +
-                                         " sound sources; the rest stay silent");
-                }
-            } else if (type == cameraType && !camera && object->CompareTag("MainCamera")) {
-                camera = static_cast<const engine::Camera*>(c);
+    for (engine::Component& c : engine::LiveComponents(world_)) {
+        const engine::TypeInfo* type = &c.GetType();
+        if (type == sourceType) {
+            if (heard_.size() < Mixer::kMaxSources) {
+                heard_.push_back(static_cast<engine::AudioSource*>(&c));
+            } else if (!toldTooMany_) {
+                toldTooMany_ = true;
+                engine::Log::Warning("Audio: more than " + std::to_string(Mixer::kMaxSources) +
+                                     " sound sources; the rest stay silent");
             }
+        } else if (type == cameraType && !camera && c.gameObject().CompareTag("MainCamera")) {
+            camera = static_cast<const engine::Camera*>(&c);
         }
     }
 
@@ -111,6 +107,7 @@ void SoundScene::Capture() {
             slot = Slot{};
         }
     }
+    heard_.clear();  // the sources may be freed at the end of the frame
     mixer_.Submit(snapshot_);
 }
 

@@ -35,7 +35,7 @@ void BM_LoadGameScene(benchmark::State& state) {
     for (auto _ : state) {
         engine::World world;
         world.LoadSceneNow(kGameScene, 1);
-        benchmark::DoNotOptimize(world.Objects().size());
+        benchmark::DoNotOptimize(world.ObjectCount());
     }
 }
 BENCHMARK(BM_LoadGameScene)->Unit(benchmark::kMillisecond);

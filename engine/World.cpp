@@ -275,6 +275,11 @@ std::vector<GameObject*> World::Roots() const {
     return out;
 }
 
+size_t World::ObjectCount() const {
+    return static_cast<size_t>(std::count_if(objects_.begin(), objects_.end(),
+                                             [](const auto& o) { return o != nullptr; }));
+}
+
 GameObject* World::FindByPath(std::string_view path) const {
     auto slash = path.find('/');
     auto rootName = path.substr(0, slash);

@@ -80,7 +80,8 @@ public:
     // An object of the active scene by its file id.
     GameObject* FindById(std::string_view id) const;
     std::vector<GameObject*> Roots() const;
-    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
+    // Objects alive now, active or not, templates' objects included.
+    size_t ObjectCount() const;
 
     // --- Scenes
     void SetBuildList(std::vector<std::filesystem::path> scenes);
@@ -161,6 +162,7 @@ public:
 
 private:
     friend class SceneBuilder;
+    friend class LiveComponents;
     struct ScheduledCall;
     struct RoutineEntry;
     struct PendingLoad;

@@ -239,6 +239,7 @@ void Renderer::Draw(engine::World& world, glm::ivec2 size) {
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     ui_->Draw(scan_.rootCanvases, scan_.focused, size);
+    scan_.Clear();
 }
 
 void Renderer::DrawCamera(const engine::Camera& camera, engine::World& world, glm::ivec2 size) {

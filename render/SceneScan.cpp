@@ -4,6 +4,7 @@
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/LiveComponents.h"
 #include "engine/ParticleSystem.h"
 #include "engine/World.h"
 #include "engine/graphics/LensFlare.h"
@@ -28,7 +29,7 @@ void InsertionSort(std::vector<T*>& list, Less less) {
 
 }  // namespace
 
-void SceneScan::Collect(const engine::World& world) {
+void SceneScan::Clear() {
     cameras.clear();
     staticMeshes.clear();
     dynamicMeshes.clear();
@@ -39,6 +40,11 @@ void SceneScan::Collect(const engine::World& world) {
     particleSystems.clear();
     rootCanvases.clear();
     settings = nullptr;
+    focused = nullptr;
+}
+
+void SceneScan::Collect(const engine::World& world) {
+    Clear();
     const auto* events = world.FindService<engine::EventSystem>();
     focused = events ? events->focused() : nullptr;
 
@@ -52,35 +58,31 @@ void SceneScan::Collect(const engine::World& world) {
     const engine::TypeInfo* const canvas = &engine::Canvas::StaticType();
     const engine::TypeInfo* const look = &engine::RenderSettings::StaticType();
 
-    for (const auto& object : world.Objects()) {
-        if (!object->activeInHierarchy()) continue;
-        for (const auto& owned : object->Components()) {
-            engine::Component* c = owned.get();
-            if (!c->enabled()) continue;
-            const engine::TypeInfo* type = &c->GetType();
-            if (type == mesh) {
-                auto* r = static_cast<engine::MeshRenderer*>(c);
-                (r->isStatic ? staticMeshes : dynamicMeshes).push_back(r);
-            } else if (type == camera) {
-                cameras.push_back(static_cast<engine::Camera*>(c));
-            } else if (type == light) {
-                auto* l = static_cast<engine::Light*>(c);
-                if (l->type == engine::LightType::Point)
-                    pointLights.push_back(l);
-                else if (!sun)
-                    sun = l;
-            } else if (type == line) {
-                lines.push_back(static_cast<engine::LineRenderer*>(c));
-            } else if (type == flare) {
-                flares.push_back(static_cast<engine::LensFlare*>(c));
-            } else if (type == particles) {
-                particleSystems.push_back(static_cast<engine::ParticleSystem*>(c));
-            } else if (type == canvas) {
-                auto* k = static_cast<engine::Canvas*>(c);
-                if (k->isRootCanvas()) rootCanvases.push_back(k);
-            } else if (type == look && !settings) {
-                settings = static_cast<engine::RenderSettings*>(c);
-            }
+    for (engine::Component& component : engine::LiveComponents(world)) {
+        engine::Component* c = &component;
+        const engine::TypeInfo* type = &c->GetType();
+        if (type == mesh) {
+            auto* r = static_cast<engine::MeshRenderer*>(c);
+            (r->isStatic ? staticMeshes : dynamicMeshes).push_back(r);
+        } else if (type == camera) {
+            cameras.push_back(static_cast<engine::Camera*>(c));
+        } else if (type == light) {
+            auto* l = static_cast<engine::Light*>(c);
+            if (l->type == engine::LightType::Point)
+                pointLights.push_back(l);
+            else if (!sun)
+                sun = l;
+        } else if (type == line) {
+            lines.push_back(static_cast<engine::LineRenderer*>(c));
+        } else if (type == flare) {
+            flares.push_back(static_cast<engine::LensFlare*>(c));
+        } else if (type == particles) {
+            particleSystems.push_back(static_cast<engine::ParticleSystem*>(c));
+        } else if (type == canvas) {
+            auto* k = static_cast<engine::Canvas*>(c);
+            if (k->isRootCanvas()) rootCanvases.push_back(k);
+        } else if (type == look && !settings) {
+            settings = static_cast<engine::RenderSettings*>(c);
         }
     }
     InsertionSort(cameras, [](const engine::Camera* a, const engine::Camera* b) {

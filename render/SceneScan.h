@@ -1,7 +1,8 @@
 #pragma once
 // What one frame draws, gathered in one pass over the world's objects: the enabled components
 // on active objects, in creation order (cameras by depth, root canvases by sorting order).
-// The lists keep their capacity from frame to frame.
+// The lists keep their capacity from frame to frame; they are emptied once the frame is drawn,
+// so that nothing points into objects that the end of the frame may free.
 #include <vector>
 
 namespace trackside::engine {
@@ -21,6 +22,7 @@ namespace trackside::render {
 
 struct SceneScan {
     void Collect(const engine::World& world);
+    void Clear();
 
     std::vector<engine::Camera*> cameras;
     std::vector<engine::MeshRenderer*> staticMeshes;

@@ -121,6 +121,7 @@ void StaticBatches::Rebuild(const std::vector<engine::MeshRenderer*>& statics,
         start = end;
     }
     batches_.resize(used);
+    sorted_.clear();
 }
 
 }  // namespace trackside::render

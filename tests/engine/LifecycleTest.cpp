@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/LiveComponents.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -53,6 +54,29 @@ TEST_F(LifecycleTest, ActivationAndEnablingRunTheirStepsAndDestructionWaitsForTh
     world.Frame(0.01);
     EXPECT_FALSE(ref);
     EXPECT_THAT(ProbeLog(), ElementsAre("G:OnEnable", "G:Start", "G:OnDisable", "G:OnDestroy"));
+}
+
+// Readers that scan the scene in the render phase (after an immediate destroy earlier in the
+// frame, before the end-of-frame removal) meet only what is alive, active and enabled.
+TEST_F(LifecycleTest, LiveComponentsSkipWhatIsGoneInactiveOrDisabled) {
+    auto& gone = world.CreateObject("Gone");
+    gone.AddComponent<Probe>();
+    auto& off = world.CreateObject("Off");
+    off.AddComponent<Probe>();
+    off.SetActive(false);
+    auto& kept = world.CreateObject("Kept");
+    auto& first = kept.AddComponent<Probe>();
+    kept.AddComponent<Probe>().SetEnabled(false);
+    auto& later = world.CreateObject("Later");
+    auto& last = later.AddComponent<Probe>();
+    std::vector<engine::Component*> seen;
+    world.AddPhaseHook(engine::FramePhase::Render, [&] {
+        for (engine::Component& c : engine::LiveComponents(world))
+            if (dynamic_cast<Probe*>(&c)) seen.push_back(&c);
+    });
+    world.AddPhaseHook(engine::FramePhase::FrameStart, [&] { world.DestroyImmediate(&gone); });
+    world.Frame(0.01);
+    EXPECT_THAT(seen, ElementsAre(&first, &last));
 }
 
 TEST_F(LifecycleTest, ComponentAddedMidFrameStartsNextFrame) {
@@ -134,7 +158,7 @@ TEST(SceneUnloadTest, NestedObjectsAreDestroyedOnceEachWhenTheSceneChanges) {
     int destroyed = 0;
     for (const auto& line : ProbeLog()) destroyed += line.ends_with(":OnDestroy");
     EXPECT_EQ(destroyed, 3);
-    EXPECT_EQ(world.Objects().size(), 3u);
+    EXPECT_EQ(world.ObjectCount(), 3u);
 }
 
 }  // namespace

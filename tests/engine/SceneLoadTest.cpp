@@ -109,7 +109,7 @@ class BadSceneTest : public SceneLoadTest, public ::testing::WithParamInterface<
 TEST_P(BadSceneTest, FailsWholeWithFilePointerAndReason) {
     Write("assets.json", kAssets);
     world.LoadSceneNow(Write("good.json", kScene));
-    const auto before = world.Objects().size();
+    const auto before = world.ObjectCount();
 
     const BadScene& c = GetParam();
     auto file = Write("bad.json", std::string(R"({"format":"trackside-scene/1","assets":["assets.json"],"objects":)") +
@@ -123,7 +123,7 @@ TEST_P(BadSceneTest, FailsWholeWithFilePointerAndReason) {
         EXPECT_NE(std::string(e.what()).find("bad.json"), std::string::npos);
     }
     // Nothing half-built, nothing of the old scene lost.
-    EXPECT_EQ(world.Objects().size(), before);
+    EXPECT_EQ(world.ObjectCount(), before);
     EXPECT_EQ(world.ActiveSceneName(), "probe-scene");
 }
 

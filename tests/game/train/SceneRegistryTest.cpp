@@ -18,7 +18,7 @@ namespace {
 
 int CountNamed(const engine::World& world, const std::string& name) {
     int n = 0;
-    for (const auto& o : world.Objects())
+    for (const engine::GameObject* o : world.Roots())
         if (o->GetName() == name && !o->IsDestroyRequested()) ++n;
     return n;
 }
