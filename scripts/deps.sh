@@ -29,10 +29,13 @@ trackside_install_missing() {
 }
 
 # Configures and builds into build/ (or $TRACKSIDE_BUILD_DIR); extra arguments go to cmake.
+# With TRACKSIDE_BUILD_TARGET set, only that target and what it needs are built.
 trackside_build() {
     local root
     root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     local dir=${TRACKSIDE_BUILD_DIR:-$root/build}
     cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${TRACKSIDE_BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
-    cmake --build "$dir" --parallel "${TRACKSIDE_JOBS:-$(nproc)}"
+    local target=()
+    if [ -n "${TRACKSIDE_BUILD_TARGET:-}" ]; then target=(--target "$TRACKSIDE_BUILD_TARGET"); fi
+    cmake --build "$dir" --parallel "${TRACKSIDE_JOBS:-$(nproc)}" "${target[@]}"
 }

@@ -1,90 +1,26 @@
 // The real window under a virtual display: screenshots of content scenes must show the scene.
-// Software rendering differs between Mesa versions and processors, so the checks read broad
-// features of the picture (spread of colours, the sky's hue, where the UI sits), never pixels.
 #include <gtest/gtest.h>
-#include <png.h>
-#include <sys/wait.h>
 
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "tests/support/Picture.h"
 #include "tests/support/TestSupport.h"
 
 namespace trackside::test {
 namespace {
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-
-    std::array<float, 3> At(int x, int y) const {
-        const std::uint8_t* p =
-            &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) *
-                  4];
-        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
-    }
-    // Mean colour of a rectangle given in fractions of the picture, y from the top.
-    std::array<float, 3> Mean(float x0, float y0, float x1, float y1) const {
-        std::array<float, 3> sum{};
-        int n = 0;
-        for (int y = static_cast<int>(y0 * height); y < static_cast<int>(y1 * height); ++y)
-            for (int x = static_cast<int>(x0 * width); x < static_cast<int>(x1 * width); ++x, ++n)
-                for (int c = 0; c < 3; ++c) sum[c] += At(x, y)[c];
-        for (float& s : sum) s /= static_cast<float>(std::max(n, 1));
-        return sum;
-    }
-    // Different colours at 4 bits a channel.
-    size_t Colours() const {
-        std::set<int> seen;
-        for (size_t i = 0; i + 3 < rgba.size(); i += 4)
-            seen.insert(rgba[i] >> 4 << 8 | rgba[i + 1] >> 4 << 4 | rgba[i + 2] >> 4);
-        return seen.size();
-    }
-    float LuminanceDeviation() const {
-        double sum = 0, squares = 0;
-        const size_t n = rgba.size() / 4;
-        for (size_t i = 0; i < n; ++i) {
-            const double l = 0.3 * rgba[i * 4] + 0.59 * rgba[i * 4 + 1] + 0.11 * rgba[i * 4 + 2];
-            sum += l;
-            squares += l * l;
-        }
-        const double mean = sum / static_cast<double>(n);
-        return static_cast<float>(
-            std::sqrt(std::max(0.0, squares / static_cast<double>(n) - mean * mean)));
-    }
-};
-
-bool ReadPng(const std::filesystem::path& file, Picture& out) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, file.string().c_str())) return false;
-    image.format = PNG_FORMAT_RGBA;
-    out.width = static_cast<int>(image.width);
-    out.height = static_cast<int>(image.height);
-    out.rgba.resize(PNG_IMAGE_SIZE(image));
-    return png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr) != 0;
-}
-
 class ScreenshotTest : public ::testing::Test {
   protected:
     // Plays the scenario in the window under a private virtual display and reads the screenshot.
     Picture Shoot(const std::filesystem::path& scenario, double after = 1.0) {
-        const auto file = dir / "shot.png";
-        const std::string command = (SourceDir() / "tests/render/in-xvfb.sh").string() + " " +
-                                    TracksideBinary().string() + " play --screenshot " +
-                                    file.string() + " --after " + std::to_string(after) +
-                                    " --scenario " + scenario.string();
-        const CommandResult r = RunCommand(command);
-        Picture p;
-        EXPECT_EQ(r.code, 0) << command << "\n" << r.output;
-        EXPECT_TRUE(ReadPng(file, p)) << "no screenshot at " << file << "\n" << r.output;
-        return p;
+        WindowRun run = PlayInWindow(scenario, after, dir / "shot.png");
+        EXPECT_EQ(run.command.code, 0) << run.command.output;
+        EXPECT_GT(run.picture.width, 0) << "no screenshot\n" << run.command.output;
+        return run.picture;
     }
     TempDir dir;
 };
@@ -177,8 +113,8 @@ TEST(PlayTest, AScreenshotThatCannotBeWrittenEndsTheGameWithTheReason) {
 }
 
 TEST(PlayTest, WithoutADisplayTheGameSaysHowToPlayHeadless) {
-    const CommandResult r =
-        RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + TracksideBinary().string());
+    const CommandResult r = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                                       TracksideBinary().string());
     EXPECT_EQ(r.code, 3) << r.output;
     EXPECT_NE(r.output.find("cannot open the game window"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("trackside scenario FILE"), std::string::npos) << r.output;
@@ -188,8 +124,8 @@ TEST(PlayTest, ABadScenarioFailsBeforeAnyWindowOpens) {
     TempDir dir;
     WriteFile(dir / "bad.json",
               R"({"format":"trackside-scenario/1","scene":0,"steps":[{"at":1,"jump":true}]})");
-    const CommandResult r = RunCommand("env -u DISPLAY " + TracksideBinary().string() + " play --scenario " +
-                             (dir / "bad.json").string());
+    const CommandResult r = RunCommand("env -u DISPLAY " + TracksideBinary().string() +
+                                       " play --scenario " + (dir / "bad.json").string());
     EXPECT_EQ(r.code, 2) << r.output;
     EXPECT_NE(r.output.find("bad.json: /steps/0: a step needs an action"), std::string::npos)
         << r.output;
