@@ -4,6 +4,7 @@
 // looking around and zooming reach the follow camera in play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -22,7 +23,9 @@ const std::filesystem::path kContent = SourceDir() / "content/scenarios";
 constexpr const char* kModels[] = {"#starterModel", "#expressModel", "#freightModel",
                                    "#mountainModel"};
 
-glm::vec3 Vec(const json& a) { return {a[0].get<float>(), a[1].get<float>(), a[2].get<float>()}; }
+glm::vec3 Vec(const json& a) {
+    return {a[0].get<float>(), a[1].get<float>(), a[2].get<float>()};
+}
 
 // Forward of Euler degrees (pitch about X, then yaw about Y; +Z forward, positive pitch down).
 glm::vec3 Forward(const json& euler) {
@@ -32,7 +35,8 @@ glm::vec3 Forward(const json& euler) {
 }
 
 float DegreesBetween(glm::vec3 a, glm::vec3 b) {
-    return glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)));
+    return glm::degrees(
+        std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)));
 }
 
 struct View {
@@ -88,8 +92,8 @@ TEST_F(TrainCameraScenarioTest, EveryCameraOfTheCycleFramesTheTrainForItsPurpose
             // The one engine model shown is the chosen train's.
             for (int m = 0; m < 4; ++m)
                 EXPECT_EQ(report["objects"][kModels[m]]["active"], m == vehicle) << kModels[m];
-            // The view of the drive: the rig's cycle holds its four cameras.
-            ASSERT_TRUE(report["fields"]["#rig:TrainCameraSystem.allCameras"].size() == 4u);
+            // Follow, cab, side, and the wagons' camera added at coupling.
+            EXPECT_EQ(report["fields"]["#rig:TrainCameraSystem.allCameras"].size(), 4u);
         }
         {
             // Cab: on the engine, at a driver's height, looking along the rails.
@@ -122,7 +126,8 @@ TEST_F(TrainCameraScenarioTest, DraggingTheLookKeysAndTheZoomKeysMoveTheFollowCa
         json s = json::parse(ReadFile(kContent / "camera-chase.json"));
         s["steps"] = steps;
         s["until"] = json{{"time", 8}};
-        s["report"] = json{{"fields", {"#orbit:FreeLookCamera.xAxis", "#orbit:FreeLookCamera.middleOrbit"}}};
+        s["report"] =
+            json{{"fields", {"#orbit:FreeLookCamera.xAxis", "#orbit:FreeLookCamera.middleOrbit"}}};
         WriteFile(dir / name, s.dump());
         return RunScenarioFile(dir / name)["fields"];
     };

@@ -157,7 +157,8 @@ TEST_F(ScreenshotTest, ShadowsFollowTheQualityLevel) {
 // front of it: the smoke thins out near the lens, so the ground and the sky stay in view.
 TEST_F(ScreenshotTest, ACameraInsideThickSmokeIsNotWhitedOut) {
     WriteFile(dir / "smoke.json", "{\"format\": \"trackside-scenario/1\", \"scene\": \"" +
-                                      (SourceDir() / "tests/render/scenes/smoke.json").string() + "\"}");
+                                      (SourceDir() / "tests/render/scenes/smoke.json").string() +
+                                      "\"}");
     const Picture p = Shoot(dir / "smoke.json", 2.0);
     size_t white = 0;
     for (int y = 0; y < p.height; ++y)
