@@ -18,7 +18,20 @@ constexpr float kConeHalfAngle = 0.3f;  // radians
 
 float Particle::alpha() const {
     const float t = age / lifetime;
-    return color.a * std::min(t * 10.0f, 1.0f) * (1.0f - t);
+    return color.a * std::min(t * 10.0f, 1.0f) * (1.0f - t) * (1.0f - t);
+}
+
+ParticleSprite SpriteInView(const Particle& particle, glm::vec3 cameraPosition,
+                            glm::vec3 cameraForward, float viewHeightPerMetre, float nearPlane) {
+    const float depth = glm::dot(particle.position - cameraPosition, cameraForward);
+    if (!(depth > nearPlane) || !(viewHeightPerMetre > 0.0f)) return {};
+    const float viewHeight = depth * viewHeightPerMetre;
+    const float size = particle.size();
+    const float share = size / viewHeight;
+    const float thin = share > kParticleFadeViewShare
+                           ? (kParticleFadeViewShare / share) * (kParticleFadeViewShare / share)
+                           : 1.0f;
+    return {std::min(size, kMaxParticleViewShare * viewHeight), particle.alpha() * thin};
 }
 
 float ParticleSimulation::Uniform(Emitter& e) {

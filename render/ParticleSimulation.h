@@ -4,8 +4,12 @@
 // rateOverTime particles per second of game time while it plays with emission on (a
 // non-looping emitter for the first second after it starts playing), each thrown along the
 // emitter's forward (+Z) in a narrow cone at startSpeed, growing from startSize to twice that
-// and fading out over startLifetime. An emitter whose object is switched off shows nothing.
-// The same steps give the same particles.
+// and fading out over startLifetime. Particles live in world space: once out, they go their own
+// way, so a moving emitter (a train's chimney) leaves its smoke behind. An emitter whose object
+// is switched off shows nothing. The same steps give the same particles.
+//
+// Drawn, a particle never blinds a camera: SpriteInView caps its share of the view and thins it
+// out as it comes near the lens.
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -30,9 +34,26 @@ struct Particle {
     glm::vec4 color{1.0f};
 
     float size() const { return startSize * (1.0f + age / lifetime); }
-    // Fades in over the first tenth of its life, then out.
+    // Fades in over the first tenth of its life, then out, quickly at first: the older, larger
+    // particles are the fainter ones.
     float alpha() const;
 };
+
+// A particle as one view draws it.
+struct ParticleSprite {
+    float size = 0.0f;   // metres
+    float alpha = 0.0f;  // 0: not drawn
+};
+
+// Above this share of the view's height a particle thins out (with the square of how far
+// beyond it is); it is never drawn larger than kMaxParticleViewShare.
+inline constexpr float kParticleFadeViewShare = 0.12f;
+inline constexpr float kMaxParticleViewShare = 0.25f;
+
+// `viewHeightPerMetre` is the height the view sees one metre in front of the camera (twice the
+// tangent of half the vertical field of view). Particles behind the near plane are not drawn.
+ParticleSprite SpriteInView(const Particle& particle, glm::vec3 cameraPosition,
+                            glm::vec3 cameraForward, float viewHeightPerMetre, float nearPlane);
 
 class ParticleSimulation {
   public:

@@ -529,10 +529,15 @@ void Renderer::DrawEffects(const CameraView& v) {
         AppendBand(effectVertices_, linePoints_, line->width, line->color, v.position);
     }
     const size_t lineEnd = effectVertices_.size();
+    const float viewHeightPerMetre = 2.0f / v.projection[1][1];
     for (const engine::ParticleSystem* system : scan_.particleSystems)
-        for (const Particle& p : particles_.ParticlesOf(*system))
-            AppendSprite(effectVertices_, p.position, p.size(), {glm::vec3(p.color), p.alpha()},
-                         v.right, v.up);
+        for (const Particle& p : particles_.ParticlesOf(*system)) {
+            const ParticleSprite s =
+                SpriteInView(p, v.position, v.forward, viewHeightPerMetre, v.nearPlane);
+            if (s.alpha > 0.002f)
+                AppendSprite(effectVertices_, p.position, s.size, {glm::vec3(p.color), s.alpha},
+                             v.right, v.up);
+        }
     if (effectVertices_.empty()) return;
 
     const std::span<const EffectVertex> all(effectVertices_);

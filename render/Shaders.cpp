@@ -195,13 +195,17 @@ out vec4 fragColor;
 void main() {
     vec4 c = vColor;
     float r = length(vUv * 2.0 - 1.0);
-    if (uShape == 1) c.a *= 1.0 - smoothstep(0.35, 1.0, r);
+    // Particles: a soft round puff, densest at its centre and gone at its rim.
+    if (uShape == 1) {
+        float fall = max(1.0 - r * r, 0.0);
+        c.a *= fall * fall;
+    }
     if (uShape == 2) {
         c.a *= exp(-r * r * 5.0) + 0.6 * (1.0 - smoothstep(0.08, 0.14, r));
         fragColor = c;
         return;
     }
-    if (c.a <= 0.002) discard;
+    if (c.a <= 0.004) discard;
     fragColor = vec4(mix(c.rgb, uFogColor, vFog), c.a);
 }
 )";

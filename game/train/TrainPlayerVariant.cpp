@@ -1,5 +1,6 @@
 #include "game/train/TrainPlayerVariant.h"
 
+#include "engine/GameObject.h"
 #include "engine/Reflect.h"
 #include "game/flow/Kel_SceneManager.h"
 #include "game/train/TrainProperties.h"
@@ -16,7 +17,16 @@ TRACKSIDE_TYPE(TrainPlayerVariant, engine::Behaviour) {
     t.Field("followHeight", &TrainPlayerVariant::followHeight);
     t.Field("halfSizeOfTrain", &TrainPlayerVariant::halfSizeOfTrain);
     t.Field("exhaustPoint", &TrainPlayerVariant::exhaustPoint);
+    t.Field("engineModel", &TrainPlayerVariant::engineModel);
     t.Method("AttachSelf", &TrainPlayerVariant::AttachSelf);
+}
+
+void TrainPlayerVariant::OnEnable() {
+    if (engine::GameObject* model = engineModel.Get()) model->SetActive(true);
+}
+
+void TrainPlayerVariant::OnDisable() {
+    if (engine::GameObject* model = engineModel.Get()) model->SetActive(false);
 }
 
 void TrainPlayerVariant::AttachSelf() {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
@@ -83,6 +85,58 @@ TEST_F(ParticleSimulationTest, EmissionSwitchesAndNonLoopingBurstsAndTheCap) {
     emitter->rateOverTime = 1e6f;
     Run(0.1f);
     EXPECT_EQ(Count(), static_cast<size_t>(render::ParticleSimulation::kMaxParticlesPerEmitter));
+}
+
+TEST_F(ParticleSimulationTest, AMovingEmitterLeavesItsParticlesBehindAndTheOldOnesAreFainter) {
+    // A chimney on a train running at 20 m/s along +Z.
+    engine::Transform& chimney = emitter->transform();
+    for (int i = 1; i <= 50; ++i) {
+        chimney.SetPosition({1, 2, 3 + 20.0f * kStep * static_cast<float>(i)});
+        simulation.Step(systems, kStep);
+    }
+    const auto& particles = simulation.ParticlesOf(*emitter);
+    ASSERT_GT(particles.size(), 5u);
+    const render::Particle* oldest = &particles.front();
+    const render::Particle* youngest = &particles.front();
+    for (const render::Particle& p : particles) {
+        // Born where the chimney was, drifting at most the cone's sideways share of 4 m/s.
+        const float bornAt = 3.0f + 20.0f * (1.0f - p.age);
+        EXPECT_NEAR(p.position.z, bornAt, 4.0f * 0.3f * p.age + 0.5f);
+        if (p.age > oldest->age) oldest = &p;
+        if (p.age < youngest->age && p.age > 0.1f * p.lifetime) youngest = &p;
+    }
+    EXPECT_LT(oldest->position.z, 6.0f);  // left far behind the chimney, now at z 23
+    EXPECT_LT(oldest->alpha(), youngest->alpha());
+}
+
+// However near the lens a puff comes, it covers at most a small share of the view, and the
+// nearer it is the fainter it is drawn; far away it is drawn as simulated.
+TEST(ParticleSpriteTest, APuffNeverCoversMuchOfTheViewAndThinsOutNearTheLens) {
+    render::Particle puff;
+    puff.startSize = 4.0f;
+    puff.lifetime = 2.0f;
+    puff.age = 0.4f;
+    const float perMetre = 2.0f * std::tan(glm::radians(30.0f));
+    const glm::vec3 camera(0.0f), forward(0, 0, 1);
+    float lastAlpha = 0.0f;
+    for (float depth = 0.35f; depth < 200.0f; depth *= 1.25f) {
+        puff.position = {0.5f, -0.3f, depth};
+        const render::ParticleSprite s =
+            render::SpriteInView(puff, camera, forward, perMetre, 0.3f);
+        const float share = s.size / (depth * perMetre);
+        EXPECT_LE(share, render::kMaxParticleViewShare + 1e-5f) << "at " << depth;
+        // What it can whiten: its opacity times its square share of the view's height.
+        EXPECT_LE(s.alpha * share * share, 0.02f) << "at " << depth;
+        EXPECT_GE(s.alpha, lastAlpha - 1e-6f) << "at " << depth;
+        lastAlpha = s.alpha;
+    }
+    EXPECT_FLOAT_EQ(lastAlpha, puff.alpha());
+    puff.position = {0, 0, 50};
+    EXPECT_FLOAT_EQ(render::SpriteInView(puff, camera, forward, perMetre, 0.3f).size, puff.size());
+    for (const float depth : {0.2f, -3.0f}) {  // inside the near plane, behind the camera
+        puff.position = {0, 0, depth};
+        EXPECT_EQ(render::SpriteInView(puff, camera, forward, perMetre, 0.3f).alpha, 0.0f);
+    }
 }
 
 TEST_F(ParticleSimulationTest, SwitchedOffEmittersShowNothingAndRunsRepeat) {

@@ -89,6 +89,26 @@ TEST_F(ScreenshotTest, ShadowsFollowTheQualityLevel) {
     EXPECT_GT(lit[1], shaded[1] + 0.12f);
 }
 
+// A camera in the middle of two dense white plumes, one blowing into the lens and one rising in
+// front of it: the smoke thins out near the lens, so the ground and the sky stay in view.
+TEST_F(ScreenshotTest, ACameraInsideThickSmokeIsNotWhitedOut) {
+    WriteFile(dir / "smoke.json", "{\"format\": \"trackside-scenario/1\", \"scene\": \"" +
+                                      (SourceDir() / "tests/render/scenes/smoke.json").string() +
+                                      "\"}");
+    const Picture p = Shoot(dir / "smoke.json", 2.0);
+    size_t white = 0;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            const auto c = p.At(x, y);
+            if (c[0] > 0.9f && c[1] > 0.9f && c[2] > 0.9f) ++white;
+        }
+    EXPECT_LT(static_cast<float>(white) / static_cast<float>(p.width * p.height), 0.05f);
+    const auto grass = p.Mean(0.0f, 0.85f, 1.0f, 1.0f);
+    EXPECT_GT(grass[1], grass[0] + 0.08f);
+    const auto sky = p.Mean(0.0f, 0.0f, 1.0f, 0.1f);
+    EXPECT_GT(sky[2], sky[0] + 0.1f);
+}
+
 TEST_F(ScreenshotTest, TheScenariosStepsRunOnTheWindowsFrames) {
     WriteFile(dir / "steps.json",
               "{\"format\": \"trackside-scenario/1\", \"scene\": \"" +
