@@ -2,7 +2,6 @@
 // the scene changes under the renderer, what the cameras show).
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "tests/support/Picture.h"
@@ -28,27 +27,32 @@ TEST(WindowPlayTest, LevelsAndTheMenuTakeTurnsWithoutACrash) {
     EXPECT_GT(run.picture.width, 0) << run.command.output;
 }
 
-// The train at full speed for 20 s, seen from each camera of the cycle (C moves on): the
-// view is not whited out by smoke and shows the track in the lower middle.
-class CameraViewTest : public ::testing::TestWithParam<int> {};
+// Level 0 at full speed, its wagons coupled, seen from each camera of the cycle after about
+// 20 s: the view is not whited out by smoke, and the track shows below the horizon.
+class CameraViewTest : public ::testing::TestWithParam<const char*> {};
+
+bool TrackColoured(const std::array<float, 3>& c) {
+    const float r = c[0], g = c[1], b = c[2];
+    return r > 0.28f && r < 0.7f && r - g > -0.02f && r - g < 0.1f && g - b > -0.01f &&
+           g - b < 0.1f;
+}
 
 TEST_P(CameraViewTest, ShowsTheTrackAndNoWallOfSmoke) {
     TempDir dir;
-    nlohmann::json scenario = nlohmann::json::parse(ReadFile(Here() / "drive.json"));
-    for (int i = 0; i < GetParam(); ++i) {
-        const double at = 3.0 + 0.4 * i;
-        scenario["steps"].push_back({{"at", at}, {"key", "C"}, {"down", true}});
-        scenario["steps"].push_back({{"at", at + 0.1}, {"key", "C"}, {"down", false}});
-    }
-    WriteFile(dir / "drive.json", scenario.dump());
-    const WindowRun run = PlayInWindow(dir / "drive.json", 21.5, dir / "shot.png");
+    const auto scenario = SourceDir() / "content/scenarios" / (std::string(GetParam()) + ".json");
+    const WindowRun run = PlayInWindow(scenario, 21.0, dir / "shot.png");
     ASSERT_EQ(run.command.code, 0) << run.command.output;
     const Picture& p = run.picture;
     ASSERT_GT(p.width, 0) << run.command.output;
-    EXPECT_LT(p.Share(0, 0, 1, 1, NearWhite), 0.25f) << "camera " << GetParam();
+    EXPECT_LT(p.Share(0, 0, 1, 1, NearWhite), 0.25f);
+    // Thin rails far off count: a view over a roof or into smoke shows well under this.
+    EXPECT_GT(p.Share(0.3f, 0.3f, 0.7f, 0.95f, TrackColoured), 0.003f);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachCamera, CameraViewTest, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(EachCamera, CameraViewTest,
+                         ::testing::Values("camera-chase", "camera-cab", "camera-side",
+                                           "camera-wagons"),
+                         [](const auto& info) { return std::string(info.param).substr(7); });
 
 }  // namespace
 }  // namespace trackside::test
