@@ -204,7 +204,7 @@ std::vector<float> Brakes(Canvas c) {
     }
     Noise noise(37);
     c.Hiss(noise, 0.25f, 2000.0);
-    return c.Finish(0.35f);
+    return c.Finish(0.25f);
 }
 
 // Two tones sounding together, each with `harmonics` overtones falling as 1/k (only the odd
@@ -345,6 +345,8 @@ std::vector<float> Music(Canvas c, const Song& song, uint32_t seed) {
     return c.Finish(0.35f);
 }
 
+// The tunes are laid out two bars a line.
+// clang-format off
 constexpr Song kMenuSong{{{{261.63, 329.63, 392.00},    // C
                            {220.00, 261.63, 329.63},    // Am
                            {174.61, 220.00, 261.63},    // F
@@ -362,13 +364,14 @@ constexpr Song kGameSong{{{{196.00, 246.94, 293.66},    // G
                            {164.81, 196.00, 246.94},    // Em
                            {130.81, 164.81, 196.00}}},  // C
                          {0, 2, 1, 2, 3, 2, 1, 2},
-                         {0, 0, 2, -1, 1, -1, 2, 3,  3, -1, 2, -1, 1, -1, 0, -1,
-                          2, 2, 3, -1, 2, -1, 1, -1, 0, -1, 1, 2, 0, -1, -1, -1,
-                          2, -1, 3, -1, 2, 1, 0, -1, 1, 1, 2, -1, 3, -1, 2, -1,
-                          0, -1, 1, -1, 2, -1, 3, -1, 2, -1, 1, -1, 0, -1, -1, -1},
+                         {0, 0, 2, -1, 1, -1, 2, 3,   3, -1, 2, -1, 1, -1, 0, -1,
+                          2, 2, 3, -1, 2, -1, 1, -1,  0, -1, 1, 2, 0, -1, -1, -1,
+                          2, -1, 3, -1, 2, 1, 0, -1,  1, 1, 2, -1, 3, -1, 2, -1,
+                          0, -1, 1, -1, 2, -1, 3, -1,  2, -1, 1, -1, 0, -1, -1, -1},
                          2,
                          true,
                          0.2};
+// clang-format on
 
 struct NamedSound {
     std::string_view name;

@@ -48,7 +48,8 @@ void TrainAudioController::PlaySFX(const SFX& sfx, float speedKMH, float brake, 
     }
 }
 
-void TrainAudioController::FollowTrain(const SFX& sfx, float speedKMH, float topSpeedKMH, float throttle) {
+void TrainAudioController::FollowTrain(const SFX& sfx, float speedKMH, float topSpeedKMH,
+                                       float throttle) {
     const float pace = topSpeedKMH > 0.0f ? std::clamp(speedKMH / topSpeedKMH, 0.0f, 1.0f) : 0.0f;
     // At a standstill the engine idles at a few chuffs a second; at top speed it runs three
     // times as fast, the wheels likewise (a clack pair every 1.3 s down to every 0.45 s).

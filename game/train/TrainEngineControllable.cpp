@@ -108,7 +108,8 @@ void TrainEngineControllable::Update() {
         const float shown = static_cast<float>(CurrentSpeed());
         TrainAudioController::PlaySFX(audio->_Sfx, shown, isBrakingAmount, _engineOn, _grounded);
         const TrainProperties* props = trainProps.Get();
-        const double top = props ? (forwardDirection ? props->maxSpeed : props->maxReverseSpeed) : 0.0;
+        const double top =
+            props ? (forwardDirection ? props->maxSpeed : props->maxReverseSpeed) : 0.0;
         TrainAudioController::FollowTrain(audio->_Sfx, shown, static_cast<float>(kKmhPerUnit * top),
                                           accelerate);
     }
@@ -155,8 +156,9 @@ void TrainEngineControllable::ChangeSpeed(float amount) {
 
 int TrainEngineControllable::CurrentSpeed() const {
     const spline::SplineFollowerComponent* follower = _follower.Get();
-    return follower ? static_cast<int>(std::floor(static_cast<double>(follower->Speed()) * kKmhPerUnit))
-                    : 0;
+    return follower
+               ? static_cast<int>(std::floor(static_cast<double>(follower->Speed()) * kKmhPerUnit))
+               : 0;
 }
 
 void TrainEngineControllable::BringToStop(float v) {

@@ -18,8 +18,8 @@ using trackside::test::ReadFile;
 using trackside::test::SourceDir;
 
 constexpr int kRate = 48000;
-constexpr std::string_view kLoops[] = {"TrainEngine", "TrainWheels",  "TrainBrakes",
-                                       "TrainBell",   "MenuMusic",    "GameMusic",
+constexpr std::string_view kLoops[] = {"TrainEngine",  "TrainWheels", "TrainBrakes",
+                                       "TrainBell",    "MenuMusic",   "GameMusic",
                                        "CarIndicator", "CarBrake",    "CarReverse"};
 
 // Every JSON object in the content files of one kind (asset or scene) that `pick` accepts.
@@ -61,8 +61,8 @@ TEST(ClipSynthTest, EveryClipOfTheContentIsKnownTheSameEachTimeAudibleAndWithinH
 // A looping source without a clip plays nothing: the scenes give each one its sound.
 TEST(ClipSynthTest, EveryLoopingSourceOfTheScenesHasAClip) {
     const auto silent = ContentObjects("scenes", [](const nlohmann::json& j) {
-        return OfType(j, "AudioSource") && j.value("fields", nlohmann::json::object()).value(
-                                               "loop", false) &&
+        return OfType(j, "AudioSource") &&
+               j.value("fields", nlohmann::json::object()).value("loop", false) &&
                !j["fields"].contains("clip");
     });
     EXPECT_TRUE(silent.empty()) << silent.size() << " looping sources without a clip";
@@ -103,7 +103,8 @@ TEST(ClipSynthTest, EachHornSoundsItsTwoTonesAboveEveryOtherPitch) {
 double EnvelopeLikeness(const std::vector<float>& s, size_t lag) {
     std::vector<double> loudness;
     for (size_t i = 0; i + 480 <= s.size(); i += 480)
-        loudness.push_back(Rms({s.begin() + static_cast<long>(i), s.begin() + static_cast<long>(i + 480)}));
+        loudness.push_back(
+            Rms({s.begin() + static_cast<long>(i), s.begin() + static_cast<long>(i + 480)}));
     double mean = 0.0;
     for (double l : loudness) mean += l / static_cast<double>(loudness.size());
     double same = 0.0, shifted = 0.0;

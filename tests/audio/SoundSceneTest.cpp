@@ -18,8 +18,8 @@ void ExpectSamples(const std::vector<float>& heard, const std::vector<float>& cl
 TEST(SoundSceneTest, APlayingSourceIsHeardAsItsClipAndSwitchingClipsStartsTheNewOneFromTheTop) {
     Listening s;
     s.source->volume = 0.5f;
-    ExpectSamples(s.FrameAndRender(), ClipSynth::Synthesize("TrainEngine", 0.5f, Mixer::kSampleRate),
-                  0.5f);
+    ExpectSamples(s.FrameAndRender(),
+                  ClipSynth::Synthesize("TrainEngine", 0.5f, Mixer::kSampleRate), 0.5f);
     // As the session's music does on a level clear: another clip, not looping, on the playing
     // source.
     s.source->clip = s.AddClip("LevelWin", 1.0f);
@@ -72,8 +72,8 @@ TEST(SoundSceneTest, AOneShotPlaysOnceOverAQuietSource) {
     s.source->Stop();
     engine::AudioClip* click = s.AddClip("MenuClick", 0.05f);
     s.source->PlayOneShot(click);
-    ExpectSamples(s.FrameAndRender(2400), ClipSynth::Synthesize("MenuClick", 0.05f, Mixer::kSampleRate),
-                  1.0f);
+    ExpectSamples(s.FrameAndRender(2400),
+                  ClipSynth::Synthesize("MenuClick", 0.05f, Mixer::kSampleRate), 1.0f);
     EXPECT_EQ(Peak(s.FrameAndRender()), 0.0f);
 }
 
@@ -90,7 +90,8 @@ TEST(SoundSceneTest, ClipsWithoutASoundOrWithABadLengthAreToldOnceAndStillPlay) 
     EXPECT_GT(Peak(s.FrameAndRender(480)), 0.0f);
     s.FrameAndRender();
     EXPECT_EQ(
-        log.Count("Audio clip \"TrainHorn\": length -3 is outside 0.01 to 60 seconds; it plays 0.01 s"),
+        log.Count(
+            "Audio clip \"TrainHorn\": length -3 is outside 0.01 to 60 seconds; it plays 0.01 s"),
         1);
 }
 

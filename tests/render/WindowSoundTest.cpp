@@ -23,7 +23,8 @@ class WindowSoundTest : public ::testing::Test {
     // started and the horn pressed once the level has loaded; returns what the game played.
     std::vector<float> PlayLevel(bool sound, bool music) {
         const auto scenario = dir / "level.json";
-        nlohmann::json text = nlohmann::json::parse(R"({"format": "trackside-scenario/1", "scene": 1,
+        nlohmann::json text =
+            nlohmann::json::parse(R"({"format": "trackside-scenario/1", "scene": 1,
             "prefs": {"SelectedLevel": 0},
             "steps": [{"at": 1.0, "key": "E", "down": true}, {"at": 1.1, "key": "E", "down": false},
                       {"at": 1.0, "key": "H", "down": true}, {"at": 2.0, "key": "H", "down": false}]})");
