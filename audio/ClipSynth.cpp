@@ -74,18 +74,35 @@ class Canvas {
     }
     // Noise through a one-pole low-pass at `cutoff` Hz, filtered round the loop (the filter is
     // warmed on one pass, so the last sample leads smoothly into the first).
-    void LowNoise(Noise& noise, float amplitude, double cutoff) { FilteredNoise(noise, amplitude, cutoff, false); }
+    void LowNoise(Noise& noise, float amplitude, double cutoff) {
+        const std::vector<float> low = LowPassed(White(noise), cutoff);
+        for (size_t i = 0; i < Size(); ++i) samples_[i] += amplitude * low[i];
+    }
     // High-passed noise: the noise minus its low-passed self, round the loop as above.
-    void Hiss(Noise& noise, float amplitude, double cutoff) { FilteredNoise(noise, amplitude, cutoff, true); }
-    void FilteredNoise(Noise& noise, float amplitude, double cutoff, bool highPass) {
-        std::vector<float> white(Size());
-        for (float& w : white) w = noise.Next();
-        const float a = static_cast<float>(1.0 - std::exp(-kTwoPi * cutoff / rate_));
-        float y = 0.0f;
-        for (float w : white) y += a * (w - y);
-        for (size_t i = 0; i < Size(); ++i) {
-            y += a * (white[i] - y);
-            samples_[i] += amplitude * (highPass ? white[i] - y : y);
+    void Hiss(Noise& noise, float amplitude, double cutoff) {
+        const std::vector<float> white = White(noise);
+        const std::vector<float> low = LowPassed(white, cutoff);
+        for (size_t i = 0; i < Size(); ++i) samples_[i] += amplitude * (white[i] - low[i]);
+    }
+    // Noise between `low` and `high` Hz, one clip long, round the loop as above.
+    std::vector<float> BandNoise(Noise& noise, double low, double high) const {
+        const std::vector<float> white = White(noise);
+        std::vector<float> band = LowPassed(white, high);
+        const std::vector<float> below = LowPassed(white, low);
+        for (size_t i = 0; i < band.size(); ++i) band[i] -= below[i];
+        return band;
+    }
+    // `source` (one clip long) swelling in from `start` over `attack` seconds, then decaying with
+    // `tau`; the tail wraps round to the start (for loops).
+    void Swell(size_t start, const std::vector<float>& source, float amplitude, double attack,
+               double tau) {
+        const double rise = attack * rate_;
+        const size_t span = static_cast<size_t>(rise + 6.0 * tau * rate_) + 1;
+        for (size_t j = 0; j < span; ++j) {
+            const double x = static_cast<double>(j);
+            const double envelope = x < rise ? x / rise : std::exp(-(x - rise) / (tau * rate_));
+            const size_t at = (start + j) % Size();
+            samples_[at] += amplitude * static_cast<float>(envelope) * source[at];
         }
     }
     // A plucked note on [start, start + length): quick attack, exponential decay, and a short
@@ -122,22 +139,41 @@ class Canvas {
     }
 
   private:
+    std::vector<float> White(Noise& noise) const {
+        std::vector<float> white(Size());
+        for (float& w : white) w = noise.Next();
+        return white;
+    }
+    std::vector<float> LowPassed(const std::vector<float>& in, double cutoff) const {
+        const float a = static_cast<float>(1.0 - std::exp(-kTwoPi * cutoff / rate_));
+        float y = 0.0f;
+        for (float x : in) y += a * (x - y);
+        std::vector<float> out(in.size());
+        for (size_t i = 0; i < in.size(); ++i) {
+            y += a * (in[i] - y);
+            out[i] = y;
+        }
+        return out;
+    }
+
     double rate_;
     std::vector<float> samples_;
 };
 
+// Steam chuffs, four to a turn of the wheels and the first of each four the strongest, each a
+// burst of steam noise over a low thump, with a faint steady hiss between them. Played faster,
+// the chuffs come quicker.
 std::vector<float> Engine(Canvas c) {
-    const double base = c.Periodic(46.0), firing = c.Periodic(7.5);
-    for (size_t i = 0; i < c.Size(); ++i) {
-        const double t = c.Time(i);
-        const double pulse = std::pow(0.5 + 0.5 * std::cos(kTwoPi * firing * t), 3.0);
-        const double tone = 0.55 * std::sin(kTwoPi * base * t) +
-                            0.3 * std::sin(kTwoPi * 2 * base * t + 0.5) +
-                            0.15 * std::sin(kTwoPi * 3 * base * t + 1.1);
-        c[i] = static_cast<float>(tone * (0.5 + 0.5 * pulse));
-    }
     Noise noise(11);
-    c.LowNoise(noise, 0.25f, 180.0);
+    const std::vector<float> steam = c.BandNoise(noise, 250.0, 1800.0);
+    const int chuffs = 4 * c.Count(1.0);
+    for (int k = 0; k < chuffs; ++k) {
+        const size_t at = c.Size() * static_cast<size_t>(k) / static_cast<size_t>(chuffs);
+        const float accent = k % 4 == 0 ? 1.0f : 0.7f;
+        c.Swell(at, steam, accent, 0.008, 0.075);
+        c.Ping(at, 65.0, 0.25f * accent, 0.05, true);
+    }
+    c.Hiss(noise, 0.03f, 3000.0);
     return c.Finish(0.45f);
 }
 
@@ -168,19 +204,23 @@ std::vector<float> Brakes(Canvas c) {
     }
     Noise noise(37);
     c.Hiss(noise, 0.25f, 2000.0);
-    return c.Finish(0.35f);
+    return c.Finish(0.25f);
 }
 
-std::vector<float> Horn(Canvas c) {
+// Two tones sounding together, each with `harmonics` overtones falling as 1/k (only the odd
+// ones when `odd`: a buzzier, more nasal tone).
+std::vector<float> TwoTone(Canvas c, double low, double high, int harmonics, bool odd,
+                           double attack, double release, float peak) {
     for (size_t i = 0; i < c.Size(); ++i) {
         const double t = c.Time(i);
-        double chord = 0.0;
-        for (double hz : {311.1, 370.0, 466.2})
-            for (int k = 1; k <= 6; ++k) chord += std::sin(kTwoPi * hz * k * t) / k;
-        c[i] = static_cast<float>(chord);
+        double tone = 0.0;
+        for (double hz : {low, high})
+            for (int k = 1; k <= harmonics; k += odd ? 2 : 1)
+                tone += std::sin(kTwoPi * hz * k * t) / k;
+        c[i] = static_cast<float>(tone);
     }
-    c.Fade(0.04, 0.12);
-    return c.Finish(0.5f);
+    c.Fade(attack, release);
+    return c.Finish(peak);
 }
 
 std::vector<float> Bell(Canvas c) {
@@ -197,18 +237,6 @@ std::vector<float> Bell(Canvas c) {
         for (const Partial& p : partials) c.Ping(at, p.hz, p.amplitude, p.tau, true);
     }
     return c.Finish(0.45f);
-}
-
-std::vector<float> Coupling(Canvas c) {
-    Noise noise(41);
-    c.Burst(0, noise, 0.9f, 0.008, false);
-    c.Ping(0, 420.0, 0.6f, 0.12, false);
-    c.Ping(0, 1130.0, 0.4f, 0.07, false);
-    c.Ping(0, 1870.0, 0.3f, 0.04, false);
-    const size_t rebound = c.SampleAt(0.09);
-    c.Burst(rebound, noise, 0.5f, 0.006, false);
-    c.Ping(rebound, 610.0, 0.4f, 0.08, false);
-    return c.Finish(0.5f);
 }
 
 std::vector<float> Click(Canvas c, float peak) {
@@ -261,19 +289,6 @@ std::vector<float> Reverse(Canvas c) {
     return c.Finish(0.35f);
 }
 
-std::vector<float> Hydraulic(Canvas c) {
-    const double whine = c.Periodic(140.0), wobble = c.Periodic(3.0);
-    for (size_t i = 0; i < c.Size(); ++i) {
-        const double t = c.Time(i);
-        double tone = 0.0;
-        for (int k = 1; k <= 5; ++k) tone += std::sin(kTwoPi * whine * k * t) / std::pow(k, 1.2);
-        c[i] = static_cast<float>(tone * (0.85 + 0.15 * std::sin(kTwoPi * wobble * t)));
-    }
-    Noise noise(83);
-    c.LowNoise(noise, 0.3f, 900.0);
-    return c.Finish(0.35f);
-}
-
 std::vector<float> Winning(Canvas c) {
     const double step = std::min(0.15, c.Duration() / 6.0);
     const double c5 = 523.25, e5 = 659.26, g5 = 783.99, c6 = 1046.5;
@@ -291,51 +306,72 @@ std::vector<float> Winning(Canvas c) {
 // Four chords of three notes (root, third, fifth), in Hz.
 using Progression = std::array<std::array<double, 3>, 4>;
 
+// A song of eight bars of eight steps: the progression twice under a tune. Picks name a note of
+// the bar's chord: 0..2 its notes, 3 its root an octave up.
 struct Song {
-    Progression chords;
-    std::array<int, 8> arpeggio;  // per step: 0..2 the chord's notes, 3 the root an octave up
+    Progression chords;           // one a bar
+    std::array<int, 8> arpeggio;  // a pick per step, soft, in the chords' octave
+    std::array<int, 64> tune;     // a pick per step an octave up; -1 holds the note before
     int bassEvery;                // steps per bass note
     bool hats;
-    double step;  // seconds per step, before fitting the steps to the clip
+    double step;  // seconds per step, before fitting whole songs to the clip
 };
 
 std::vector<float> Music(Canvas c, const Song& song, uint32_t seed) {
     Noise noise(seed);
-    const int steps =
-        8 * std::max(1, static_cast<int>(std::lround(c.Duration() / (8.0 * song.step))));
+    constexpr int kSongSteps = 64;
+    const int steps = kSongSteps * c.Count(kSongSteps * song.step);
     const auto edge = [&](int s) {
         return c.Size() * static_cast<size_t>(s) / static_cast<size_t>(steps);
     };
+    const auto pitch = [&](int s, int pick) {
+        const auto& chord = song.chords[static_cast<size_t>(s / 8 % 4)];
+        return pick == 3 ? chord[0] * 2.0 : chord[static_cast<size_t>(pick)];
+    };
     for (int s = 0; s < steps; ++s) {
-        const auto& chord = song.chords[static_cast<size_t>(s * 4 / steps)];
-        const int pick = song.arpeggio[static_cast<size_t>(s % 8)];
-        const double note = pick == 3 ? chord[0] * 2.0 : chord[static_cast<size_t>(pick)];
-        c.Note(edge(s), edge(s + 1) - edge(s), note * 2.0, 0.35f, 0.2, 2);
+        c.Note(edge(s), edge(s + 1) - edge(s), pitch(s, song.arpeggio[static_cast<size_t>(s % 8)]),
+               0.2f, 0.15, 2);
+        if (const int pick = song.tune[static_cast<size_t>(s % kSongSteps)]; pick >= 0) {
+            int end = s + 1;
+            while (end < steps && song.tune[static_cast<size_t>(end % kSongSteps)] < 0) ++end;
+            c.Note(edge(s), edge(end) - edge(s), 2.0 * pitch(s, pick), 0.3f, 0.35, 3);
+        }
         if (s % song.bassEvery == 0) {
             const int end = std::min(steps, s + song.bassEvery);
-            c.Note(edge(s), edge(end) - edge(s), chord[0] / 2.0, 0.5f, 0.5, 1);
+            c.Note(edge(s), edge(end) - edge(s), pitch(s, 0) / 2.0, 0.45f, 0.5, 1);
         }
-        if (song.hats && s % 2 == 1) c.Burst(edge(s), noise, 0.12f, 0.01, false);
+        if (song.hats && s % 2 == 1) c.Burst(edge(s), noise, 0.1f, 0.01, false);
     }
     return c.Finish(0.35f);
 }
 
+// The tunes are laid out two bars a line.
+// clang-format off
 constexpr Song kMenuSong{{{{261.63, 329.63, 392.00},    // C
-                           {196.00, 246.94, 293.66},    // G
                            {220.00, 261.63, 329.63},    // Am
-                           {174.61, 220.00, 261.63}}},  // F
+                           {174.61, 220.00, 261.63},    // F
+                           {196.00, 246.94, 293.66}}},  // G
                          {0, 1, 2, 3, 2, 1, 2, 1},
+                         {2, -1, 1, -1, 0, -1, 1, -1,  2, -1, -1, -1, 3, -1, 2, -1,
+                          1, -1, 2, -1, 3, -1, 2, 1,   0, -1, -1, -1, -1, -1, -1, -1,
+                          0, -1, 1, -1, 2, -1, 3, -1,  2, -1, 1, -1, 0, -1, -1, -1,
+                          1, -1, 2, -1, 1, -1, 0, -1,  2, -1, -1, -1, 0, -1, -1, -1},
                          4,
                          false,
                          0.25};
-constexpr Song kLevelSong{{{{164.81, 196.00, 246.94},    // Em
-                            {261.63, 329.63, 392.00},    // C
-                            {196.00, 246.94, 293.66},    // G
-                            {293.66, 369.99, 440.00}}},  // D
-                          {0, 2, 1, 2, 3, 2, 1, 2},
-                          2,
-                          true,
-                          0.2};
+constexpr Song kGameSong{{{{196.00, 246.94, 293.66},    // G
+                           {146.83, 185.00, 220.00},    // D
+                           {164.81, 196.00, 246.94},    // Em
+                           {130.81, 164.81, 196.00}}},  // C
+                         {0, 2, 1, 2, 3, 2, 1, 2},
+                         {0, 0, 2, -1, 1, -1, 2, 3,   3, -1, 2, -1, 1, -1, 0, -1,
+                          2, 2, 3, -1, 2, -1, 1, -1,  0, -1, 1, 2, 0, -1, -1, -1,
+                          2, -1, 3, -1, 2, 1, 0, -1,  1, 1, 2, -1, 3, -1, 2, -1,
+                          0, -1, 1, -1, 2, -1, 3, -1,  2, -1, 1, -1, 0, -1, -1, -1},
+                         2,
+                         true,
+                         0.2};
+// clang-format on
 
 struct NamedSound {
     std::string_view name;
@@ -343,21 +379,23 @@ struct NamedSound {
 };
 
 constexpr std::array<NamedSound, 15> kSounds{{
-    {"engine", Engine},
-    {"wheels", Wheels},
-    {"brakes", Brakes},
-    {"horn", Horn},
-    {"bell", Bell},
-    {"coupling", Coupling},
-    {"click", [](Canvas c) { return Click(std::move(c), 0.35f); }},
-    {"indicator", Indicator},
-    {"carLights", CarLights},
-    {"park", Park},
-    {"reverse", Reverse},
-    {"hydraulic", Hydraulic},
-    {"winning", Winning},
-    {"menuMusic", [](Canvas c) { return Music(std::move(c), kMenuSong, 97); }},
-    {"levelMusic", [](Canvas c) { return Music(std::move(c), kLevelSong, 101); }},
+    {"TrainEngine", Engine},
+    {"TrainWheels", Wheels},
+    {"TrainBrakes", Brakes},
+    {"TrainHorn",
+     [](Canvas c) { return TwoTone(std::move(c), 311.1, 370.0, 8, false, 0.06, 0.2, 0.5f); }},
+    {"TrainBell", Bell},
+    {"MenuClick", [](Canvas c) { return Click(std::move(c), 0.35f); }},
+    {"MenuMusic", [](Canvas c) { return Music(std::move(c), kMenuSong, 97); }},
+    {"GameMusic", [](Canvas c) { return Music(std::move(c), kGameSong, 101); }},
+    {"LevelWin", Winning},
+    {"CarHorn",
+     [](Canvas c) { return TwoTone(std::move(c), 415.0, 520.0, 7, true, 0.01, 0.04, 0.4f); }},
+    {"CarIndicator", Indicator},
+    {"CarLightsOn", CarLights},
+    {"CarPark", Park},
+    {"CarBrake", Brakes},
+    {"CarReverse", Reverse},
 }};
 
 const NamedSound* Find(std::string_view name) {

@@ -2,21 +2,24 @@
 // The game's sounds, made from code at start-up so the game ships without sound files. An
 // AudioClip asset is heard as the sound of its name, for the length the asset gives:
 //
-//   "engine"      diesel rumble with firing pulses (loop)
-//   "wheels"      rolling rumble with a rail-joint clack pair about every 0.8 s (loop)
-//   "brakes"      brake squeal over a hiss (loop)
-//   "horn"        three-tone horn chord with a soft start and end
-//   "bell"        a bell struck about every 0.6 s (loop)
-//   "coupling"    metal clank of wagons coupling
-//   "click"       button click
-//   "indicator"   relay tick-tock, one pair about every 0.6 s (loop)
-//   "carLights"   light switch
-//   "park"        parking-brake ratchet
-//   "reverse"     reversing beeper, about one beep a second (loop)
-//   "hydraulic"   hydraulic whine of machine parts (loop)
-//   "winning"     level-clear fanfare
-//   "menuMusic"   calm arpeggios, four chords (loop)
-//   "levelMusic"  livelier arpeggios with bass and hats, four chords (loop)
+//   "TrainEngine"   steam chuffs, four to a turn of the wheels, about four a second (loop)
+//   "TrainWheels"   rolling rumble with a rail-joint clack pair about every 0.8 s (loop)
+//   "TrainBrakes"   brake squeal over a hiss (loop)
+//   "TrainHorn"     two-tone horn with a soft start and end
+//   "TrainBell"     a bell struck about every 0.6 s (loop)
+//   "MenuClick"     button click
+//   "MenuMusic"     calm tune over arpeggios, eight bars (loop)
+//   "GameMusic"     livelier tune with bass and hats, eight bars (loop)
+//   "LevelWin"      level-clear fanfare
+//   "CarHorn"       two-tone car horn
+//   "CarIndicator"  relay tick-tock, one pair about every 0.6 s (loop)
+//   "CarLightsOn"   light switch
+//   "CarPark"       parking-brake ratchet
+//   "CarBrake"      brake squeal over a hiss (loop)
+//   "CarReverse"    reversing beeper, about one beep a second (loop)
+//
+// The loops played faster (a source's pitch) run their beats faster: the game plays the train's
+// engine and wheels at the pace of the train.
 //
 // Loops fit whole cycles, beats and strikes into the clip's length, so they wrap without a
 // seam whatever the length. Every sound peaks at 0.5 or less, leaving headroom for the mix.

@@ -1,5 +1,7 @@
 #include "game/train/TrainAudioController.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Reflect.h"
 
@@ -43,6 +45,22 @@ void TrainAudioController::PlaySFX(const SFX& sfx, float speedKMH, float brake, 
     if (brakes) {
         if (speedKMH >= 0.5f && brake > 0.5f && CanPlay(*brakes)) brakes->Play();
         else if (brake < 0.5f || (brakes->isPlaying() && speedKMH <= 0.5f)) brakes->Stop();
+    }
+}
+
+void TrainAudioController::FollowTrain(const SFX& sfx, float speedKMH, float topSpeedKMH,
+                                       float throttle) {
+    const float pace = topSpeedKMH > 0.0f ? std::clamp(speedKMH / topSpeedKMH, 0.0f, 1.0f) : 0.0f;
+    // At a standstill the engine idles at a few chuffs a second; at top speed it runs three
+    // times as fast, the wheels likewise (a clack pair every 1.3 s down to every 0.45 s).
+    const float pitch = 0.6f + 1.2f * pace;
+    if (auto* engine = sfx.engineSFX.Get()) {
+        engine->pitch = pitch;
+        engine->volume = 0.5f + 0.5f * std::clamp(throttle, 0.0f, 1.0f);
+    }
+    if (auto* wheels = sfx.wheelsSFX.Get()) {
+        wheels->pitch = pitch;
+        wheels->volume = 0.4f + 0.6f * pace;
     }
 }
 

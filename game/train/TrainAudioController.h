@@ -23,6 +23,10 @@ class TrainAudioController final : public engine::Behaviour {
 public:
     // speedKMH is the shown speed (whole km/h); brake is the engine's braking amount (0 or 1).
     static void PlaySFX(const SFX& sfx, float speedKMH, float brake, bool enginesOn, bool isGrounded);
+    // Sets the pace and loudness of what plays, after PlaySFX has chosen it: the engine chuffs
+    // quicker with the speed and louder with the throttle (0..1); the wheels clack quicker and
+    // louder with the speed. It writes the engine and wheel sources' pitch and volume.
+    static void FollowTrain(const SFX& sfx, float speedKMH, float topSpeedKMH, float throttle);
 
     SFX _Sfx;
 };

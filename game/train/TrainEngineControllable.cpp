@@ -62,6 +62,8 @@ using spline::SplineNodeConnection;
 
 // The reset puts the train this far before the junction (world units).
 constexpr double kResetDistanceBeforeNode = 20.0;
+// The shown speed is in km/h; the follower's in world units (metres) a second.
+constexpr double kKmhPerUnit = 3.6;
 
 }  // namespace
 
@@ -102,9 +104,15 @@ bool TrainEngineControllable::HasFollowerOrLog(const char* what) {
 
 void TrainEngineControllable::Update() {
     if (!_engineOn) return;
-    if (TrainAudioController* audio = _trainAudio.Get())
-        TrainAudioController::PlaySFX(audio->_Sfx, static_cast<float>(CurrentSpeed()),
-                                      isBrakingAmount, _engineOn, _grounded);
+    if (TrainAudioController* audio = _trainAudio.Get()) {
+        const float shown = static_cast<float>(CurrentSpeed());
+        TrainAudioController::PlaySFX(audio->_Sfx, shown, isBrakingAmount, _engineOn, _grounded);
+        const TrainProperties* props = trainProps.Get();
+        const double top =
+            props ? (forwardDirection ? props->maxSpeed : props->maxReverseSpeed) : 0.0;
+        TrainAudioController::FollowTrain(audio->_Sfx, shown, static_cast<float>(kKmhPerUnit * top),
+                                          accelerate);
+    }
     if (accelerate > 0.0f) {
         if (forwardDirection) {
             canGoBack = true;
@@ -148,8 +156,9 @@ void TrainEngineControllable::ChangeSpeed(float amount) {
 
 int TrainEngineControllable::CurrentSpeed() const {
     const spline::SplineFollowerComponent* follower = _follower.Get();
-    return follower ? static_cast<int>(std::floor(static_cast<double>(follower->Speed()) * 3.6))
-                    : 0;
+    return follower
+               ? static_cast<int>(std::floor(static_cast<double>(follower->Speed()) * kKmhPerUnit))
+               : 0;
 }
 
 void TrainEngineControllable::BringToStop(float v) {

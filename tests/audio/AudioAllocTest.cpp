@@ -15,9 +15,9 @@ using trackside::test::SetCountingAllocations;
 TEST(AudioAllocTest, SteadyFramesAndBlocksAllocateNothing) {
     Listening s;
     s.source->spatialBlend = 1.0f;
-    engine::AudioClip* click = s.AddClip("click", 0.05f);
+    engine::AudioClip* click = s.AddClip("MenuClick", 0.05f);
     auto& horn = s.world.CreateObject("Horn").AddComponent<engine::AudioSource>();
-    horn.clip = s.AddClip("horn", 0.3f);
+    horn.clip = s.AddClip("TrainHorn", 0.3f);
     horn.Play();
     std::vector<float> block(1024);
     const auto frame = [&] {

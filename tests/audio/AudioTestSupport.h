@@ -1,6 +1,6 @@
 #pragma once
 // A small sound scene for the audio tests: a main camera at the origin and one looping
-// "engine" source beside it, heard through a mixer without a device.
+// "TrainEngine" source beside it, heard through a mixer without a device.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -28,9 +28,23 @@ inline float Peak(const std::vector<float>& samples) {
     return peak;
 }
 
+// The strength of `hz` in samples at `rate`, through a Hann window.
+inline double Strength(const std::vector<float>& samples, double hz, int rate) {
+    constexpr double kTwoPi = 6.283185307179586;
+    double re = 0.0, im = 0.0;
+    const double n = static_cast<double>(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const double x = static_cast<double>(i);
+        const double w = (0.5 - 0.5 * std::cos(kTwoPi * x / n)) * samples[i];
+        re += w * std::cos(kTwoPi * hz * x / rate);
+        im += w * std::sin(kTwoPi * hz * x / rate);
+    }
+    return std::hypot(re, im) / n;
+}
+
 struct Listening {
     Listening() {
-        engineClip = AddClip("engine", 0.5f);
+        engineClip = AddClip("TrainEngine", 0.5f);
         auto& eye = world.CreateObject("Camera");
         eye.SetTag("MainCamera");
         camera = &eye.AddComponent<engine::Camera>();

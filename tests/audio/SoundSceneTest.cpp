@@ -18,13 +18,13 @@ void ExpectSamples(const std::vector<float>& heard, const std::vector<float>& cl
 TEST(SoundSceneTest, APlayingSourceIsHeardAsItsClipAndSwitchingClipsStartsTheNewOneFromTheTop) {
     Listening s;
     s.source->volume = 0.5f;
-    ExpectSamples(s.FrameAndRender(), ClipSynth::Synthesize("engine", 0.5f, Mixer::kSampleRate),
-                  0.5f);
+    ExpectSamples(s.FrameAndRender(),
+                  ClipSynth::Synthesize("TrainEngine", 0.5f, Mixer::kSampleRate), 0.5f);
     // As the session's music does on a level clear: another clip, not looping, on the playing
     // source.
-    s.source->clip = s.AddClip("winning", 1.0f);
+    s.source->clip = s.AddClip("LevelWin", 1.0f);
     s.source->loop = false;
-    ExpectSamples(s.FrameAndRender(), ClipSynth::Synthesize("winning", 1.0f, Mixer::kSampleRate),
+    ExpectSamples(s.FrameAndRender(), ClipSynth::Synthesize("LevelWin", 1.0f, Mixer::kSampleRate),
                   0.5f);
 }
 
@@ -43,7 +43,7 @@ TEST(SoundSceneTest, SilencedSourcesAndTheirOneShotsAreNotHeard) {
     };
     for (const Case& c : cases) {
         Listening s;
-        engine::AudioClip* click = s.AddClip("click", 0.2f);
+        engine::AudioClip* click = s.AddClip("MenuClick", 0.2f);
         EXPECT_GT(Rms(s.FrameAndRender()), 0.01f) << c.what;
         s.source->PlayOneShot(click);
         c.silence(s);
@@ -70,10 +70,10 @@ TEST(SoundSceneTest, APositionalSourceFadesWithItsDistanceToTheMainCamera) {
 TEST(SoundSceneTest, AOneShotPlaysOnceOverAQuietSource) {
     Listening s;
     s.source->Stop();
-    engine::AudioClip* click = s.AddClip("click", 0.05f);
+    engine::AudioClip* click = s.AddClip("MenuClick", 0.05f);
     s.source->PlayOneShot(click);
-    ExpectSamples(s.FrameAndRender(2400), ClipSynth::Synthesize("click", 0.05f, Mixer::kSampleRate),
-                  1.0f);
+    ExpectSamples(s.FrameAndRender(2400),
+                  ClipSynth::Synthesize("MenuClick", 0.05f, Mixer::kSampleRate), 1.0f);
     EXPECT_EQ(Peak(s.FrameAndRender()), 0.0f);
 }
 
@@ -86,11 +86,12 @@ TEST(SoundSceneTest, ClipsWithoutASoundOrWithABadLengthAreToldOnceAndStillPlay) 
     EXPECT_EQ(log.Count("Audio clip \"doorbell\" has no synthesised sound; it plays a soft click"),
               1);
 
-    s.source->clip = s.AddClip("horn", -3.0f);
+    s.source->clip = s.AddClip("TrainHorn", -3.0f);
     EXPECT_GT(Peak(s.FrameAndRender(480)), 0.0f);
     s.FrameAndRender();
     EXPECT_EQ(
-        log.Count("Audio clip \"horn\": length -3 is outside 0.01 to 60 seconds; it plays 0.01 s"),
+        log.Count(
+            "Audio clip \"TrainHorn\": length -3 is outside 0.01 to 60 seconds; it plays 0.01 s"),
         1);
 }
 

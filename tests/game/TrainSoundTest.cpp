@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -60,6 +62,36 @@ TEST_F(TrainSoundTest, EngineFollowsItsStateAndLeavingTheGroundSilencesWheelsAnd
 
     SFX none;  // every source may be missing
     TrainAudioController::PlaySFX(none, 10, 1, true, true);
+}
+
+TEST_F(TrainSoundTest, EngineAndWheelsQuickenWithTheSpeedAndTheEngineSwellsWithTheThrottle) {
+    struct Heard {
+        float enginePitch, engineVolume, wheelsPitch, wheelsVolume;
+    };
+    const auto at = [&](float speed, float topSpeed, float throttle) {
+        TrainAudioController::FollowTrain(sfx, speed, topSpeed, throttle);
+        return Heard{sfx.engineSFX->pitch, sfx.engineSFX->volume, sfx.wheelsSFX->pitch,
+                     sfx.wheelsSFX->volume};
+    };
+    const Heard standing = at(0, 72, 0), half = at(36, 72, 0), top = at(72, 72, 0);
+    for (const auto& [slower, faster] : {std::pair{standing, half}, std::pair{half, top}}) {
+        EXPECT_LT(slower.enginePitch, faster.enginePitch);
+        EXPECT_LT(slower.wheelsPitch, faster.wheelsPitch);
+        EXPECT_LT(slower.wheelsVolume, faster.wheelsVolume);
+        EXPECT_EQ(slower.engineVolume, faster.engineVolume);  // the throttle's, not the speed's
+    }
+    EXPECT_GT(standing.enginePitch, 0.0f);  // idling, still chuffing
+    EXPECT_GT(standing.wheelsVolume, 0.0f);
+    EXPECT_LT(standing.engineVolume, at(0, 72, 0.5f).engineVolume);
+    EXPECT_LT(at(0, 72, 0.5f).engineVolume, at(0, 72, 1).engineVolume);
+    EXPECT_LE(at(0, 72, 1).engineVolume, 1.0f);
+
+    // Past the top speed or the full throttle, and without a top speed, nothing runs away.
+    const Heard beyond = at(90, 72, 2);
+    EXPECT_EQ(beyond.enginePitch, top.enginePitch);
+    EXPECT_EQ(beyond.engineVolume, at(0, 72, 1).engineVolume);
+    EXPECT_EQ(at(20, 0, 0).wheelsPitch, standing.wheelsPitch);
+    TrainAudioController::FollowTrain(SFX{}, 20, 72, 1);  // every source may be missing
 }
 
 }  // namespace
