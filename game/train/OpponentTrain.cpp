@@ -31,7 +31,8 @@ void OpponentTrain::OnTriggerEnter(engine::Collider& other) {
 }
 
 void OpponentTrain::FailTheLevel() {
-    if (GameControllerScript* session = controllerScript.Get()) session->LevelFailedBecause(crashReason);
+    if (GameControllerScript* session = controllerScript.Get())
+        session->LevelFailedBecause(crashReason);
 }
 
 }  // namespace trackside

@@ -256,9 +256,9 @@ json RunReporting(const char* file, const json& fields, const json& until = null
 TEST(DialogScenarioTest, TheGameOverAndLevelClearDialogsSayWhatHappened) {
     const json crashed = RunReporting("level2-opponent-crash.json", {"#gameOverReason:Text.text"});
     EXPECT_EQ(crashed["fields"]["#gameOverReason:Text.text"], "You ran into the other train.");
-    const json cleared =
-        RunReporting("level1-crossing-obstacle.json",
-                     {"#levelClearReward:Text.text", "#levelClearTotal:Text.text", "#levelClearCash:Text.text"});
+    const json cleared = RunReporting(
+        "level1-crossing-obstacle.json",
+        {"#levelClearReward:Text.text", "#levelClearTotal:Text.text", "#levelClearCash:Text.text"});
     EXPECT_EQ(cleared["fields"], json::parse(R"({"#levelClearReward:Text.text": "Reward +2000",
         "#levelClearTotal:Text.text": "Score 2000", "#levelClearCash:Text.text": "2100"})"));
 }
@@ -275,7 +275,8 @@ TEST(LevelGoalScenarioTest, LevelZerosGoalWaitsUntilTheWagonsAreCoupled) {
     const json passed = RunScenarioFile(dir / "early.json");
     EXPECT_EQ(ReportLogCount(passed, "The goal waits for the level's wagons"), 1);
     EXPECT_EQ(Count(passed, "OnLevelClear"), 0);
-    EXPECT_EQ(passed["fields"], json::parse(R"({"#session:GameControllerScript.currentState": "isGamePlay",
+    EXPECT_EQ(passed["fields"],
+              json::parse(R"({"#session:GameControllerScript.currentState": "isGamePlay",
         "#goal:ParkingFinalDestination.reached": false,
         "#hintMessageText:Text.text": "Couple the wagons first: go back for them"})"));
     EXPECT_TRUE(passed["objects"]["#hintMessage"]["active"]);
