@@ -61,6 +61,7 @@ void PrefsManager::SetStationManagerMode(bool v) { PrefsBool::SetBool("StationMa
 bool PrefsManager::GetStationManagerMode() { return PrefsBool::GetBool("StationManagerMode"); }
 
 void PrefsManager::IncreaseScore(int v) { Prefs::SetInt("Score", Prefs::GetInt("Score") + v); }
+int PrefsManager::GetScore() { return Prefs::GetInt("Score"); }
 void PrefsManager::IncreaseCash(int v) { Prefs::SetInt("Cash", Prefs::GetInt("Cash") + v); }
 int PrefsManager::GetCash() { return Prefs::GetInt("Cash"); }
 std::string PrefsManager::GetCashString() { return std::to_string(GetCash()); }

@@ -48,6 +48,7 @@ public:
     static bool GetStationManagerMode();
 
     static void IncreaseScore(int v);
+    static int GetScore();
     // A negative amount spends.
     static void IncreaseCash(int v);
     static int GetCash();

@@ -46,6 +46,9 @@ TRACKSIDE_TYPE(GameControllerScript, engine::Behaviour) {
     t.Field("carControlImages", &G::carControlImages);
     t.Field("NoInternetCanvas", &G::NoInternetCanvas);
     t.Field("levelClearScore", &G::levelClearScore);
+    t.Field("levelClearReward", &G::levelClearReward);
+    t.Field("levelClearTotalScore", &G::levelClearTotalScore);
+    t.Field("gameOverReason", &G::gameOverReason);
     t.Field("bgMusic", &G::bgMusic);
     t.Field("winningSound", &G::winningSound);
     t.Field("soundOn", &G::soundOn);
@@ -64,6 +67,7 @@ TRACKSIDE_TYPE(GameControllerScript, engine::Behaviour) {
     t.Field("debugVeh", &G::debugVeh);
     t.Method("LevelClear", &G::LevelClear);
     t.Method("LevelFailed", &G::LevelFailed);
+    t.Method("LevelFailedBecause", &G::LevelFailedBecause);
     t.Method("SwitchToCar", &G::SwitchToCar);
     t.Method("SwitchToCarCamera", &G::SwitchToCarCamera);
     t.Method("SwitchToTrain", &G::SwitchToTrain);
@@ -196,6 +200,12 @@ void GameControllerScript::InitiatePlayer(int index) {
 }
 
 void GameControllerScript::Update() {
+    if (world().input().GetKeyDown("Escape")) {
+        if (currentState == GameState::isGamePlay)
+            pauseGame();
+        else if (currentState == GameState::isPause)
+            pauseElements(kActionThird);
+    }
     if (!WexAdCaller::RewardPending()) return;
     // A completion with no rewarded request of this session behind it is consumed without effect.
     if (WexAdCaller::lastAdLocation == AdLocation::LevelSkipReward)
@@ -253,7 +263,8 @@ void GameControllerScript::LevelClear() {
     // cash and purchases.
     PrefsManager::IncreaseScore(kLevelClearReward);
     PrefsManager::IncreaseCash(kLevelClearReward);
-    ShowCash(levelClearScore);
+    rewardPaid_ = kLevelClearReward;
+    ShowLevelClearLines();
     const int selected = PrefsManager::GetSelectedLevel();
     PrefsManager::SetLevelUnlock(selected + 1);
     PrefsManager::SetLevelComplete(selected);
@@ -264,7 +275,12 @@ void GameControllerScript::LevelClear() {
 }
 
 void GameControllerScript::LevelFailed() {
+    LevelFailedBecause({});
+}
+
+void GameControllerScript::LevelFailedBecause(const std::string& reason) {
     if (currentState != GameState::isGamePlay) return;
+    if (engine::Text* label = gameOverReason.Get()) label->text = reason;
     WexAdCaller::SetAdCall(AdType::Interstitial, AdLocation::LevelFail, true);
     CustomAnalytics::eventMessage("F_L_" + std::to_string(PrefsManager::GetSelectedLevel()));
     ChangeGameState(GameState::isGameOver);
@@ -360,7 +376,16 @@ void GameControllerScript::switchMusicStatus() {
 
 void GameControllerScript::GetDoubleReward() {
     PrefsManager::IncreaseCash(kLevelClearReward);
+    rewardPaid_ += kLevelClearReward;
+    ShowLevelClearLines();
+}
+
+void GameControllerScript::ShowLevelClearLines() {
     ShowCash(levelClearScore);
+    if (engine::Text* label = levelClearReward.Get())
+        label->text = "Reward +" + std::to_string(rewardPaid_);
+    if (engine::Text* label = levelClearTotalScore.Get())
+        label->text = "Score " + std::to_string(PrefsManager::GetScore());
 }
 
 void GameControllerScript::pauseGame() {

@@ -4,6 +4,7 @@
 // train and the road vehicle, the sound and music settings, and the ways out of the scene.
 // Level objects end the level with LevelClear or LevelFailed; dialog buttons call the
 // operations below with an action code.
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -40,13 +41,15 @@ class GameControllerScript final : public engine::Behaviour {
 
     void Awake() override;
     void Start() override;
-    // Collects a paid-out rewarded ad.
+    // Collects a paid-out rewarded ad; Escape pauses play and resumes from the pause dialog.
     void Update() override;
 
     // Runs once per scene load, whatever the state.
     void LevelClear();
     // Only during play.
     void LevelFailed();
+    // As LevelFailed, with the reason the game-over dialog gives.
+    void LevelFailedBecause(const std::string& reason);
     void SwitchToCar();
     // The car view without its touch controls.
     void SwitchToCarCamera();
@@ -102,6 +105,11 @@ class GameControllerScript final : public engine::Behaviour {
     engine::Ptr<engine::GameObject> NoInternetCanvas;
     // Shows the cash on the level-clear dialog.
     engine::Ptr<engine::Text> levelClearScore;
+    // The level-clear dialog's reward line ("Reward +2000", doubled by the reward ad) and score.
+    engine::Ptr<engine::Text> levelClearReward;
+    engine::Ptr<engine::Text> levelClearTotalScore;
+    // Why the level failed, on the game-over dialog.
+    engine::Ptr<engine::Text> gameOverReason;
     // Background music; also plays the winning sound.
     engine::Ptr<engine::AudioSource> bgMusic;
     engine::Ptr<engine::AudioClip> winningSound;
@@ -129,8 +137,12 @@ class GameControllerScript final : public engine::Behaviour {
     void NextLevel();
     void ShowNoInternet();
 
+    void ShowLevelClearLines();
+
     bool levelClearOnceOnly = false;
     bool isCarHudEnabled = false;
+    // Cash this level paid: the clear reward, plus the double-reward ad's.
+    int rewardPaid_ = 0;
 };
 
 }  // namespace trackside

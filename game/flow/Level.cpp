@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Reflect.h"
 #include "game/train/TrainEngineControllable.h"
+#include "game/train/TrainWagonSequence.h"
 #include "spline/SplineComponent.h"
 #include "spline/SplineFollowerComponent.h"
 #include "spline/SplinePositionerComponent.h"
@@ -23,6 +24,8 @@ TRACKSIDE_TYPE(Level, engine::Behaviour) {
     t.Field("toDoOnStartLevel", &Level::toDoOnStartLevel);
     t.Field("OnLevelCompleteEvent", &Level::OnLevelCompleteEvent);
     t.Field("currentLevel", &Level::currentLevel);
+    t.Field("requireWagons", &Level::requireWagons);
+    t.Field("wagonGroup", &Level::wagonGroup);
     t.Method("Open", &Level::Open);
     t.Method("Completed", &Level::Completed);
 }
@@ -51,7 +54,15 @@ void Level::Open(TrainEngineControllable* train) {
         if (object) object->SetActive(false);
     for (const auto& object : toOpen)
         if (object) object->SetActive(true);
+    if (requireWagons && !wagonGroup)
+        engine::Log::Warning("Level " + GetName() +
+                             " requires wagons but has no wagonGroup; its goal does not wait");
     toDoOnStartLevel.Invoke();
+}
+
+bool Level::WagonsMissing() const {
+    const TrainWagonSequence* group = wagonGroup.Get();
+    return requireWagons && group && !group->IsCoupled();
 }
 
 void Level::Completed() {

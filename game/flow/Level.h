@@ -16,6 +16,7 @@ class SplineComponent;
 }
 
 class TrainEngineControllable;
+class TrainWagonSequence;
 
 class Level final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(Level)
@@ -23,6 +24,8 @@ class Level final : public engine::Behaviour {
     // Puts the train on the starting spline at the start point and switches the level's objects.
     void Open(TrainEngineControllable* train);
     void Completed();
+    // True when the level needs its wagon group coupled for the goal and the group is not.
+    bool WagonsMissing() const;
 
     // Carries a spline positioner whose position (0..1 along startingSpline) is the start.
     engine::Ptr<engine::Transform> instantiationPoint;
@@ -44,6 +47,9 @@ class Level final : public engine::Behaviour {
     engine::CallbackList OnLevelCompleteEvent;
     // True while this level is the open one.
     bool currentLevel = false;
+    // The goal clears the level only with wagonGroup coupled to the train.
+    bool requireWagons = false;
+    engine::Ptr<TrainWagonSequence> wagonGroup;
 };
 
 }  // namespace trackside

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "game/flow/GameControllerScript.h"
 #include "game/flow/Kel_SceneManager.h"
+#include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"
 #include "game/presentation/ModificationCameraPreview.h"
 
@@ -16,12 +17,21 @@ TRACKSIDE_TYPE(ParkingFinalDestination, engine::Behaviour) {
     t.Field("completeEffect", &ParkingFinalDestination::completeEffect);
     t.Field("cameraPreview", &ParkingFinalDestination::cameraPreview);
     t.Field("gameController", &ParkingFinalDestination::gameController);
+    t.Field("onRefused", &ParkingFinalDestination::onRefused);
     t.Method("CompleteLevel", &ParkingFinalDestination::CompleteLevel);
     t.Method("LevelClear", &ParkingFinalDestination::LevelClear);
 }
 
 void ParkingFinalDestination::OnTriggerEnter(engine::Collider& other) {
-    if (other.CompareTag("Player") && !reached) CompleteLevel(&other);
+    if (!other.CompareTag("Player") || reached) return;
+    const GameControllerScript* session = gameController.Get();
+    const Level* level = session ? session->level.Get() : nullptr;
+    if (level && level->WagonsMissing()) {
+        engine::Log::Info("The goal waits for the level's wagons");
+        onRefused.Invoke();
+        return;
+    }
+    CompleteLevel(&other);
 }
 
 void ParkingFinalDestination::CompleteLevel(engine::Collider* other) {

@@ -1,7 +1,9 @@
 #pragma once
 // The level's goal: a trigger zone the level controller moves to the open level's destination.
 // The first arrival of the player ("Player" tag) stops the train, shows the arrival effect and
-// camera, and clears the level four seconds of game time later.
+// camera, and clears the level four seconds of game time later. A level that needs its wagons
+// is not cleared by a train that arrives without them: the goal says so and waits.
+#include "engine/Callbacks.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 
@@ -29,6 +31,8 @@ class ParkingFinalDestination final : public engine::Behaviour {
     engine::Ptr<engine::GameObject> completeEffect;
     engine::Ptr<ModificationCameraPreview> cameraPreview;
     engine::Ptr<GameControllerScript> gameController;
+    // Run when a train arrives without the wagons the open level needs.
+    engine::CallbackList onRefused;
 };
 
 }  // namespace trackside

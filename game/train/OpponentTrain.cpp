@@ -9,6 +9,7 @@ namespace trackside {
 
 TRACKSIDE_TYPE(OpponentTrain, engine::Behaviour) {
     t.Field("controllerScript", &OpponentTrain::controllerScript);
+    t.Field("crashReason", &OpponentTrain::crashReason);
     t.Method("FailTheLevel", &OpponentTrain::FailTheLevel);
 }
 
@@ -30,7 +31,8 @@ void OpponentTrain::OnTriggerEnter(engine::Collider& other) {
 }
 
 void OpponentTrain::FailTheLevel() {
-    if (GameControllerScript* session = controllerScript.Get()) session->LevelFailed();
+    if (GameControllerScript* session = controllerScript.Get())
+        session->LevelFailedBecause(crashReason);
 }
 
 }  // namespace trackside

@@ -1,6 +1,8 @@
 #pragma once
 // Another train on the track: every train vehicle that touches it fails the level a second later.
 // Each touching vehicle schedules its own failure; the session heeds only the first.
+#include <string>
+
 #include "engine/Component.h"
 
 namespace trackside {
@@ -15,6 +17,8 @@ class OpponentTrain final : public engine::Behaviour {
     void FailTheLevel();
 
     engine::Ptr<GameControllerScript> controllerScript;
+    // What the game-over dialog says happened.
+    std::string crashReason = "You ran into the other train.";
 };
 
 }  // namespace trackside

@@ -28,6 +28,7 @@ TRACKSIDE_TYPE(TrainUIController, engine::Behaviour) {
     t.Field("forwardRevImage", &TrainUIController::forwardRevImage);
     t.Field("forwardSprite", &TrainUIController::forwardSprite);
     t.Field("reverseSprite", &TrainUIController::reverseSprite);
+    t.Field("reverseIconAngle", &TrainUIController::reverseIconAngle);
     t.Field("speedOfTrain", &TrainUIController::speedOfTrain);
     t.Field("directionToggle", &TrainUIController::directionToggle);
     t.Field("directionSliderImage", &TrainUIController::directionSliderImage);
@@ -35,6 +36,9 @@ TRACKSIDE_TYPE(TrainUIController, engine::Behaviour) {
     t.Field("lightOnSprite", &TrainUIController::lightOnSprite);
     t.Field("lightOffSprite", &TrainUIController::lightOffSprite);
     t.Field("speedControlSlider", &TrainUIController::speedControlSlider);
+    t.Field("engineStateLabel", &TrainUIController::engineStateLabel);
+    t.Field("engineOnText", &TrainUIController::engineOnText);
+    t.Field("engineOffText", &TrainUIController::engineOffText);
     t.Field("attachButton", &TrainUIController::attachButton);
     t.Field("detachButton", &TrainUIController::detachButton);
     t.Field("sequence", &TrainUIController::sequence);
@@ -109,6 +113,11 @@ void TrainUIController::Update() {
     }
     if (engine::Toggle* toggle = directionToggle.Get())
         toggle->interactable = speed < kDirectionChangeSpeed;
+    const int engineOn = engine->_engineOn ? 1 : 0;
+    if (engine::Text* label = engineStateLabel.Get(); label && engineOn != shownEngineOn_) {
+        label->text = engineOn ? engineOnText : engineOffText;
+        shownEngineOn_ = engineOn;
+    }
 }
 
 void TrainUIController::SliderSpeedControl(float amount) {
@@ -143,8 +152,10 @@ void TrainUIController::SliderDirectionControl(float amount) {
 }
 
 void TrainUIController::ChangeDirectionToggle(bool forward) {
-    if (engine::Image* icon = forwardRevImage.Get())
+    if (engine::Image* icon = forwardRevImage.Get()) {
         icon->sprite = forward ? forwardSprite : reverseSprite;
+        icon->transform().SetLocalEulerAngles({0.0f, 0.0f, forward ? 0.0f : reverseIconAngle});
+    }
     // Callers other than the toggle (the registry's reverse stop) must not leave it showing the
     // old direction, or the next click would select the direction already in force.
     if (engine::Toggle* toggle = directionToggle.Get()) toggle->SetIsOnWithoutNotify(forward);

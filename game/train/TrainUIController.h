@@ -52,6 +52,8 @@ class TrainUIController final : public engine::Behaviour {
     engine::Ptr<engine::Image> forwardRevImage;
     std::string forwardSprite;
     std::string reverseSprite;
+    // Degrees the direction icon turns while reversing (180 turns one arrow into its opposite).
+    float reverseIconAngle = 0.0f;
     engine::Ptr<engine::Text> speedOfTrain;
     engine::Ptr<engine::Toggle> directionToggle;
     engine::Ptr<engine::Image> directionSliderImage;
@@ -59,6 +61,10 @@ class TrainUIController final : public engine::Behaviour {
     std::string lightOnSprite;
     std::string lightOffSprite;
     engine::Ptr<engine::Slider> speedControlSlider;
+    // The engine button's label, saying whether the engine runs.
+    engine::Ptr<engine::Text> engineStateLabel;
+    std::string engineOnText = "Engine on";
+    std::string engineOffText = "Engine off";
     engine::Ptr<engine::Button> attachButton;
     engine::Ptr<engine::Button> detachButton;
     engine::Ptr<TrainWagonSequence> sequence;
@@ -67,6 +73,8 @@ class TrainUIController final : public engine::Behaviour {
 
   private:
     int shownSpeed_ = -1;
+    // -1 before the first frame, then whether the label shows the engine running.
+    int shownEngineOn_ = -1;
 };
 
 }  // namespace trackside

@@ -106,6 +106,12 @@ void TrainWagonSequence::DetachWagon() {
         if (Wagon* wagon = entry.theWagon.Get()) wagon->DetachWagon();
 }
 
+bool TrainWagonSequence::IsCoupled() const {
+    for (const WagonOffset& entry : allWagonsInSeq)
+        if (const Wagon* wagon = entry.theWagon.Get(); wagon && !wagon->isAttached) return false;
+    return true;
+}
+
 void TrainWagonSequence::DisableTrigger() {
     if (auto* trigger = gameObject().GetComponent<engine::Collider>()) trigger->SetEnabled(false);
 }

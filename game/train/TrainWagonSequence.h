@@ -37,6 +37,8 @@ class TrainWagonSequence final : public engine::Behaviour {
     void AttachWagons(Wagon* front);
     // Uncouples every wagon of the group, front first.
     void DetachWagon();
+    // Every wagon of the group is coupled to a train.
+    bool IsCoupled() const;
 
     std::vector<WagonOffset> allWagonsInSeq;
     bool attachOnStart = false;

@@ -15,7 +15,11 @@ namespace trackside {
 TRACKSIDE_TYPE(TutorialController, engine::Behaviour) {
     t.Field("allTutorials", &TutorialController::allTutorials);
     t.Field("loadingPanel", &TutorialController::loadingPanel);
+    t.Field("pausePanel", &TutorialController::pausePanel);
     t.Method("SkipTutorial", &TutorialController::SkipTutorial);
+    t.Method("PauseTutorial", &TutorialController::PauseTutorial);
+    t.Method("ResumeTutorial", &TutorialController::ResumeTutorial);
+    t.Method("SkipCurrentTutorial", &TutorialController::SkipCurrentTutorial);
 }
 
 namespace {
@@ -49,6 +53,7 @@ void TutorialController::StartTutorial(TutorialType num) {
         TutorialElement* tutorial = element.Get();
         if (!tutorial) continue;
         if (tutorial->currentTutorialType == num) {
+            openTutorial_ = tutorial;
             tutorial->OpenTut(this);
             opened = true;
         } else {
@@ -60,9 +65,41 @@ void TutorialController::StartTutorial(TutorialType num) {
                           std::to_string(static_cast<int>(num)) + "; it waits to be skipped");
 }
 
+void TutorialController::Update() {
+    if (leaving_ || !world().input().GetKeyDown("Escape")) return;
+    if (paused_)
+        ResumeTutorial();
+    else
+        PauseTutorial();
+}
+
 void TutorialController::SkipTutorial() {
+    leaving_ = true;
     if (engine::GameObject* panel = loadingPanel.Get()) panel->SetActive(true);
     world().LoadScene(Norv::GAMESCENE_INDEX);
+}
+
+void TutorialController::PauseTutorial() {
+    if (paused_ || leaving_) return;
+    paused_ = true;
+    world().SetTimeScale(0.0f);
+    if (engine::GameObject* panel = pausePanel.Get()) panel->SetActive(true);
+}
+
+void TutorialController::ResumeTutorial() {
+    if (!paused_) return;
+    paused_ = false;
+    world().SetTimeScale(1.0f);
+    if (engine::GameObject* panel = pausePanel.Get()) panel->SetActive(false);
+}
+
+void TutorialController::SkipCurrentTutorial() {
+    if (leaving_) return;
+    ResumeTutorial();
+    if (TutorialElement* open = openTutorial_.Get())
+        open->EndTut();
+    else
+        SkipTutorial();
 }
 
 }  // namespace trackside

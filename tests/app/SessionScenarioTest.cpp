@@ -240,6 +240,65 @@ TEST(CareerScenarioTest, ATypicalCareerLevelFromTheMenuToTheNextLevel) {
     EXPECT_EQ(after["fields"]["#session:GameControllerScript.currentState"], "isLoading");
 }
 
+// Runs a scenario of content/scenarios with its report listing `fields` instead, and `until`
+// replaced when given.
+json RunReporting(const char* file, const json& fields, const json& until = nullptr) {
+    json scenario = json::parse(ReadFile(kContent / file));
+    scenario["report"] = {{"fields", fields}};
+    if (!until.is_null()) scenario["until"] = until;
+    TempDir dir;
+    WriteFile(dir / "run.json", scenario.dump());
+    return RunScenarioFile(dir / "run.json");
+}
+
+// The dialogs say what happened: the crash names the other train, the clear gives the reward
+// line and the score beside the cash.
+TEST(DialogScenarioTest, TheGameOverAndLevelClearDialogsSayWhatHappened) {
+    const json crashed = RunReporting("level2-opponent-crash.json", {"#gameOverReason:Text.text"});
+    EXPECT_EQ(crashed["fields"]["#gameOverReason:Text.text"], "You ran into the other train.");
+    const json cleared = RunReporting(
+        "level1-crossing-obstacle.json",
+        {"#levelClearReward:Text.text", "#levelClearTotal:Text.text", "#levelClearCash:Text.text"});
+    EXPECT_EQ(cleared["fields"], json::parse(R"({"#levelClearReward:Text.text": "Reward +2000",
+        "#levelClearTotal:Text.text": "Score 2000", "#levelClearCash:Text.text": "2100"})"));
+}
+
+// Level 0 is about fetching the wagons: the train drives past them to the goal, which tells it
+// to go back and does not clear the level; it reverses to the wagons, couples them and the same
+// goal clears the level. (The car job is switched off to keep the run on the train.)
+TEST(LevelGoalScenarioTest, LevelZerosGoalWaitsUntilTheWagonsAreCoupled) {
+    const char* file = "level0-goal-waits-for-wagons.json";
+    json early = json::parse(ReadFile(kContent / file));
+    early["until"] = {{"time", 27}};
+    TempDir dir;
+    WriteFile(dir / "early.json", early.dump());
+    const json passed = RunScenarioFile(dir / "early.json");
+    EXPECT_EQ(ReportLogCount(passed, "The goal waits for the level's wagons"), 1);
+    EXPECT_EQ(Count(passed, "OnLevelClear"), 0);
+    EXPECT_EQ(passed["fields"],
+              json::parse(R"({"#session:GameControllerScript.currentState": "isGamePlay",
+        "#goal:ParkingFinalDestination.reached": false,
+        "#hintMessageText:Text.text": "Couple the wagons first: go back for them"})"));
+    EXPECT_TRUE(passed["objects"]["#hintMessage"]["active"]);
+    EXPECT_TRUE(passed["objects"]["#objective0Fetch"]["active"]);
+    EXPECT_GT(passed["objects"]["#engine"]["position"][2].get<double>(), 460.0) << "past the goal";
+
+    const json fetched = RunScenarioFile(kContent / file);
+    const std::vector<double> coupled = Times(fetched, "OnTrainAttachWagon");
+    const std::vector<double> cleared = Times(fetched, "OnLevelClear");
+    ASSERT_EQ(coupled.size(), 1u);
+    ASSERT_EQ(cleared.size(), 1u);
+    EXPECT_GT(cleared[0], coupled[0]);
+    EXPECT_EQ(fetched["prefs"]["Level_0_Completed"], 1);
+    EXPECT_EQ(fetched["fields"]["#goal:ParkingFinalDestination.reached"], true);
+    EXPECT_FALSE(fetched["objects"]["#objective0Fetch"]["active"]);
+    EXPECT_TRUE(fetched["objects"]["#objective0Bring"]["active"]);
+    const double engineZ = fetched["objects"]["#engine"]["position"][2];
+    EXPECT_NEAR(engineZ, 450.0, 4.0);
+    EXPECT_LT(fetched["objects"]["#groupWagon2"]["position"][2].get<double>(), engineZ)
+        << "the wagons came along";
+}
+
 // A returning player goes from the menu's play screen through the level choice and the garage
 // into level 1 and clears it, once with the mouse alone (presses at screen pixels) and once
 // with the keyboard alone (Tab and Enter in the menu, the driving keys in the level).

@@ -2,6 +2,8 @@
 // not show; the states, rewards and ad flags are shown by the scenario runs in tests/app.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -9,6 +11,7 @@
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/ads/WexAdCaller.h"
 #include "game/core/GameEvent.h"
 #include "game/flow/GameControllerScript.h"
@@ -42,6 +45,13 @@ class GameControllerTest : public ::testing::Test {
         return world.FindById(id)->GetComponent<T>();
     }
     bool Active(const char* id) { return world.FindById(id)->activeInHierarchy(); }
+    const std::string& Label(const char* id) { return Get<engine::Text>(id)->text; }
+    void PressEscape() {
+        world.input().SetKey("Escape", true);
+        world.Frame(kFrame);
+        world.input().SetKey("Escape", false);
+        world.Frame(kFrame);
+    }
 
     InstalledPrefs prefs;
     engine::World world;
@@ -60,6 +70,52 @@ TEST_F(GameControllerTest, PauseStopsGameTimeAndTheGameCameraUntilResumed) {
     EXPECT_TRUE(camera->enabled());
     EXPECT_FALSE(Active("pauseDialog"));
     EXPECT_EQ(session->currentState, GameState::isGamePlay);
+}
+
+TEST_F(GameControllerTest, EscapePausesPlayAndResumesFromThePauseDialogOnly) {
+    Load();
+    Run(0.5);
+    PressEscape();
+    EXPECT_EQ(session->currentState, GameState::isLoading) << "no pause while loading";
+    Run(0.6);
+
+    PressEscape();
+    EXPECT_EQ(session->currentState, GameState::isPause);
+    EXPECT_EQ(world.time().timeScale, 0.0f);
+    EXPECT_TRUE(Active("pauseDialog"));
+    PressEscape();
+    EXPECT_EQ(session->currentState, GameState::isGamePlay);
+    EXPECT_EQ(world.time().timeScale, 1.0f);
+    EXPECT_FALSE(Active("pauseDialog"));
+
+    session->LevelClear();
+    PressEscape();
+    EXPECT_EQ(session->currentState, GameState::isLevelClear);
+    EXPECT_FALSE(Active("pauseDialog"));
+}
+
+TEST_F(GameControllerTest, TheLevelClearDialogShowsTheRewardTheScoreAndTheCash) {
+    prefs.store().SetInt("Cash", 100);
+    prefs.store().SetInt("Score", 500);
+    Play();
+    session->LevelClear();
+    EXPECT_EQ(Label("reward"), "Reward +2000");
+    EXPECT_EQ(Label("totalScore"), "Score 2500");
+    EXPECT_EQ(Label("score"), "2100");
+    // The double-reward ad pays cash, not score.
+    session->GetDoubleReward();
+    EXPECT_EQ(Label("reward"), "Reward +4000");
+    EXPECT_EQ(Label("totalScore"), "Score 2500");
+    EXPECT_EQ(Label("score"), "4100");
+}
+
+TEST_F(GameControllerTest, TheGameOverDialogSaysWhyTheLevelFailedFirst) {
+    Play();
+    session->LevelFailedBecause("You ran into the other train.");
+    EXPECT_TRUE(Active("gameOverDialog"));
+    EXPECT_EQ(Label("failReason"), "You ran into the other train.");
+    session->LevelFailedBecause("Another reason");
+    EXPECT_EQ(Label("failReason"), "You ran into the other train.");
 }
 
 TEST_F(GameControllerTest, TheCarControlsAreOnOnlyWhileDrivingTheCarAndNoDialogCoversThem) {

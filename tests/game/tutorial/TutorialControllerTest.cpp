@@ -74,5 +74,37 @@ TEST(TutorialControllerTest, EndingATutorialShowsTheLoadingPanelAndLoadsTheGameS
     EXPECT_TRUE(log.Contains("was not opened by a controller"));
 }
 
+// Escape pauses the lesson and resumes it; skipping, paused or not, ends the open lesson as
+// finishing it would and lets time run again.
+TEST(TutorialControllerTest, EscapePausesTheLessonAndSkippingEndsItAsFinishingWould) {
+    InstalledPrefs prefs;
+    engine::World world;
+    world.SetBuildList({"menu.json", "game.json", "tutorial.json"});
+    world.LoadSceneNow(SourceDir() / "tests/game/tutorial/controller.json");
+    auto escape = [&world] {
+        world.input().SetKey("Escape", true);
+        world.Frame(1.0 / 60.0);
+        world.input().SetKey("Escape", false);
+        world.Frame(1.0 / 60.0);
+    };
+    auto paused = [&world] { return world.FindById("paused")->activeSelf(); };
+    world.Frame(1.0 / 60.0);
+    escape();
+    EXPECT_TRUE(paused());
+    EXPECT_EQ(world.time().timeScale, 0.0f);
+    escape();
+    EXPECT_FALSE(paused());
+    EXPECT_EQ(world.time().timeScale, 1.0f);
+
+    escape();
+    world.FindById("controller")->GetComponent<TutorialController>()->SkipCurrentTutorial();
+    EXPECT_FALSE(paused());
+    EXPECT_EQ(world.time().timeScale, 1.0f);
+    EXPECT_TRUE(world.FindById("ended")->activeSelf()) << "the lesson's end callbacks ran";
+    EXPECT_FALSE(world.FindById("trainLesson")->activeSelf());
+    EXPECT_TRUE(world.FindById("loading")->activeSelf());
+    EXPECT_TRUE(world.IsLoadPending());
+}
+
 }  // namespace
 }  // namespace trackside::test

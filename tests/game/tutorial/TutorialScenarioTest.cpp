@@ -36,6 +36,24 @@ TEST(TutorialScenarioTest, TheFirstLevelGoesThroughTheTrainLessonIntoTheGame) {
     }
 }
 
+// In the lesson, Escape brings up its pause panel, whose skip button ends the lesson and opens
+// the game scene at the level that asked for it, as finishing the lesson does.
+TEST(TutorialScenarioTest, TheLessonCanBePausedAndSkippedIntoTheGame) {
+    TempDir dir;
+    const json scenario = json::parse(R"({"format": "trackside-scenario/1", "scene": 2,
+        "prefs": {"SelectedLevel": 0},
+        "steps": [{"at": 1.0, "key": "Escape", "down": true}, {"at": 1.1, "key": "Escape", "down": false},
+                  {"at": 1.5, "click": "#pauseSkipButton"}],
+        "until": {"scene": 1, "timeout": 5},
+        "report": {"fields": ["#level0:Level.currentLevel"]}})");
+    WriteFile(dir / "skip.json", scenario.dump());
+    const json report = RunScenarioFile(dir / "skip.json");
+    ASSERT_EQ(report["scenes"].size(), 2u);
+    EXPECT_EQ(report["scenes"][1]["index"], 1);
+    EXPECT_NEAR(report["scenes"][1]["t"].get<double>(), 1.5 + 1.0 / 60.0, 1e-6);
+    EXPECT_EQ(report["fields"]["#level0:Level.currentLevel"], true);
+}
+
 // Level 0 opens with the hand sweeping up the speed lever under its message; the message goes
 // after a while.
 TEST(TutorialScenarioTest, TheFirstCareerLevelShowsItsDrivingHint) {
