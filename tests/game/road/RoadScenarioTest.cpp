@@ -75,7 +75,7 @@ TEST(CarJobScenario, TrainToCarAndBackInTheGameScene) {
     EXPECT_EQ(driving["fields"]["#lever:Slider.value"], handedOver["fields"]["#lever:Slider.value"]);
 
     // Parked, before the hand-back: frozen under the marker's pose, still the player's view.
-    const json parked = RunAt(kCarJob, 41.5);
+    const json parked = RunAt(kCarJob, 39.0);
     EXPECT_EQ(parked["fields"]["#jobCar:CarController.canControl"], false);
     EXPECT_EQ(parked["fields"]["#carCamera:CarCamera.priority"], 100);
     EXPECT_NEAR(Coord(parked, "#jobCar", 2), 290.0, 0.05);
