@@ -61,8 +61,9 @@ constexpr float kAirDensity = 1.225f;
 // more than 60° it lies on its side or roof.
 constexpr float kUprightCos = 0.866f;
 constexpr float kTippedCos = 0.5f;
-// Slower than this, m/s, with no wheel on the ground or leaning more than 20° off some of
-// them, the car is stuck (hung up on something, or on its side against its body's edge).
+// Slower than this, m/s, leaning more than 20° with a wheel off the ground, the car is stuck
+// (on its side against its body's edge, or hung up askew). Level on no wheels it is not: a
+// truck crane stands so on its outriggers.
 constexpr float kStuckSpeed = 0.5f;
 constexpr float kLeaningCos = 0.94f;
 // Put back this far above its safe place, metres, so no wheel starts inside the ground.
@@ -238,18 +239,15 @@ void CarController::DriveWheel(Wheel& wheel, float driveForce, float brake, floa
 }
 
 bool CarController::RecoverIfStranded(float dt) {
-    bool anyGrounded = false, allGrounded = true;
+    bool allGrounded = true;
     for (const engine::Ptr<Wheel>& w : wheels)
-        if (const Wheel* wheel = w.Get()) {
-            anyGrounded = anyGrounded || wheel->grounded_;
-            allGrounded = allGrounded && wheel->grounded_;
-        }
+        if (const Wheel* wheel = w.Get()) allGrounded = allGrounded && wheel->grounded_;
     const engine::Transform& car = transform();
     const float uprightness = car.up().y;
     const bool tipped = uprightness < kTippedCos;
     const bool fallen = car.position().y < safePosition_.y - fallDepth;
-    const bool stuck = glm::length(body_->velocity()) < kStuckSpeed &&
-                       (!anyGrounded || (!allGrounded && uprightness < kLeaningCos));
+    const bool stuck =
+        !allGrounded && uprightness < kLeaningCos && glm::length(body_->velocity()) < kStuckSpeed;
     strandedFor_ = tipped || fallen || stuck ? strandedFor_ + dt : 0.0f;
     if (recoverDelay <= 0.0f || strandedFor_ < recoverDelay) return false;
     Recover();

@@ -11,8 +11,8 @@
 // canControl is set (the player-input switch). Speed and direction are read from the body.
 // Off the throttle it slows as a real car does: its tyres roll with resistance, the air holds
 // it back and, in gear, the engine brakes. Stranded off its wheels (on its roof or side, stuck
-// leaning off them or hung up on none, or fallen below where it last stood) for recoverDelay
-// seconds, it is put back upright and still where it last stood on all its wheels.
+// leaning off some of them, or fallen below where it last stood) for recoverDelay seconds, it
+// is put back upright and still where it last stood on all its wheels.
 #include <string_view>
 #include <vector>
 

@@ -316,6 +316,24 @@ TEST(CarControllerRecovery, ACarOnItsRoofOrSideIsRightedAfterTheDelay) {
     }
 }
 
+// Standing level with every wheel in the air (a truck crane on its outriggers, here a block
+// under the body) is no reason to move the car.
+TEST(CarControllerRecovery, ACarStandingLevelOffItsWheelsIsLeftAlone) {
+    engine::World world;
+    CarController& car = AddGroundAndCar(world);
+    auto& block = world.CreateObject("Block");
+    block.SetActive(false);
+    block.transform().SetPosition(glm::vec3(0.0f, 0.5f, 10.0f));
+    block.AddComponent<engine::BoxCollider>().size = glm::vec3(1.0f, 1.0f, 2.0f);
+    block.SetActive(true);
+    car.transform().SetPosition(glm::vec3(0.0f, 1.0f, 10.0f));
+    RunFor(world, 6.0f);
+    for (const auto& wheel : car.wheels) EXPECT_FALSE(wheel->isGrounded());
+    EXPECT_GT(car.transform().up().y, 0.99f);
+    EXPECT_EQ(car.recoveries(), 0);
+    EXPECT_NEAR(car.transform().position().z, 10.0f, 0.1f);
+}
+
 TEST(CarControllerWheels, TheCarsOwnBodyUnderTheMountsDoesNotStopTheWheelsRays) {
     engine::World world;
     CarController& car = AddGroundAndCar(world);
