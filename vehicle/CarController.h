@@ -37,7 +37,7 @@ class CarController final : public engine::Behaviour {
 
     // Says once if the object has no body; the car then neither moves nor reports motion.
     void Awake() override;
-    // The pose it is enabled in counts as its last safe place until it has stood anywhere.
+    // The pose it is enabled in is its last safe place until it stands on all its wheels.
     void OnEnable() override;
     void FixedUpdate() override;
 
