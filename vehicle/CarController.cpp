@@ -36,8 +36,14 @@ TRACKSIDE_TYPE(CarController, engine::Behaviour) {
     t.Field("tyreGrip", &CarController::tyreGrip);
     t.Field("handbrakeGrip", &CarController::handbrakeGrip);
     t.Field("friction", &CarController::friction);
+    t.Field("rollingResistance", &CarController::rollingResistance);
+    t.Field("dragArea", &CarController::dragArea);
+    t.Field("engineBraking", &CarController::engineBraking);
+    t.Field("recoverDelay", &CarController::recoverDelay);
+    t.Field("fallDepth", &CarController::fallDepth);
     t.Method("ShiftUp", &CarController::ShiftUp);
     t.Method("ShiftDown", &CarController::ShiftDown);
+    t.Method("Recover", &CarController::Recover);
 }
 
 namespace {
@@ -49,8 +55,19 @@ constexpr float kShiftUpShare = 0.85f;
 constexpr float kShiftDownShare = 0.6f;
 // The engine pulls fully up to three quarters of the gear's top speed, then fades out.
 constexpr float kFadeSlope = 4.0f;
-// Share of its load a free-rolling wheel loses to the road.
-constexpr float kRollingResistance = 0.015f;
+// kg/m³, air at sea level.
+constexpr float kAirDensity = 1.225f;
+// Standing on all its wheels tilted less than 30°, the car stands on a safe place; tilted
+// more than 60° it lies on its side or roof.
+constexpr float kUprightCos = 0.866f;
+constexpr float kTippedCos = 0.5f;
+// Slower than this, m/s, leaning more than 20° with a wheel off the ground, the car is stuck
+// (on its side against its body's edge, or hung up askew). Level on no wheels it is not: a
+// truck crane stands so on its outriggers.
+constexpr float kStuckSpeed = 0.5f;
+constexpr float kLeaningCos = 0.94f;
+// Put back this far above its safe place, metres, so no wheel starts inside the ground.
+constexpr float kRecoverLift = 0.2f;
 const std::string_view kGearTexts[] = {"R", "N", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 }  // namespace
 
@@ -69,6 +86,12 @@ void CarController::Awake() {
     });
     if (std::none_of(wheels.begin(), wheels.end(), [](const engine::Ptr<Wheel>& w) { return w.Get() != nullptr; }))
         engine::Log::Warning("CarController on " + GetName() + " has no wheels; the car does not drive");
+}
+
+void CarController::OnEnable() {
+    safePosition_ = transform().position();
+    safeForward_ = transform().forward();
+    strandedFor_ = 0.0f;
 }
 
 float CarController::ForwardSpeed() const {
@@ -139,7 +162,9 @@ void CarController::FixedUpdate() {
     const float top = TopSpeed(currentGear_);
     const float speedInGear = forwardSpeed * gearSign * kMetresPerSecondToKmh;
     const float pull = top > 0.0f ? std::clamp(kFadeSlope * (1.0f - speedInGear / top), 0.0f, 1.0f) : 0.0f;
-    const float drive = gearSign * throttle * engineForce * pull;
+    // The engine's revs as a share of the gear's top, for its braking off the throttle.
+    const float revs = top > 0.0f ? std::clamp(speedInGear / top, 0.0f, 1.0f) : 0.0f;
+    const float drive = gearSign * engineForce * (throttle * pull - (1.0f - throttle) * engineBraking * revs);
 
     const float lock = std::clamp(speed / std::max(steerSpeedLimit, 1.0f), 0.0f, 1.0f);
     steerAngle_ = steer * (maxSteerAngle + (highSpeedSteerAngle - maxSteerAngle) * lock);
@@ -152,6 +177,10 @@ void CarController::FixedUpdate() {
             held += wheel->handbrake ? 1 : 0;
         }
     if (wheelCount == 0) return;
+    if (RecoverIfStranded(dt)) return;
+
+    const glm::vec3 velocity = body_->velocity();
+    body_->AddForce(-0.5f * kAirDensity * dragArea * glm::length(velocity) * velocity);
     const float share = body_->mass / static_cast<float>(wheelCount);
     for (const engine::Ptr<Wheel>& w : wheels) {
         Wheel* wheel = w.Get();
@@ -162,6 +191,7 @@ void CarController::FixedUpdate() {
         DriveWheel(*wheel, wheelDrive, wheelBrake, wheelHold, share, dt);
         PlaceVisual(*wheel);
     }
+    RememberSafePlace();
 }
 
 void CarController::DriveWheel(Wheel& wheel, float driveForce, float brake, float handbrake, float share, float dt) {
@@ -200,12 +230,51 @@ void CarController::DriveWheel(Wheel& wheel, float driveForce, float brake, floa
     const float side = std::clamp(-across * share / dt * grip, -maxForce, maxForce);
     // Brakes and rolling resistance never push harder than stopping the wheel this step.
     const float stopping = std::abs(along) * share / dt;
-    const float resist = std::min(brake + handbrake + kRollingResistance * load, stopping);
+    const float resist = std::min(brake + handbrake + rollingResistance * load, stopping);
     const float longitudinal = std::clamp(driveForce - std::copysign(resist, along), -maxForce, maxForce);
 
     body_->AddForceAtPosition(up * load, mount);
     body_->AddForceAtPosition(right * side + forward * longitudinal, level);
     wheel.spin_ = std::fmod(wheel.spin_ + glm::degrees(along / wheel.radius * dt) + 360.0f, 360.0f);
+}
+
+bool CarController::RecoverIfStranded(float dt) {
+    bool allGrounded = true;
+    for (const engine::Ptr<Wheel>& w : wheels)
+        if (const Wheel* wheel = w.Get()) allGrounded = allGrounded && wheel->grounded_;
+    const engine::Transform& car = transform();
+    const float uprightness = car.up().y;
+    const bool tipped = uprightness < kTippedCos;
+    const bool fallen = car.position().y < safePosition_.y - fallDepth;
+    const bool stuck =
+        !allGrounded && uprightness < kLeaningCos && glm::length(body_->velocity()) < kStuckSpeed;
+    strandedFor_ = tipped || fallen || stuck ? strandedFor_ + dt : 0.0f;
+    if (recoverDelay <= 0.0f || strandedFor_ < recoverDelay) return false;
+    Recover();
+    return true;
+}
+
+void CarController::RememberSafePlace() {
+    for (const engine::Ptr<Wheel>& w : wheels)
+        if (const Wheel* wheel = w.Get(); wheel && !wheel->grounded_) return;
+    const engine::Transform& car = transform();
+    if (car.up().y < kUprightCos) return;
+    safePosition_ = car.position();
+    safeForward_ = car.forward();
+}
+
+void CarController::Recover() {
+    if (!body_) return;
+    glm::vec3 heading(safeForward_.x, 0.0f, safeForward_.z);
+    // Safe places are upright, so their heading is never straight up or down.
+    heading = glm::length(heading) > 1e-4f ? glm::normalize(heading) : glm::vec3(0.0f, 0.0f, 1.0f);
+    transform().SetPositionAndRotation(safePosition_ + glm::vec3(0.0f, kRecoverLift, 0.0f),
+                                       engine::LookRotation(heading));
+    body_->SetVelocity(glm::vec3(0.0f));
+    body_->SetAngularVelocity(glm::vec3(0.0f));
+    strandedFor_ = 0.0f;
+    ++recoveries_;
+    engine::Log::Info("CarController on " + GetName() + " put back on its wheels");
 }
 
 void CarController::PlaceVisual(Wheel& wheel) const {

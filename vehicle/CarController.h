@@ -9,8 +9,14 @@
 // body with its spring, its grip across the wheel and its drive or brake along it. Input comes
 // from any source through the pedal, steering and hand-brake fields, and counts only while
 // canControl is set (the player-input switch). Speed and direction are read from the body.
+// Off the throttle it slows as a real car does: its tyres roll with resistance, the air holds
+// it back and, in gear, the engine brakes. Stranded off its wheels (on its roof or side, stuck
+// leaning off some of them, or fallen below where it last stood) for recoverDelay seconds, it
+// is put back upright and still where it last stood on all its wheels.
 #include <string_view>
 #include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "engine/Component.h"
 
@@ -31,6 +37,8 @@ class CarController final : public engine::Behaviour {
 
     // Says once if the object has no body; the car then neither moves nor reports motion.
     void Awake() override;
+    // The pose it is enabled in is its last safe place until it stands on all its wheels.
+    void OnEnable() override;
     void FixedUpdate() override;
 
     engine::Rigidbody* body() const { return body_; }
@@ -47,6 +55,10 @@ class CarController final : public engine::Behaviour {
     std::string_view GearText() const;
     // Degrees the steering wheels are turned now (positive turns right).
     float SteerAngle() const { return steerAngle_; }
+    // Upright and still at the last place it stood on all its wheels, now.
+    void Recover();
+    // Times it was put back, by Recover or by being stranded.
+    int recoveries() const { return recoveries_; }
 
     // Pedals 0..1, steering -1 (left) .. 1 (right).
     float throttleInput = 0.0f;
@@ -74,6 +86,17 @@ class CarController final : public engine::Behaviour {
     float handbrakeGrip = 0.3f;
     // Friction coefficient of the tyres: the most a wheel pushes, as a share of its load.
     float friction = 1.2f;
+    // Share of a wheel's load its rolling costs (0.015 for car tyres on asphalt).
+    float rollingResistance = 0.015f;
+    // Drag coefficient times frontal area, m² (a saloon: 0.32 × 2.2).
+    float dragArea = 0.7f;
+    // Off the throttle in gear, the engine holds back with this share of engineForce at the
+    // gear's top speed, less at lower revs.
+    float engineBraking = 0.06f;
+    // Seconds stranded before the car is put back (0 never), and how far below its last safe
+    // place it counts as fallen, metres.
+    float recoverDelay = 2.5f;
+    float fallDepth = 2.0f;
 
   private:
     // Signed m/s along the car's forward.
@@ -82,10 +105,18 @@ class CarController final : public engine::Behaviour {
     void ChooseGear(float throttle, float brake, float speed, bool still);
     void DriveWheel(Wheel& wheel, float driveForce, float brake, float handbrake, float share, float dt);
     void PlaceVisual(Wheel& wheel) const;
+    // Counts the time stranded; true when it put the car back this step.
+    bool RecoverIfStranded(float dt);
+    // The pose the wheels' rays have just found standing on all its wheels, upright.
+    void RememberSafePlace();
 
     engine::Rigidbody* body_ = nullptr;
     int currentGear_ = kFirstGear;
     float steerAngle_ = 0.0f;
+    glm::vec3 safePosition_{0.0f};
+    glm::vec3 safeForward_{0.0f, 0.0f, 1.0f};
+    float strandedFor_ = 0.0f;
+    int recoveries_ = 0;
 };
 
 }  // namespace trackside::vehicle

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
@@ -127,6 +129,36 @@ TEST_F(CarControllerTest, WithoutControlOrInNeutralThePedalsDoNothing) {
     EXPECT_EQ(car.GearText(), "N");
 }
 
+// Off the throttle the tyres, the air and, in gear, the engine slow the car: from 11 m/s a
+// car in gear loses about 1 m/s in 2 s, one in neutral about half as much, and the air holds a
+// faster car back harder.
+TEST_F(CarControllerTest, OffTheThrottleTheCarSlowsAsARealOneDoes) {
+    struct Case {
+        float from;
+        bool neutral;
+        float minLoss, maxLoss;  // m/s over 2 s
+    } cases[] = {{11.0f, false, 0.7f, 1.3f}, {11.0f, true, 0.3f, 0.6f}, {30.0f, true, 0.8f, 1.4f}};
+    for (const Case& c : cases) {
+        engine::World coasting;
+        CarController& coaster = AddGroundAndCar(coasting);
+        RunFor(coasting, 1.0f);
+        if (c.neutral) coaster.SetGear(CarController::kNeutralGear);
+        coaster.body()->SetVelocity(glm::vec3(0.0f, 0.0f, c.from));
+        RunFor(coasting, 2.0f);
+        const float loss = c.from - coaster.body()->velocity().z;
+        EXPECT_GT(loss, c.minLoss) << c.from << (c.neutral ? " in neutral" : " in gear");
+        EXPECT_LT(loss, c.maxLoss) << c.from << (c.neutral ? " in neutral" : " in gear");
+    }
+}
+
+TEST_F(CarControllerTest, FullThrottleStillReachesTopSpeed) {
+    car.throttleInput = 1.0f;
+    RunFor(world, 12.0f);
+    EXPECT_GT(car.Speed(), 0.95f * car.maxSpeed);
+    EXPECT_LE(car.Speed(), car.maxSpeed);
+    EXPECT_EQ(car.currentGear(), car.gearCount);
+}
+
 TEST(CarControllerDeterminism, SameInputsGiveTheSameDrive) {
     auto drive = [] {
         engine::World world;
@@ -200,6 +232,106 @@ TEST_F(CarControllerTest, DashboardGearButtonPutsItsCodeIntoThePlayersCar) {
     button.Apply();
     EXPECT_EQ(car.currentGear(), CarController::kFirstGear);
     EXPECT_EQ(log.Count("DashboardGearButton on Gears has unknown gear code 7"), 1);
+}
+
+// Driven off the end of a small ground, the car falls; once it is more than fallDepth below
+// where it last stood, recoverDelay seconds later it stands there again, upright and still.
+TEST(CarControllerRecovery, ACarFallenOffTheGroundIsPutBackAtTheEdgeItLeft) {
+    engine::World world;
+    auto& ground = world.CreateObject("Ground");
+    ground.SetActive(false);
+    ground.transform().SetPosition(glm::vec3(0.0f, -0.5f, 0.0f));
+    ground.AddComponent<engine::BoxCollider>().size = glm::vec3(40.0f, 1.0f, 40.0f);
+    ground.SetActive(true);
+    CarController& car = AddCar(world, "Car", glm::vec3(0.0f, 0.6f, 0.0f));
+    RunFor(world, 1.0f);
+    const float restY = car.transform().position().y;
+    engine::LogCapture log;
+
+    car.throttleInput = 0.5f;
+    float fellAt = -1.0f, recoveredAt = -1.0f, lowest = restY;
+    for (float t = 0.0f; t < 12.0f && recoveredAt < 0.0f; t += 0.02f) {
+        world.Frame(0.02);
+        lowest = std::min(lowest, car.transform().position().y);
+        if (fellAt < 0.0f && car.transform().position().y < restY - car.fallDepth) fellAt = t;
+        if (car.recoveries() > 0) recoveredAt = t;
+    }
+    car.throttleInput = 0.0f;
+    ASSERT_GE(fellAt, 0.0f) << "drove off the edge";
+    ASSERT_GE(recoveredAt, 0.0f);
+    EXPECT_NEAR(recoveredAt - fellAt, car.recoverDelay, 0.05f);
+    EXPECT_LT(lowest, restY - 10.0f);
+    EXPECT_EQ(log.Count("CarController on Car put back on its wheels"), 1);
+
+    RunFor(world, 1.0f);
+    const glm::vec3 at = car.transform().position();
+    EXPECT_NEAR(at.x, 0.0f, 0.5f);
+    EXPECT_GT(at.z, 15.0f) << "where it last stood, not where it started";
+    EXPECT_LT(at.z, 20.0f - 1.2f) << "with its front wheels still on the ground";
+    EXPECT_NEAR(at.y, restY, 0.05f);
+    EXPECT_GT(car.transform().up().y, 0.99f);
+    EXPECT_LT(car.Speed(), 0.5f);
+    for (const auto& wheel : car.wheels) EXPECT_TRUE(wheel->isGrounded());
+    EXPECT_EQ(car.recoveries(), 1);
+}
+
+// A car that lands on its roof, or rolls onto its side and comes to rest leaning on its body's
+// edge, is righted where it last stood once it has lain there for recoverDelay seconds, and
+// stays put; with no delay it is left lying.
+TEST(CarControllerRecovery, ACarOnItsRoofOrSideIsRightedAfterTheDelay) {
+    struct Case {
+        const char* name;
+        glm::vec3 euler;
+        float recoverDelay;
+        float lyingUp;  // its up's height, at most, as it lies
+    } cases[] = {{"roof", {0, 30, 180}, 2.5f, -0.9f},
+                 {"side", {0, 30, 90}, 2.5f, 0.94f},
+                 {"roof, no delay", {0, 30, 180}, 0.0f, -0.9f}};
+    for (const Case& c : cases) {
+        engine::World world;
+        CarController& car = AddGroundAndCar(world);
+        car.recoverDelay = c.recoverDelay;
+        RunFor(world, 1.0f);
+        const glm::vec3 stood = car.transform().position();
+        car.transform().SetPositionAndRotation(stood + glm::vec3(3.0f, 1.0f, 0.0f), engine::EulerToQuat(c.euler));
+        float recoveredAt = -1.0f, lyingUp = 1.0f;
+        for (int frame = 1; frame <= 400 && recoveredAt < 0.0f; ++frame) {
+            lyingUp = car.transform().up().y;
+            world.Frame(0.02);
+            if (car.recoveries() > 0) recoveredAt = 0.02f * static_cast<float>(frame);
+        }
+        EXPECT_LT(lyingUp, c.lyingUp) << c.name;
+        if (c.recoverDelay == 0.0f) {
+            EXPECT_LT(recoveredAt, 0.0f) << c.name << ": left lying";
+            continue;
+        }
+        EXPECT_GE(recoveredAt, c.recoverDelay - 0.001f) << c.name;
+        EXPECT_LT(recoveredAt, c.recoverDelay + 1.5f) << c.name << ": once it came to rest";
+        RunFor(world, 3.0f);
+        EXPECT_EQ(car.recoveries(), 1) << c.name << ": once";
+        EXPECT_GT(car.transform().up().y, 0.99f) << c.name;
+        EXPECT_NEAR(car.transform().eulerAngles().y, 0.0f, 1.0f) << c.name << ": facing as it stood";
+        EXPECT_NEAR(glm::distance(car.transform().position(), stood), 0.0f, 0.05f) << c.name;
+        EXPECT_LT(car.Speed(), 0.1f) << c.name;
+    }
+}
+
+// Standing level with every wheel in the air (a truck crane on its outriggers, here a block
+// under the body) is no reason to move the car.
+TEST(CarControllerRecovery, ACarStandingLevelOffItsWheelsIsLeftAlone) {
+    engine::World world;
+    CarController& car = AddGroundAndCar(world);
+    auto& block = world.CreateObject("Block");
+    block.SetActive(false);
+    block.transform().SetPosition(glm::vec3(0.0f, 0.5f, 10.0f));
+    block.AddComponent<engine::BoxCollider>().size = glm::vec3(1.0f, 1.0f, 2.0f);
+    block.SetActive(true);
+    car.transform().SetPosition(glm::vec3(0.0f, 1.0f, 10.0f));
+    RunFor(world, 6.0f);
+    for (const auto& wheel : car.wheels) EXPECT_FALSE(wheel->isGrounded());
+    EXPECT_GT(car.transform().up().y, 0.99f);
+    EXPECT_EQ(car.recoveries(), 0);
+    EXPECT_NEAR(car.transform().position().z, 10.0f, 0.1f);
 }
 
 TEST(CarControllerWheels, TheCarsOwnBodyUnderTheMountsDoesNotStopTheWheelsRays) {

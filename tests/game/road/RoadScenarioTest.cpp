@@ -16,6 +16,7 @@ using nlohmann::json;
 
 const std::filesystem::path kRoad = SourceDir() / "tests/game/road";
 const std::filesystem::path kCarJob = SourceDir() / "content/scenarios/road-car-job.json";
+const std::filesystem::path kOffTheEdge = SourceDir() / "content/scenarios/road-car-off-the-edge.json";
 
 // The scenario file run until `time` (with its own `until` when time is 0), its prefs merged
 // with `prefs`.
@@ -75,7 +76,7 @@ TEST(CarJobScenario, TrainToCarAndBackInTheGameScene) {
     EXPECT_EQ(driving["fields"]["#lever:Slider.value"], handedOver["fields"]["#lever:Slider.value"]);
 
     // Parked, before the hand-back: frozen under the marker's pose, still the player's view.
-    const json parked = RunAt(kCarJob, 41.5);
+    const json parked = RunAt(kCarJob, 39.0);
     EXPECT_EQ(parked["fields"]["#jobCar:CarController.canControl"], false);
     EXPECT_EQ(parked["fields"]["#carCamera:CarCamera.priority"], 100);
     EXPECT_NEAR(Coord(parked, "#jobCar", 2), 290.0, 0.05);
@@ -94,6 +95,32 @@ TEST(CarJobScenario, BackToTheTrainHalfwayPinsTheCarWhereItStands) {
     EXPECT_EQ(later["fields"]["#jobCar:Rigidbody.isKinematic"], true);
     EXPECT_GT(Coord(later, "#jobCar", 0), 20.0) << "left on the road, not on the marker";
     EXPECT_EQ(later["objects"]["#jobCar"], RunAt(kCarJob, 36.0, json::object(), back)["objects"]["#jobCar"]) << "pinned";
+}
+
+// The car of level 0 driven straight on past the road's bend, over the grass and off the end of
+// the world: it falls, is put back at the edge it left, upright and still, with the notice
+// shown for a while, and the player reverses it back in.
+TEST(CarJobScenario, DrivenOffTheWorldTheCarIsPutBackWithANotice) {
+    const json falling = RunAt(kOffTheEdge, 38.5);
+    EXPECT_GT(Coord(falling, "#jobCar", 0), 130.0) << "past the ground's edge";
+    EXPECT_LT(Coord(falling, "#jobCar", 1), -10.0);
+    EXPECT_FALSE(Active(falling, "#carRecoveryNotice"));
+
+    const json back = RunAt(kOffTheEdge, 39.5);
+    EXPECT_EQ(ReportLogCount(back, "CarController on JobCar put back on its wheels"), 1);
+    EXPECT_TRUE(Active(back, "#carRecoveryNotice"));
+    EXPECT_GT(Coord(back, "#jobCar", 0), 125.0);
+    EXPECT_LT(Coord(back, "#jobCar", 0), 130.0 - 1.3) << "its front wheels on the ground";
+    EXPECT_NEAR(Coord(back, "#jobCar", 1), 0.0, 0.25);
+    EXPECT_NEAR(back["objects"]["#jobCar"]["rotation"][1].get<double>(), 90.0, 1.0) << "facing as it left";
+    EXPECT_EQ(back["fields"]["#jobCar:CarController.canControl"], true);
+    EXPECT_EQ(back["fields"]["#carCamera:CarCamera.priority"], 100);
+
+    const json reversed = RunAt(kOffTheEdge);
+    EXPECT_EQ(ReportLogCount(reversed, "put back on its wheels"), 1);
+    EXPECT_FALSE(Active(reversed, "#carRecoveryNotice")) << "gone after its time";
+    EXPECT_LT(Coord(reversed, "#jobCar", 0), Coord(back, "#jobCar", 0) - 5.0);
+    EXPECT_NEAR(Coord(reversed, "#jobCar", 1), 0.0, 0.05);
 }
 
 // Slowed to a stop over a second, frozen on a spot with the throttle held in vain, released,
