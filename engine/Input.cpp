@@ -17,8 +17,12 @@ static_assert(static_cast<size_t>(PadAxis::RightTrigger) + 1 == kPadAxisCount);
 static_assert(static_cast<size_t>(PadButton::DpadRight) + 1 == kPadButtonCount);
 }  // namespace
 
-std::optional<PadAxis> PadAxisByName(std::string_view name) { return ByName<PadAxis>(name); }
-std::optional<PadButton> PadButtonByName(std::string_view name) { return ByName<PadButton>(name); }
+std::optional<PadAxis> PadAxisByName(std::string_view name) {
+    return ByName<PadAxis>(name);
+}
+std::optional<PadButton> PadButtonByName(std::string_view name) {
+    return ByName<PadButton>(name);
+}
 
 void Input::Press(KeyState& k, bool down) {
     if (down && !k.down) k.pressedThisFrame = true;

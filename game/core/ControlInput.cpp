@@ -6,7 +6,8 @@ namespace trackside {
 
 bool ControlPressed(const engine::Input& in, ControlKeys keys, engine::PadButton pad) {
     return in.GetPadButtonDown(pad) ||
-           std::any_of(keys.begin(), keys.end(), [&](std::string_view k) { return in.GetKeyDown(k); });
+           std::any_of(keys.begin(), keys.end(),
+                       [&](std::string_view k) { return in.GetKeyDown(k); });
 }
 
 bool ControlHeld(const engine::Input& in, ControlKeys keys, engine::PadButton pad) {

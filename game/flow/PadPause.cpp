@@ -19,7 +19,8 @@ constexpr int kResumeAction = 2;
 
 void PadPause::Start() {
     if (!session)
-        engine::Log::Warning("PadPause on " + GetName() + " has no session; the pad does not pause");
+        engine::Log::Warning("PadPause on " + GetName() +
+                             " has no session; the pad does not pause");
 }
 
 void PadPause::Update() {

@@ -40,7 +40,8 @@ void TrainKeyboardControls::Update() {
     WorkLever(*controls, in);
     if (engine::Slider* branch = branchSlider.Get()) WorkBranch(*branch, in);
     if (ControlPressed(in, {"R"}, PadButton::DpadDown))
-        if (engine::Toggle* toggle = controls->directionToggle.Get()) toggle->SetIsOn(!toggle->isOn());
+        if (engine::Toggle* toggle = controls->directionToggle.Get())
+            toggle->SetIsOn(!toggle->isOn());
     if (ControlPressed(in, {"E"}, PadButton::X)) controls->StartEngine();
     if (ControlPressed(in, {"H"}, PadButton::A)) controls->PressHorn();
     if (ControlPressed(in, {"G"}, PadButton::LeftStick)) controls->PressBell();
@@ -83,10 +84,10 @@ void TrainKeyboardControls::WorkBranch(engine::Slider& branch, const engine::Inp
     if (ControlPressed(in, {"X"}, PadButton::DpadUp)) branch.SetValue(straight);
     // The stick picks a branch as it is pushed; the choice stays when it springs back.
     const float x = in.GetPadAxis(PadAxis::LeftX);
-    const int at = x < -kStickPick                                 ? kStickLeft
-                   : x > kStickPick                                ? kStickRight
+    const int at = x < -kStickPick                              ? kStickLeft
+                   : x > kStickPick                             ? kStickRight
                    : in.GetPadAxis(PadAxis::LeftY) > kStickPick ? kStickStraight
-                                                                   : 0;
+                                                                : 0;
     if (at != stickBranch_ && at != 0)
         branch.SetValue(at == kStickLeft    ? branch.minValue
                         : at == kStickRight ? branch.maxValue

@@ -25,7 +25,7 @@ class TrainUIController;
 
 class TrainKeyboardControls final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(TrainKeyboardControls)
-public:
+  public:
     void Update() override;
 
     engine::Ptr<TrainUIController> hud;
@@ -33,7 +33,7 @@ public:
     // Lever travel per second while a lever key is held.
     float leverSpeed = 0.6f;
 
-private:
+  private:
     void WorkLever(TrainUIController& controls, const engine::Input& in);
     void WorkBranch(engine::Slider& branch, const engine::Input& in);
     void CoupleOrUncouple(TrainUIController& controls);

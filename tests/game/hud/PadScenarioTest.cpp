@@ -21,8 +21,8 @@ json Pad(double at, const char* axis, double value) {
 TEST(PadScenarioTest, TheTriggersPutTheSpeedLeverWhereTheyArePulled) {
     struct Case {
         const char* trigger;
-        double pulled;   // as the device reports it; the trigger's dead zone is 0.1
-        bool released;   // let go before the report
+        double pulled;  // as the device reports it; the trigger's dead zone is 0.1
+        bool released;  // let go before the report
         float lever, throttle, brake;
     };
     TempDir dir;
@@ -48,7 +48,8 @@ TEST(PadScenarioTest, TheTriggersPutTheSpeedLeverWhereTheyArePulled) {
         WriteFile(dir / "run.json", scenario.dump());
         const json fields = RunScenarioFile(dir / "run.json")["fields"];
         EXPECT_NEAR(fields["#lever:Slider.value"].get<float>(), c.lever, 1e-5f);
-        EXPECT_NEAR(fields["#engine:TrainEngineControllable.accelerate"].get<float>(), c.throttle, 1e-5f);
+        EXPECT_NEAR(fields["#engine:TrainEngineControllable.accelerate"].get<float>(), c.throttle,
+                    1e-5f);
         EXPECT_NEAR(fields["#engine:TrainEngineControllable.brake"].get<float>(), c.brake, 1e-5f);
     }
 }
@@ -70,7 +71,8 @@ json CarJobOnThePad(const TempDir& dir, double steer, double until) {
     }
     scenario["steps"] = steps;
     scenario["until"] = {{"time", until}};
-    scenario["report"] = {{"fields", {"#jobCar:CarController.steerInput"}}, {"objects", {"#jobCar"}}};
+    scenario["report"] = {{"fields", {"#jobCar:CarController.steerInput"}},
+                          {"objects", {"#jobCar"}}};
     WriteFile(dir / "pad.json", scenario.dump());
     return RunScenarioFile(dir / "pad.json");
 }
@@ -78,8 +80,9 @@ json CarJobOnThePad(const TempDir& dir, double steer, double until) {
 TEST(PadScenarioTest, TheLeftStickSteersTheCarAsFarAsItIsPushed) {
     TempDir dir;
     // Pushed 0.6 of the way, past the stick's dead zone of 0.2: half the steering.
-    EXPECT_NEAR(CarJobOnThePad(dir, 0.6, 34.5)["fields"]["#jobCar:CarController.steerInput"].get<float>(),
-                -0.5f, 1e-5f);
+    EXPECT_NEAR(
+        CarJobOnThePad(dir, 0.6, 34.5)["fields"]["#jobCar:CarController.steerInput"].get<float>(),
+        -0.5f, 1e-5f);
     // Pushed fully, the stick and the trigger drive the car exactly as the keys do.
     json keys = json::parse(ReadFile(SourceDir() / "content/scenarios/road-car-job.json"));
     keys["until"] = {{"time", 36.0}};
