@@ -1,5 +1,6 @@
 // A game controller fed through scenario pad steps, in the game scene: the triggers work the
-// train's speed lever as far as they are pulled, and the left stick steers the car.
+// train's speed lever as far as they are pulled, the left stick steers the car, the forklift
+// job is done on the pad alone, and Start and B pause and resume.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -92,6 +93,24 @@ TEST(PadScenarioTest, TheLeftStickSteersTheCarAsFarAsItIsPushed) {
     const json byPad = CarJobOnThePad(dir, 1.0, 36.0);
     EXPECT_EQ(byPad["objects"]["#jobCar"], byKeys["objects"]["#jobCar"]);
     EXPECT_NE(byPad["objects"]["#jobCar"], CarJobOnThePad(dir, 0.6, 36.0)["objects"]["#jobCar"]);
+}
+
+TEST(PadScenarioTest, TheForkliftYardIsWorkedOnThePadAsOnTheKeys) {
+    // The keys replaced by the right trigger (driving) and the right stick up (the forks).
+    TempDir dir;
+    const auto file = SourceDir() / "content/scenarios/machines-forklift-yard.json";
+    json scenario = json::parse(ReadFile(file));
+    for (json& step : scenario["steps"]) {
+        if (!step.contains("key")) continue;
+        const char* axis = step["key"] == "W" ? "RightTrigger" : "RightY";
+        step = Pad(step["at"].get<double>(), axis, step["down"].get<bool>() ? 1.0 : 0.0);
+    }
+    WriteFile(dir / "pad.json", scenario.dump());
+    const json byPad = RunScenarioFile(dir / "pad.json");
+    const json byKeys = RunScenarioFile(file);
+    EXPECT_EQ(byPad["result"], "ok");
+    EXPECT_EQ(byPad["time"], byKeys["time"]);
+    EXPECT_EQ(ReportEvents(byPad), ReportEvents(byKeys));
 }
 
 json Button(double at, const char* button, bool down) {
