@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/Input.h"
+#include "engine/Log.h"
 
 namespace trackside::app {
 
@@ -17,6 +18,18 @@ constexpr int kBegan = 0, kMoved = 1, kEnded = 2;
 
 bool IsTrigger(int axis) {
     return axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+}
+
+// The engine's pad enumerations follow SDL's order; its extra buttons (paddles, touchpad) have
+// no engine button.
+static_assert(static_cast<int>(engine::PadAxis::RightTrigger) == SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+static_assert(static_cast<int>(engine::PadButton::DpadRight) == SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+static_assert(static_cast<int>(engine::PadButton::LeftShoulder) ==
+              SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+static_assert(static_cast<int>(engine::PadButton::Start) == SDL_CONTROLLER_BUTTON_START);
+
+bool IsStickY(int axis) {
+    return axis == SDL_CONTROLLER_AXIS_LEFTY || axis == SDL_CONTROLLER_AXIS_RIGHTY;
 }
 
 }  // namespace
@@ -94,7 +107,19 @@ void InputFeed::Key(engine::Input& input, SDL_Keycode key, bool down) {
     input.SetKey(SDL_GetKeyName(key), down);
 }
 
+void InputFeed::ReleasePad(engine::Input& input) {
+    input.ReleasePad();
+    for (size_t slot = 0; slot < axisDown_.size(); ++slot) {
+        if (!axisDown_[slot]) continue;
+        axisDown_[slot] = false;
+        input.SetKey(axisNames_[slot], false);
+    }
+    for (const std::string& name : buttonNames_) input.SetKey(name, false);
+}
+
 void InputFeed::Axis(engine::Input& input, int axis, float value) {
+    // SDL's sticks point down for positive Y; the engine's point up.
+    input.SetPadAxis(static_cast<engine::PadAxis>(axis), IsStickY(axis) ? -value : value);
     for (int side = 0; side < 2; ++side) {
         const size_t slot = static_cast<size_t>(axis) * 2 + static_cast<size_t>(side);
         if (IsTrigger(axis) && side == 1) continue;
@@ -128,6 +153,8 @@ void InputFeed::Handle(const SDL_Event& e, engine::Input& input, glm::ivec2 wind
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 while (!keysDown_.empty()) Key(input, keysDown_.back(), false);
+                // An unfocused window hears no controller, so a held trigger would stay held.
+                ReleasePad(input);
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -186,10 +213,20 @@ void InputFeed::Handle(const SDL_Event& e, engine::Input& input, glm::ivec2 wind
             }
             break;
         }
-        case SDL_CONTROLLERDEVICEADDED:
-            if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which))
-                controllers_.push_back(c);
+        case SDL_CONTROLLERDEVICEADDED: {
+            SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which);
+            if (!c) break;
+            // A controller already open (SDL may announce one twice) keeps its one handle.
+            if (std::find(controllers_.begin(), controllers_.end(), c) != controllers_.end()) {
+                SDL_GameControllerClose(c);
+                break;
+            }
+            controllers_.push_back(c);
+            const char* name = SDL_GameControllerName(c);
+            engine::Log::Info(std::string("Game controller connected: ") +
+                              (name ? name : "unnamed"));
             break;
+        }
         case SDL_CONTROLLERDEVICEREMOVED: {
             auto it =
                 std::find_if(controllers_.begin(), controllers_.end(), [&](SDL_GameController* c) {
@@ -200,12 +237,17 @@ void InputFeed::Handle(const SDL_Event& e, engine::Input& input, glm::ivec2 wind
                 SDL_GameControllerClose(*it);
                 controllers_.erase(it);
             }
+            // What the controller held goes up with it.
+            ReleasePad(input);
             break;
         }
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            if (e.cbutton.button < SDL_CONTROLLER_BUTTON_MAX)
-                input.SetKey(buttonNames_[e.cbutton.button], e.type == SDL_CONTROLLERBUTTONDOWN);
+            if (e.cbutton.button >= SDL_CONTROLLER_BUTTON_MAX) break;
+            input.SetKey(buttonNames_[e.cbutton.button], e.type == SDL_CONTROLLERBUTTONDOWN);
+            if (e.cbutton.button < engine::kPadButtonCount)
+                input.SetPadButton(static_cast<engine::PadButton>(e.cbutton.button),
+                                   e.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         case SDL_CONTROLLERAXISMOTION:
             if (e.caxis.axis < SDL_CONTROLLER_AXIS_MAX)

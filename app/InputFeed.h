@@ -5,9 +5,12 @@
 //  - The mouse is finger 0 while a button is held; touches are fingers, each taking the
 //    lowest free number (a lone touch is finger 0, so the UI takes it). SDL also reports
 //    touches as mouse events; those are dropped, so each finger counts once.
-//  - Game controller buttons are keys "Gamepad " + SDL's button name ("Gamepad a",
-//    "Gamepad dpup"); sticks and triggers pushed past half way are keys "Gamepad leftx+",
-//    "Gamepad lefty-", "Gamepad righttrigger".
+//  - Game controllers (any number, plugged in before or while the game runs) feed the engine's
+//    pad: sticks and triggers through its dead zone, buttons by name. A controller unplugged,
+//    or the window losing focus, lets go of everything the pad held.
+//  - Their buttons are also keys "Gamepad " + SDL's button name ("Gamepad a", "Gamepad dpup");
+//    sticks and triggers pushed past half way are keys "Gamepad leftx+", "Gamepad lefty-",
+//    "Gamepad righttrigger", so key lists in scenes can name them.
 // Positions are picture pixels with the origin at the bottom left. A finger that ended in
 // this frame and comes down again waits for the next frame, so that no press is lost.
 #include <SDL_events.h>
@@ -52,6 +55,7 @@ class InputFeed {
     int FreeFinger() const;
     void Key(engine::Input& input, SDL_Keycode key, bool down);
     void Axis(engine::Input& input, int axis, float value);
+    void ReleasePad(engine::Input& input);
     void Defer(const SDL_Event& event);
 
     std::array<FingerSlot, kMaxFingers> fingers_{};

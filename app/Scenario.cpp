@@ -8,6 +8,7 @@
 #include "app/ScenarioGame.h"
 #include "app/ScenarioSteps.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Json.h"
 #include "engine/LoadContext.h"
 #include "engine/Log.h"
@@ -24,7 +25,7 @@ using engine::LoadError;
 
 namespace {
 
-const char* const kStepActions[] = {"call", "set", "raise", "click", "select", "pointer", "touch", "key",
+const char* const kStepActions[] = {"call", "set", "raise", "click", "select", "pointer", "touch", "key", "pad",
                                     "timeScale", "move", "active", "prefs", "device", "remoteConfig", "loadScene"};
 
 [[noreturn]] void Bad(const Scenario& s, const std::string& pointer, const std::string& reason) {
@@ -86,6 +87,26 @@ void CheckStep(const Scenario& s, const json& step, const std::string& p) {
         allow({"down"});
         needString("a key name");
         if (!step.contains("down") || !step["down"].is_boolean()) Bad(s, p + "/down", "expected true or false");
+    } else if (action == "pad") {
+        allow({});
+        const std::string pp = p + "/pad";
+        if (!v.is_object()) Bad(s, pp, "expected {\"axis\": NAME, \"value\": N} or {\"button\": NAME, \"down\": B}");
+        const bool axis = v.contains("axis");
+        if (axis == v.contains("button")) Bad(s, pp, "a pad step moves one \"axis\" or one \"button\"");
+        const char* name = axis ? "axis" : "button";
+        const char* amount = axis ? "value" : "down";
+        for (const auto& [key, f] : v.items())
+            if (key != name && key != amount) Bad(s, pp + "/" + key, "unknown key \"" + key + "\"");
+        const json& n = v[name];
+        const bool known = n.is_string() && (axis ? engine::PadAxisByName(n.get<std::string>()).has_value()
+                                                  : engine::PadButtonByName(n.get<std::string>()).has_value());
+        if (!known)
+            Bad(s, pp + "/" + name,
+                axis ? "expected a pad axis: LeftX, LeftY, RightX, RightY, LeftTrigger or RightTrigger"
+                     : "expected a pad button: A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, "
+                       "LeftShoulder, RightShoulder, DpadUp, DpadDown, DpadLeft or DpadRight");
+        if (!v.contains(amount) || (axis ? !v[amount].is_number() : !v[amount].is_boolean()))
+            Bad(s, pp + "/" + amount, axis ? "expected a number" : "expected true or false");
     } else if (action == "timeScale") {
         allow({});
         if (!v.is_number() || v.get<double>() < 0) Bad(s, p + "/timeScale", "expected a number of at least 0");

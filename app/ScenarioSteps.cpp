@@ -8,6 +8,7 @@
 #include "engine/Callbacks.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/LoadContext.h"
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
@@ -111,6 +112,14 @@ void ScenarioSteps::RunStep(const ScenarioStep& st) {
                                  {v["x"].get<float>(), v["y"].get<float>()});
     } else if (step.contains("key")) {
         world_.input().SetKey(step["key"].get<std::string>(), step["down"].get<bool>());
+    } else if (step.contains("pad")) {
+        const json& v = step["pad"];
+        if (v.contains("axis"))
+            world_.input().SetPadAxis(*engine::PadAxisByName(v["axis"].get<std::string>()),
+                                      v["value"].get<float>());
+        else
+            world_.input().SetPadButton(*engine::PadButtonByName(v["button"].get<std::string>()),
+                                        v["down"].get<bool>());
     } else if (step.contains("timeScale")) {
         world_.SetTimeScale(step["timeScale"].get<float>());
     } else if (step.contains("move")) {

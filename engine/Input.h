@@ -1,14 +1,47 @@
 #pragma once
-// Raw input of the frame: keys by name, the pointer and fingers. The window and the scenario
-// runner feed it; the UI and touch layers read it.
+// Raw input of the frame: keys by name, the pointer and fingers, and a game controller's sticks,
+// triggers and buttons. The window and the scenario runner feed it; the UI, touch and game
+// layers read it.
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
+#include "engine/EnumNames.h"
+
 namespace trackside::engine {
+
+// A game controller's analog inputs. Sticks read -1..1 with right and up positive, triggers
+// 0..1 (0 released).
+enum class PadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger };
+// Its buttons; LeftStick and RightStick are the sticks pressed in, Back the small button left
+// of the middle, Guide the one in the middle.
+enum class PadButton {
+    A,
+    B,
+    X,
+    Y,
+    Back,
+    Guide,
+    Start,
+    LeftStick,
+    RightStick,
+    LeftShoulder,
+    RightShoulder,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight
+};
+inline constexpr size_t kPadAxisCount = 6;
+inline constexpr size_t kPadButtonCount = 15;
+
+std::optional<PadAxis> PadAxisByName(std::string_view name);
+std::optional<PadButton> PadButtonByName(std::string_view name);
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
@@ -28,9 +61,25 @@ public:
     // answering the back key keeps the scene under it from answering too).
     void ConsumeKeyDown(std::string_view name);
 
-    // Named axes (steering, throttle...) in -1..1, set by the window's key and gamepad mapping.
+    // Named axes in -1..1. The pad's axes answer to their names ("RightX") unless an axis of
+    // that name was set.
     void SetAxis(std::string_view name, float value);
     float GetAxis(std::string_view name) const;
+
+    // The game controller as the device reports it: `raw` in the axis's range. Within the dead
+    // zone about rest the axis reads 0; beyond it the rest of the travel is spread over the
+    // whole range, so a light push still starts from 0.
+    static constexpr float kStickDeadZone = 0.2f;
+    static constexpr float kTriggerDeadZone = 0.1f;
+    void SetPadAxis(PadAxis axis, float raw);
+    float GetPadAxis(PadAxis axis) const { return padAxes_[static_cast<size_t>(axis)]; }
+    void SetPadButton(PadButton button, bool down);
+    bool GetPadButton(PadButton button) const { return Pad(button).down; }
+    bool GetPadButtonDown(PadButton button) const { return Pad(button).pressedThisFrame; }
+    bool GetPadButtonUp(PadButton button) const { return Pad(button).releasedThisFrame; }
+    // Sticks and triggers back to rest, held buttons up (a controller unplugged, the window
+    // unfocused), so nothing stays pushed.
+    void ReleasePad();
 
     // Fingers of this frame (the mouse is finger 0).
     void SetFinger(int id, TouchPhase phase, glm::vec2 position);
@@ -45,9 +94,19 @@ private:
         bool pressedThisFrame = false;
         bool releasedThisFrame = false;
     };
+    static void Press(KeyState& k, bool down);
+    const KeyState& Pad(PadButton button) const { return padButtons_[static_cast<size_t>(button)]; }
     std::map<std::string, KeyState, std::less<>> keys_;
     std::map<std::string, float, std::less<>> axes_;
+    std::array<float, kPadAxisCount> padAxes_{};
+    std::array<KeyState, kPadButtonCount> padButtons_{};
     std::vector<Finger> fingers_;
 };
 
 }  // namespace trackside::engine
+
+TRACKSIDE_ENUM(trackside::engine::PadAxis, "LeftX", "LeftY", "RightX", "RightY", "LeftTrigger",
+               "RightTrigger")
+TRACKSIDE_ENUM(trackside::engine::PadButton, "A", "B", "X", "Y", "Back", "Guide", "Start",
+               "LeftStick", "RightStick", "LeftShoulder", "RightShoulder", "DpadUp", "DpadDown",
+               "DpadLeft", "DpadRight")

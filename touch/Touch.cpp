@@ -148,7 +148,9 @@ void Touch::GatherKeyContacts() {
     } else {
         keyDrag_ = 0.0f;
     }
-    const float pinch = (input.GetKey("PageUp") ? 1.0f : 0.0f) - (input.GetKey("PageDown") ? 1.0f : 0.0f);
+    const bool spread = input.GetKey("PageUp") || input.GetPadButton(engine::PadButton::RightShoulder);
+    const bool close = input.GetKey("PageDown") || input.GetPadButton(engine::PadButton::LeftShoulder);
+    const float pinch = (spread ? 1.0f : 0.0f) - (close ? 1.0f : 0.0f);
     if (pinch != 0.0f) {
         // Fingers start a quarter of the screen's height apart so that closing them has room.
         if (keySpread_ == 0.0f) keySpread_ = world_.device().screen.y * 0.25f;

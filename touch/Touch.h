@@ -7,8 +7,9 @@
 // The mouse is one finger (the engine's finger 0). While Ctrl is held with one finger down, a
 // second finger mirrors it about the screen centre, so dragging simulates a two-finger pinch.
 // Without a finger down the keyboard stands in: while "," or "." is held a finger drags from
-// the screen centre to the left or right (looking around), while "PageUp" or "PageDown" is held
-// two fingers move apart or together about the centre (a pinch); key fingers never tap.
+// the screen centre to the left or right (looking around), while "PageUp" or "PageDown" (or a
+// game controller's right or left shoulder button) is held two fingers move apart or together
+// about the centre (a pinch: zooming in or out); key fingers never tap.
 // A tap (a finger lifted within tapSeconds that moved at most tapPixels) that did not start
 // over UI selects the TouchSelectable hit by a ray from the main camera through it, or clears
 // the selection when it hits none. Lists of fingers are valid until the next frame's input.

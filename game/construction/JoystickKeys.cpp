@@ -11,6 +11,8 @@ TRACKSIDE_TYPE(JoystickKeys, void) {
     t.Field("down", &JoystickKeys::down);
     t.Field("left", &JoystickKeys::left);
     t.Field("right", &JoystickKeys::right);
+    t.Field("padX", &JoystickKeys::padX);
+    t.Field("padY", &JoystickKeys::padY);
 }
 
 }  // namespace trackside

@@ -20,11 +20,29 @@ float Held(const engine::Input& in, const std::vector<std::string>& keys) {
         if (in.GetKey(key)) return 1.0f;
     return 0.0f;
 }
+
+float PadDeflection(const engine::Input& in, std::optional<engine::PadAxis> axis) {
+    return axis ? in.GetPadAxis(*axis) : 0.0f;
+}
+
+std::optional<engine::PadAxis> ResolvePadAxis(const std::string& name, const std::string& owner) {
+    if (name.empty()) return std::nullopt;
+    const std::optional<engine::PadAxis> axis = engine::PadAxisByName(name);
+    if (!axis)
+        engine::Log::Warning("MachineKeyboardControls on " + owner + ": \"" + name +
+                             "\" is no pad axis (LeftX, LeftY, RightX, RightY, LeftTrigger, "
+                             "RightTrigger); it moves nothing");
+    return axis;
+}
 }  // namespace
 
 void MachineKeyboardControls::Start() {
     bool sticks = true;
-    for (const JoystickKeys& keys : joysticks) sticks = sticks && keys.joystick;
+    for (JoystickKeys& keys : joysticks) {
+        sticks = sticks && keys.joystick;
+        keys.padXAxis = ResolvePadAxis(keys.padX, GetName());
+        keys.padYAxis = ResolvePadAxis(keys.padY, GetName());
+    }
     if (!controller || !sticks)
         engine::Log::Warning(
             "MachineKeyboardControls on " + GetName() +
@@ -42,6 +60,8 @@ void MachineKeyboardControls::Update() {
         if (controlled) {
             deflection.x = Held(in, keys.right) - Held(in, keys.left);
             deflection.y = Held(in, keys.up) - Held(in, keys.down);
+            if (deflection == glm::vec2(0.0f))
+                deflection = {PadDeflection(in, keys.padXAxis), PadDeflection(in, keys.padYAxis)};
         }
         if (deflection != glm::vec2(0.0f)) {
             stick->Deflect(deflection);

@@ -1,9 +1,9 @@
 #pragma once
-// Keyboard keys for a machine's on-screen joysticks. A held key deflects its stick through the
-// stick's own Deflect, and letting go releases it, so the keys and a finger move the machine
-// the same way and the knob shows what the keys do. The keys act only while the player works
-// this machine (Quil_Controller::IsControlled); a stick held by keys is released when control
-// ends.
+// Keyboard keys and game controller sticks for a machine's on-screen joysticks. A held key
+// deflects its stick fully, a pad axis as far as it is pushed, through the stick's own Deflect,
+// and letting go releases it, so keys, pad and a finger move the machine the same way and the
+// knob shows what they do. They act only while the player works this machine
+// (Quil_Controller::IsControlled); a stick they hold is released when control ends.
 #include <vector>
 
 #include "engine/Component.h"

@@ -1,11 +1,12 @@
 #include "game/road/CarKeyboardControls.h"
 
-#include <initializer_list>
+#include <optional>
 
 #include "engine/GameObject.h"
 #include "engine/Reflect.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/ControlInput.h"
 #include "game/road/CarUIController.h"
 #include "vehicle/PlayerVehicle.h"
 
@@ -17,13 +18,18 @@ TRACKSIDE_TYPE(CarKeyboardControls, engine::Behaviour) {
 }
 
 namespace {
-// A held control: down on either key presses it, up on either releases it.
-void Hold(const engine::Input& in, std::initializer_list<const char*> keys, CarUIController& hud,
+using engine::PadAxis;
+using engine::PadButton;
+
+// A held control: down on any of its keys or its pad button presses it, up releases it.
+void Hold(const engine::Input& in, ControlKeys keys, std::optional<PadButton> pad, CarUIController& hud,
           void (CarUIController::*press)(), void (CarUIController::*release)()) {
-    for (const char* key : keys) {
+    for (std::string_view key : keys) {
         if (in.GetKeyDown(key)) (hud.*press)();
         if (in.GetKeyUp(key)) (hud.*release)();
     }
+    if (pad && in.GetPadButtonDown(*pad)) (hud.*press)();
+    if (pad && in.GetPadButtonUp(*pad)) (hud.*release)();
 }
 }  // namespace
 
@@ -32,21 +38,23 @@ void CarKeyboardControls::Update() {
     if (!controls || !world().Service<vehicle::PlayerVehicle>().Active()) return;
     if (const auto* canvas = controls->gameObject().GetComponent<engine::Canvas>(); canvas && !canvas->enabled()) return;
     const engine::Input& in = world().input();
-    Hold(in, {"W", "Up"}, *controls, &CarUIController::PressThrottle, &CarUIController::ReleaseThrottle);
-    Hold(in, {"S", "Down"}, *controls, &CarUIController::PressBrake, &CarUIController::ReleaseBrake);
-    Hold(in, {"A", "Left"}, *controls, &CarUIController::PressLeft, &CarUIController::ReleaseLeft);
-    Hold(in, {"D", "Right"}, *controls, &CarUIController::PressRight, &CarUIController::ReleaseRight);
-    Hold(in, {"Space"}, *controls, &CarUIController::PressHandbrake, &CarUIController::ReleaseHandbrake);
-    if (in.GetKeyDown("R")) controls->ToggleReverse();
-    if (in.GetKeyDown("F")) controls->ShiftUp();
-    if (in.GetKeyDown("V")) controls->ShiftDown();
-    if (in.GetKeyDown("Q")) controls->LeftIndicator();
-    if (in.GetKeyDown("E")) controls->RightIndicator();
-    if (in.GetKeyDown("X")) controls->Hazard();
-    if (in.GetKeyDown("L")) controls->Headlights();
-    if (in.GetKeyDown("H")) controls->Horn();
+    Hold(in, {"W", "Up"}, std::nullopt, *controls, &CarUIController::PressThrottle, &CarUIController::ReleaseThrottle);
+    Hold(in, {"S", "Down"}, std::nullopt, *controls, &CarUIController::PressBrake, &CarUIController::ReleaseBrake);
+    Hold(in, {"A", "Left"}, std::nullopt, *controls, &CarUIController::PressLeft, &CarUIController::ReleaseLeft);
+    Hold(in, {"D", "Right"}, std::nullopt, *controls, &CarUIController::PressRight, &CarUIController::ReleaseRight);
+    Hold(in, {"Space"}, PadButton::X, *controls, &CarUIController::PressHandbrake, &CarUIController::ReleaseHandbrake);
+    controls->SetAnalogInput(in.GetPadAxis(PadAxis::RightTrigger), in.GetPadAxis(PadAxis::LeftTrigger),
+                             in.GetPadAxis(PadAxis::LeftX));
+    if (ControlPressed(in, {"R"}, PadButton::Y)) controls->ToggleReverse();
+    if (ControlPressed(in, {"F"}, PadButton::DpadUp)) controls->ShiftUp();
+    if (ControlPressed(in, {"V"}, PadButton::DpadDown)) controls->ShiftDown();
+    if (ControlPressed(in, {"Q"}, PadButton::DpadLeft)) controls->LeftIndicator();
+    if (ControlPressed(in, {"E"}, PadButton::DpadRight)) controls->RightIndicator();
+    if (ControlPressed(in, {"X"}, PadButton::LeftStick)) controls->Hazard();
+    if (ControlPressed(in, {"L"}, PadButton::Back)) controls->Headlights();
+    if (ControlPressed(in, {"H"}, PadButton::A)) controls->Horn();
     const engine::GameObject* back = backToTrainButton.Get();
-    if (in.GetKeyDown("B") && (!back || back->activeInHierarchy())) controls->BackToTrain();
+    if (ControlPressed(in, {"B"}, PadButton::B) && (!back || back->activeInHierarchy())) controls->BackToTrain();
 }
 
 }  // namespace trackside

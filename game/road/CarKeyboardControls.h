@@ -1,12 +1,18 @@
 #pragma once
-// Keyboard shortcuts for the car's controls; each key works the canvas's own control, so the
-// keys and the on-screen controls never disagree. Keys act only while the player drives a road
-// vehicle and its canvas is shown (not paused).
-//   W / Up throttle, S / Down brake (reverse from a standstill with automatic reverse),
-//   A / Left, D / Right steer, Space hand brake (all held)
-//   R forward / reverse, F / V gear up / down (manual gearbox)
-//   Q / E left / right indicator, X hazard lights, L headlights, H horn, B back to the train
-//   (only while the back-to-train button shows: a job that hides it keeps the player in it)
+// Keyboard and game controller shortcuts for the car's controls; each works the canvas's own
+// control, so they and the on-screen controls never disagree. They act only while the player
+// drives a road vehicle (a driving machine too) and its canvas is shown (not paused).
+//   control               keys                   pad
+//   throttle, brake       W / Up, S / Down       right, left trigger, as far as pulled
+//                         (held; brake reverses from a standstill with automatic reverse)
+//   steer                 A / Left, D / Right    left stick sideways, as far as pushed
+//   hand brake            Space (held)           X (held)
+//   forward / reverse     R                      Y
+//   gear up / down        F / V (manual gearbox) D-pad up / down
+//   indicators, hazard    Q / E, X               D-pad left / right, left stick pressed
+//   headlights, horn      L, H                   Back, A
+//   back to the train     B                      B
+// Back to the train works only while its button shows: a job that hides it keeps the player in.
 #include "engine/Component.h"
 
 namespace trackside {

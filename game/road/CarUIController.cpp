@@ -1,5 +1,6 @@
 #include "game/road/CarUIController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -71,12 +72,15 @@ void CarUIController::Update() {
     const bool wheelMode = world().Service<vehicle::GlobalSettings>().steeringMode == vehicle::SteeringMode::SteeringWheel;
     ShowSteering(wheelMode);
     vehicle::CarController* car = Car();
+    const float analogThrottle = analogThrottle_, analogBrake = analogBrake_, analogSteer = analogSteer_;
+    analogThrottle_ = analogBrake_ = analogSteer_ = 0.0f;
     if (!car) return;
-    car->throttleInput = throttleHolds_ > 0 ? 1.0f : 0.0f;
-    car->brakeInput = brakeHolds_ > 0 ? 1.0f : 0.0f;
+    analogApplied_ = analogThrottle != 0.0f || analogBrake != 0.0f || analogSteer != 0.0f;
+    car->throttleInput = throttleHolds_ > 0 ? 1.0f : analogThrottle;
+    car->brakeInput = brakeHolds_ > 0 ? 1.0f : analogBrake;
     const float held = (rightHolds_ > 0 ? 1.0f : 0.0f) - (leftHolds_ > 0 ? 1.0f : 0.0f);
     const SteeringWheel* wheel = wheelMode ? steeringWheel.Get() : nullptr;
-    car->steerInput = held != 0.0f || !wheel ? held : wheel->Value();
+    car->steerInput = held != 0.0f ? held : analogSteer != 0.0f || !wheel ? analogSteer : wheel->Value();
     car->handbrakeInput = handbrakeHolds_ > 0;
     // km/h rounded down, rewritten only when it changes.
     const int speed = static_cast<int>(car->Speed());
@@ -86,12 +90,20 @@ void CarUIController::Update() {
     }
 }
 
+void CarUIController::SetAnalogInput(float throttle, float brake, float steer) {
+    analogThrottle_ = std::clamp(throttle, 0.0f, 1.0f);
+    analogBrake_ = std::clamp(brake, 0.0f, 1.0f);
+    analogSteer_ = std::clamp(steer, -1.0f, 1.0f);
+}
+
 void CarUIController::OnDisable() {
     ReleaseAll();
 }
 
 void CarUIController::ReleaseAll() {
-    if (throttleHolds_ + brakeHolds_ + leftHolds_ + rightHolds_ + handbrakeHolds_ == 0) return;
+    analogThrottle_ = analogBrake_ = analogSteer_ = 0.0f;
+    if (throttleHolds_ + brakeHolds_ + leftHolds_ + rightHolds_ + handbrakeHolds_ == 0 && !analogApplied_) return;
+    analogApplied_ = false;
     throttleHolds_ = brakeHolds_ = leftHolds_ = rightHolds_ = handbrakeHolds_ = 0;
     if (vehicle::CarController* car = Car()) {
         car->throttleInput = car->brakeInput = car->steerInput = 0.0f;

@@ -22,6 +22,9 @@ TRACKSIDE_TYPE(FreelookZoom, engine::Behaviour) {
     t.Field("IgnoreIsOverGui", &FreelookZoom::IgnoreIsOverGui);
     t.Field("RequiredFingerCount", &FreelookZoom::RequiredFingerCount);
     t.Field("Sensitivity", &FreelookZoom::Sensitivity);
+    t.Field("StickXInput", &FreelookZoom::StickXInput);
+    t.Field("StickYInput", &FreelookZoom::StickYInput);
+    t.Field("StickSpeed", &FreelookZoom::StickSpeed);
 }
 
 void FreelookZoom::Start() {
@@ -38,12 +41,16 @@ void FreelookZoom::OnDestroy() {
 }
 
 float FreelookZoom::GetAxisValue(std::string_view axisName) {
+    const engine::Input& input = world().input();
     const bool x = axisName == TouchXInputMapTo;
-    if (!x && axisName != TouchYInputMapTo) return world().input().GetAxis(axisName);
+    if (!x && axisName != TouchYInputMapTo) return input.GetAxis(axisName);
     auto& touch = world().Service<touch::Touch>();
     touch.GetFingers(fingers_, IgnoreStartedOverGui, IgnoreIsOverGui, RequiredFingerCount);
     const glm::vec2 moved = touch::Touch::LastScreenCenter(fingers_) - touch::Touch::ScreenCenter(fingers_);
-    return x ? moved.x / TouchSensitivityX : moved.y / TouchSensitivityY;
+    // A drag pulls the view along with the finger; the stick points where to look, so up
+    // lowers the camera on its orbits.
+    const float stick = x ? input.GetAxis(StickXInput) : -input.GetAxis(StickYInput);
+    return (x ? moved.x / TouchSensitivityX : moved.y / TouchSensitivityY) + stick * StickSpeed;
 }
 
 void FreelookZoom::NewCameraActivated(vcam::VirtualCamera* cam1, vcam::VirtualCamera*) {

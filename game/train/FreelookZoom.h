@@ -1,6 +1,7 @@
 #pragma once
-// Feeds finger drags into the orbit camera's axes and zooms it with a two-finger pinch, within
-// the limits of the live orbit camera's FreelookZoomProp.
+// Feeds finger drags and a game controller's stick into the orbit camera's axes and zooms it
+// with a two-finger pinch, within the limits of the live orbit camera's FreelookZoomProp. The
+// stick turns the view the way it is pushed: right looks right, up looks up.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,11 @@ public:
     bool IgnoreIsOverGui = false;
     int RequiredFingerCount = 0;
     float Sensitivity = 1.0f;
+    // Engine input axes added to the touch axes (empty: none), and the share of the orbit
+    // axis's speed that a full push gives.
+    std::string StickXInput = "RightX";
+    std::string StickYInput = "RightY";
+    float StickSpeed = 0.5f;
 
 private:
     float zoomOuterRange = 0.0f;

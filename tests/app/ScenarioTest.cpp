@@ -5,6 +5,7 @@
 
 #include "app/FileCheck.h"
 #include "app/Scenario.h"
+#include "engine/LoadContext.h"
 #include "tests/support/TestSupport.h"
 
 namespace trackside::test {
@@ -22,6 +23,33 @@ TEST(ScenarioTest, ExampleScenarioRunsAndIsDeterministic) {
     EXPECT_EQ(app::RunScenario(file, Options(), out1, err), 0) << err.str();
     EXPECT_EQ(app::RunScenario(file, Options(), out2, err), 0) << err.str();
     EXPECT_EQ(out1.str(), out2.str());
+}
+
+TEST(ScenarioTest, PadStepsNameTheirFaultInTheFile) {
+    struct Case {
+        const char* pad;
+        const char* pointer;
+    };
+    TempDir dir;
+    for (const Case& c : {Case{R"({"axis":"RightTrigger","value":0.5})", nullptr},
+                          Case{R"({"button":"DpadUp","down":true})", nullptr},
+                          Case{R"({"axis":"Throttle","value":1})", "/steps/0/pad/axis"},
+                          Case{R"({"button":"Z","down":true})", "/steps/0/pad/button"},
+                          Case{R"({"axis":"LeftX","value":"far"})", "/steps/0/pad/value"},
+                          Case{R"({"button":"A"})", "/steps/0/pad/down"},
+                          Case{R"({"axis":"LeftX","button":"A","value":1})", "/steps/0/pad"},
+                          Case{R"({"axis":"LeftX","value":1,"down":true})", "/steps/0/pad/down"}}) {
+        SCOPED_TRACE(c.pad);
+        WriteFile(dir / "pad.json", std::string(R"({"format":"trackside-scenario/1","scene":0,"steps":[{"at":1,"pad":)") +
+                                        c.pad + "}]}");
+        try {
+            app::LoadScenario(dir / "pad.json");
+            EXPECT_EQ(c.pointer, nullptr) << "loaded";
+        } catch (const engine::LoadError& e) {
+            ASSERT_NE(c.pointer, nullptr) << e.what();
+            EXPECT_EQ(e.Pointer(), c.pointer) << e.what();
+        }
+    }
 }
 
 }  // namespace

@@ -154,5 +154,57 @@ TEST_F(InputFeedTest, GamepadButtonsAndPushedSticksAreKeys) {
     EXPECT_FALSE(input.GetKey("Gamepad leftx-"));
 }
 
+SDL_Event ControllerAxis(Uint8 axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    return e;
+}
+
+TEST_F(InputFeedTest, ControllerSticksAndTriggersReachThePadThroughTheDeadZone) {
+    using engine::PadAxis;
+    // A controller announced while the game runs; with no device behind it, nothing opens and
+    // its events still count.
+    SDL_Event added{};
+    added.type = SDL_CONTROLLERDEVICEADDED;
+    added.cdevice.which = 0;
+    Frame({added});
+    struct Case {
+        Uint8 axis;
+        Sint16 raw;
+        PadAxis pad;
+        float value;
+    };
+    // Sticks: dead zone 0.2, the rest spread over 0..1; SDL's down is the engine's minus.
+    for (const Case& c : {Case{SDL_CONTROLLER_AXIS_LEFTX, 6000, PadAxis::LeftX, 0.0f},
+                          Case{SDL_CONTROLLER_AXIS_LEFTX, -19660, PadAxis::LeftX, -0.5f},
+                          Case{SDL_CONTROLLER_AXIS_LEFTX, -32768, PadAxis::LeftX, -1.0f},
+                          Case{SDL_CONTROLLER_AXIS_RIGHTY, 32767, PadAxis::RightY, -1.0f},
+                          Case{SDL_CONTROLLER_AXIS_RIGHTY, -19660, PadAxis::RightY, 0.5f},
+                          Case{SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 3000, PadAxis::RightTrigger, 0.0f},
+                          Case{SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 18022, PadAxis::RightTrigger, 0.5f},
+                          Case{SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767, PadAxis::LeftTrigger, 1.0f}}) {
+        SCOPED_TRACE(c.raw);
+        Frame({ControllerAxis(c.axis, c.raw)});
+        EXPECT_NEAR(input.GetPadAxis(c.pad), c.value, 1e-4f);
+    }
+    EXPECT_NEAR(input.GetAxis("LeftTrigger"), 1.0f, 1e-4f);  // by name, as orbit axes ask
+    SDL_Event button{};
+    button.type = SDL_CONTROLLERBUTTONDOWN;
+    button.cbutton.button = SDL_CONTROLLER_BUTTON_START;
+    Frame({button});
+    EXPECT_TRUE(input.GetPadButtonDown(engine::PadButton::Start));
+    // Unplugged: what it held lets go.
+    SDL_Event removed{};
+    removed.type = SDL_CONTROLLERDEVICEREMOVED;
+    removed.cdevice.which = 0;
+    Frame({removed});
+    EXPECT_TRUE(input.GetPadButtonUp(engine::PadButton::Start));
+    EXPECT_EQ(input.GetPadAxis(PadAxis::LeftTrigger), 0.0f);
+    EXPECT_EQ(input.GetPadAxis(PadAxis::RightY), 0.0f);
+    EXPECT_FALSE(input.GetKey("Gamepad lefttrigger"));
+}
+
 }  // namespace
 }  // namespace trackside::test

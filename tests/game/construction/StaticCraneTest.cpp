@@ -2,6 +2,7 @@
 // session, and the reset after the job.
 #include <cmath>
 
+#include "engine/Input.h"
 #include "engine/ui/Canvas.h"
 #include "game/construction/MobileInputController.h"
 #include "game/construction/StaticCraneController.h"
@@ -178,6 +179,22 @@ TEST_F(StaticCraneTest, ACraneWithoutItsModelStaysStillWithOneLine) {
     Frames(2);
     EXPECT_EQ(log.Count("the static crane needs its StaticCraneRef"), 1);
     EXPECT_NEAR(Heading(), 0.0f, 1e-4f);
+}
+
+TEST_F(StaticCraneTest, ThePadPushesAStickAsFarAsItsAxisAndKeysWin) {
+    world.input().SetPadAxis(engine::PadAxis::LeftX, 0.6f);  // 0.5 past the dead zone
+    Frames(1);
+    EXPECT_EQ(Stick("rotateStick").Coordinate(), glm::vec2(0.0f)) << "an idle crane ignores it";
+    Crane().Inititate();
+    Frames(1);
+    EXPECT_FLOAT_EQ(Stick("rotateStick").PointPosition.x, 0.5f);
+    world.input().SetKey("A", true);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Stick("rotateStick").PointPosition.x, -1.0f);
+    world.input().SetKey("A", false);
+    world.input().SetPadAxis(engine::PadAxis::LeftX, 0.0f);
+    Frames(1);
+    EXPECT_EQ(Stick("rotateStick").Coordinate(), glm::vec2(0.0f)) << "letting go centres the stick";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/ui/Slider.h"
@@ -65,6 +66,35 @@ TEST_F(KeyboardControlsTest, BranchAndDirectionKeysWorkTheirControls) {
     EXPECT_EQ(train->currentMove, moveTracks::Straight);
     const bool before = hud->directionToggle->isOn();
     Tap("R");
+    EXPECT_NE(hud->directionToggle->isOn(), before);
+}
+
+TEST_F(KeyboardControlsTest, ThePadPicksTheBranchAndTheChoiceStaysWhenTheStickSpringsBack) {
+    using engine::PadAxis;
+    auto stick = [&](PadAxis axis, float value) {
+        world.input().SetPadAxis(axis, value);
+        Frames(1);
+        world.input().SetPadAxis(axis, 0.0f);
+        Frames(1);
+    };
+    stick(PadAxis::LeftX, -0.4f);  // not half way: nothing
+    EXPECT_EQ(train->currentMove, moveTracks::Straight);
+    stick(PadAxis::LeftX, -0.9f);
+    EXPECT_EQ(train->currentMove, moveTracks::Left);
+    stick(PadAxis::LeftX, 1.0f);
+    EXPECT_EQ(train->currentMove, moveTracks::Right);
+    stick(PadAxis::LeftY, 1.0f);  // up: straight on
+    EXPECT_EQ(train->currentMove, moveTracks::Straight);
+    auto button = [&](engine::PadButton b) {
+        world.input().SetPadButton(b, true);
+        Frames(1);
+        world.input().SetPadButton(b, false);
+        Frames(1);
+    };
+    button(engine::PadButton::DpadLeft);
+    EXPECT_EQ(train->currentMove, moveTracks::Left);
+    const bool before = hud->directionToggle->isOn();
+    button(engine::PadButton::DpadDown);
     EXPECT_NE(hud->directionToggle->isOn(), before);
 }
 

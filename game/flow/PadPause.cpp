@@ -1,0 +1,39 @@
+#include "game/flow/PadPause.h"
+
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Reflect.h"
+#include "engine/World.h"
+#include "game/flow/GameControllerScript.h"
+
+namespace trackside {
+
+TRACKSIDE_TYPE(PadPause, engine::Behaviour) {
+    t.Field("session", &PadPause::session);
+}
+
+namespace {
+// The pause dialog's action code of its resume button.
+constexpr int kResumeAction = 2;
+}  // namespace
+
+void PadPause::Start() {
+    if (!session)
+        engine::Log::Warning("PadPause on " + GetName() +
+                             " has no session; the pad does not pause");
+}
+
+void PadPause::Update() {
+    GameControllerScript* game = session.Get();
+    if (!game) return;
+    const engine::Input& in = world().input();
+    using State = GameControllerScript::GameState;
+    const bool start = in.GetPadButtonDown(engine::PadButton::Start);
+    if (game->currentState == State::isGamePlay && start)
+        game->pauseGame();
+    else if (game->currentState == State::isPause &&
+             (start || in.GetPadButtonDown(engine::PadButton::B)))
+        game->pauseElements(kResumeAction);
+}
+
+}  // namespace trackside
