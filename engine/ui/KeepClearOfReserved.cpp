@@ -21,6 +21,8 @@ TRACKSIDE_TYPE(KeepClearOfReserved, Behaviour) {
 namespace {
 
 constexpr float kPixelTolerance = 0.01f;
+// Content never shrinks below this much of its size.
+constexpr float kSmallestScale = 0.25f;
 
 bool Fills(const RectTransform& rect) {
     return rect.anchorMin() == glm::vec2(0.0f) && rect.anchorMax() == glm::vec2(1.0f) &&
@@ -37,38 +39,67 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
 bool HasArea(const Rect& r) {
     return r.max.x > r.min.x && r.max.y > r.min.y;
 }
 
-// The least move along one axis that takes [low, high] inside [from, to] (it fits).
-float ShiftInto(float low, float high, float from, float to) {
-    if (low < from) return from - low;
-    if (high > to) return to - high;
-    return 0.0f;
+// A placement of the dialog's content: x' = scale * (x - centre) + centre + shift, about the
+// centre of its controls.
+struct Fitted {
+    float scale = 1.0f;
+    glm::vec2 offset{0.0f};  // x' = scale * x + offset
+    float moved = 0.0f;      // pixels the controls' centre travels
+    bool fits = false;
+};
+
+// The shifts along one axis that keep the scaled controls inside [roomLow, roomHigh] and the
+// scaled content inside [areaLow, areaHigh]: the one nearest to none, when there is one.
+bool ShiftOnAxis(float scale, float centre, float controlLow, float controlHigh, float contentLow,
+                 float contentHigh, float roomLow, float roomHigh, float areaLow, float areaHigh,
+                 float& shift) {
+    auto placed = [&](float x) { return scale * (x - centre) + centre; };
+    const float low = std::max(roomLow - placed(controlLow), areaLow - placed(contentLow));
+    const float high = std::min(roomHigh - placed(controlHigh), areaHigh - placed(contentHigh));
+    if (low > high + kPixelTolerance) return false;
+    shift = std::clamp(0.0f, low, std::max(low, high));
+    return true;
 }
 
-// Draws the controls' rectangle into `area`: moved only when it fits, else also scaled down
-// about its centre.
-struct Fitted {
-    float scale;
-    glm::vec2 offset;
-    float moved;  // pixels the controls' centre travels
-};
-Fitted FitInto(const Rect& controls, const Rect& area) {
-    const glm::vec2 size = controls.size();
-    const glm::vec2 room = area.size();
-    const float scale = std::min(
-        {1.0f, size.x > 0.0f ? room.x / size.x : 1.0f, size.y > 0.0f ? room.y / size.y : 1.0f});
+Fitted PlaceAt(float scale, const Rect& controls, const Rect& content, const Rect& room,
+               const Rect& area) {
     const glm::vec2 centre = controls.center();
-    const glm::vec2 half = size * scale * 0.5f;
-    const glm::vec2 shift(ShiftInto(centre.x - half.x, centre.x + half.x, area.min.x, area.max.x),
-                          ShiftInto(centre.y - half.y, centre.y + half.y, area.min.y, area.max.y));
-    // x' = scale * (x - centre) + centre + shift
-    return {scale, (1.0f - scale) * centre + shift, glm::length(shift)};
+    glm::vec2 shift(0.0f);
+    Fitted f;
+    f.scale = scale;
+    f.fits = ShiftOnAxis(scale, centre.x, controls.min.x, controls.max.x, content.min.x,
+                         content.max.x, room.min.x, room.max.x, area.min.x, area.max.x, shift.x) &&
+             ShiftOnAxis(scale, centre.y, controls.min.y, controls.max.y, content.min.y,
+                         content.max.y, room.min.y, room.max.y, area.min.y, area.max.y, shift.y);
+    f.offset = (1.0f - scale) * centre + shift;
+    f.moved = glm::length(shift);
+    return f;
+}
+
+// The largest scale (1 at most) at which the controls fit the room and the content the area,
+// and the least move at it.
+Fitted FitInto(const Rect& controls, const Rect& content, const Rect& room, const Rect& area) {
+    Fitted f = PlaceAt(1.0f, controls, content, room, area);
+    if (f.fits) return f;
+    float low = kSmallestScale, high = 1.0f;
+    for (int i = 0; i < 20; ++i) {
+        const float mid = 0.5f * (low + high);
+        (PlaceAt(mid, controls, content, room, area).fits ? low : high) = mid;
+    }
+    f = PlaceAt(low, controls, content, room, area);
+    return f;
 }
 
 bool Better(const Fitted& a, const Fitted& b) {
+    if (a.fits != b.fits) return a.fits;
     if (a.scale != b.scale) return a.scale > b.scale;
     return a.moved < b.moved;
 }
@@ -98,12 +129,12 @@ void KeepClearOfReserved::LateUpdate() {
 void KeepClearOfReserved::Fit() {
     world().Service<ReservedSpaces>().ShownRects(reserved_);
     const auto* own = gameObject().GetComponent<RectTransform>();
-    Rect controls;
-    if (reserved_.empty() || !own || !HomeBoundsOfControls(controls)) {
+    Rect controls, content;
+    if (reserved_.empty() || !own || !HomeBounds(controls, content)) {
         PutBack();
         return;
     }
-    Apply(Choose(controls, own->ScreenBounds()));
+    Apply(Choose(controls, content, own->ScreenBounds()));
 }
 
 const KeepClearOfReserved::Moved* KeepClearOfReserved::MovedEntry(const RectTransform& rect) const {
@@ -112,9 +143,9 @@ const KeepClearOfReserved::Moved* KeepClearOfReserved::MovedEntry(const RectTran
     return nullptr;
 }
 
-bool KeepClearOfReserved::HomeBoundsOfControls(Rect& bounds) const {
+bool KeepClearOfReserved::HomeBounds(Rect& bounds, Rect& content) const {
     const float unit = transform().lossyScale().x;  // screen pixels per unit of the content
-    bool any = false;
+    bool any = false, anyContent = false;
     for (const Transform* child : transform().Children()) {
         const RectTransform* rect = ContentRect(*child);
         if (!rect) continue;
@@ -126,10 +157,14 @@ bool KeepClearOfReserved::HomeBoundsOfControls(Rect& bounds) const {
             home = now - (rect->anchoredPosition() - m->homeAnchored) * unit;
             scaled = m->homeScale.x != 0.0f ? child->localScale().x / m->homeScale.x : 1.0f;
         }
+        const auto toHome = [&](const Rect& r) {
+            return Rect{home + (r.min - now) / scaled, home + (r.max - now) / scaled};
+        };
+        const Rect own = toHome(rect->ScreenBounds());
+        content = anyContent ? Union(content, own) : own;
+        anyContent = true;
         VisitControls(*child, [&](const Rect& r) {
-            const Rect atHome{home + (r.min - now) / scaled, home + (r.max - now) / scaled};
-            bounds = any ? Rect{glm::min(bounds.min, atHome.min), glm::max(bounds.max, atHome.max)}
-                         : atHome;
+            bounds = any ? Union(bounds, toHome(r)) : toHome(r);
             any = true;
         });
     }
@@ -137,7 +172,10 @@ bool KeepClearOfReserved::HomeBoundsOfControls(Rect& bounds) const {
 }
 
 KeepClearOfReserved::Placement KeepClearOfReserved::Choose(const Rect& controls,
+                                                           const Rect& content,
                                                            const Rect& area) const {
+    // Content already beyond the dialog's rectangle at home may stay as far out as it is.
+    const Rect allowed = Union(area, content);
     // Each reserved rectangle in the way cuts the room down to one side of it: the side where
     // the controls fit best.
     Rect room = area;
@@ -154,7 +192,7 @@ KeepClearOfReserved::Placement KeepClearOfReserved::Choose(const Rect& controls,
         Fitted bestFit{};
         for (const Rect& side : sides) {
             if (!HasArea(side)) continue;
-            const Fitted fit = FitInto(controls, side);
+            const Fitted fit = FitInto(controls, content, side, allowed);
             if (!best || Better(fit, bestFit)) {
                 best = &side;
                 bestFit = fit;
@@ -163,7 +201,7 @@ KeepClearOfReserved::Placement KeepClearOfReserved::Choose(const Rect& controls,
         if (!best) return applied_;  // reserved all over: leave the dialog as it is
         room = *best;
     }
-    const Fitted fit = FitInto(controls, room);
+    const Fitted fit = FitInto(controls, content, room, allowed);
     return {fit.scale, fit.offset};
 }
 

@@ -2,9 +2,9 @@
 // On a dialog: keeps its controls clear of reserved screen space (ReservedSpace: a box advert,
 // the bars of a presentation). While a reserved rectangle covers one of the dialog's controls,
 // the dialog's content -- its children but those that fill it, such as a backdrop -- moves the
-// least distance that clears every reserved rectangle inside the dialog's own rectangle, and
-// shrinks as well when no move does. Nothing moves while nothing is covered, and the content
-// goes back once the space is free again or the dialog closes.
+// least distance that clears every reserved rectangle while all of it stays inside the dialog's
+// own rectangle, and shrinks as well when no move does. Nothing moves while nothing is covered, and
+// the content goes back once the space is free again or the dialog closes.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
@@ -39,9 +39,10 @@ class KeepClearOfReserved final : public Behaviour {
     };
 
     void Fit();
-    // The screen rectangle around the dialog's controls as they lie at home; false for none.
-    bool HomeBoundsOfControls(Rect& bounds) const;
-    Placement Choose(const Rect& controls, const Rect& area) const;
+    // The screen rectangles around the dialog's controls and around all its content, as they
+    // lie at home; false for no controls.
+    bool HomeBounds(Rect& controls, Rect& content) const;
+    Placement Choose(const Rect& controls, const Rect& content, const Rect& area) const;
     void Apply(const Placement& placement);
     void PutBack();
     const Moved* MovedEntry(const RectTransform& rect) const;

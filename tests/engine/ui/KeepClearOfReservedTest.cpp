@@ -73,13 +73,15 @@ TEST_F(KeepClearOfReservedTest, ContentMovesTheLeastWayOutAndComesBack) {
 
 TEST_F(KeepClearOfReservedTest, ContentShrinksWhenNoMoveClearsItAndClosingPutsItBack) {
     const engine::Rect button = At("button");
-    // 80 pixels between the bars, less two margins: the 80-pixel button shrinks to fit.
+    // 80 pixels between the bars, less two margins: the 80-pixel button must shrink into the
+    // 64 left, and further (to 392/540) for the title, which goes along, to stay on the screen.
     Reserve("low", true);
     Reserve("high", true);
     const engine::Rect fitted = At("button");
     EXPECT_GE(fitted.min.y, 328.0f - 0.01f);
     EXPECT_LE(fitted.max.y, 392.0f + 0.01f);
-    EXPECT_NEAR(fitted.size().x / button.size().x, 0.8f, 1e-4f);
+    EXPECT_LE(At("title").max.y, 720.0f + 0.01f);
+    EXPECT_NEAR(fitted.size().x / button.size().x, 392.0f / 540.0f, 1e-3f);
 
     Obj("dialog").SetActive(false);
     EXPECT_EQ(At("button").min, button.min);
