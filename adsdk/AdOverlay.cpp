@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ReservedSpace.h"
 #include "engine/ui/Text.h"
 
 namespace trackside::adsdk {
@@ -139,6 +140,8 @@ engine::GameObject& AdOverlay::BuildStrip(const Banner& banner) {
         UiObject(world, engine::EnumNames<AdSize>::Names()[static_cast<size_t>(banner.size)].data(),
                  bannersRoot_->transform(), anchorMin, anchorMax, size, {x, y});
     strip.AddComponent<engine::Image>();
+    // A box is no strip the canvases can leave out; dialogs keep their controls clear of it.
+    if (!fullWidth) strip.AddComponent<engine::ReservedSpace>();
     const int id = banner.id;
     auto& button = strip.AddComponent<engine::Button>();
     button.keyboardFocus = false;  // the keyboard's Tab goes to the game's controls

@@ -98,6 +98,16 @@ std::array<glm::vec2, 4> RectTransform::ScreenCorners() const {
     return out;
 }
 
+Rect RectTransform::ScreenBounds() const {
+    const std::array<glm::vec2, 4> corners = ScreenCorners();
+    Rect bounds{corners[0], corners[0]};
+    for (const glm::vec2& c : corners) {
+        bounds.min = glm::min(bounds.min, c);
+        bounds.max = glm::max(bounds.max, c);
+    }
+    return bounds;
+}
+
 glm::vec2 RectTransform::ScreenToLocal(glm::vec2 screenPoint) const {
     return glm::vec2(transform().worldToLocalMatrix() * glm::vec4(screenPoint, 0.0f, 1.0f));
 }

@@ -50,6 +50,8 @@ class RectTransform final : public Component {
     Rect RectIn(const Rect& parentRect) const;
     // Corners in screen pixels, counter-clockwise from the bottom left.
     std::array<glm::vec2, 4> ScreenCorners() const;
+    // The screen-aligned rectangle around those corners, in screen pixels.
+    Rect ScreenBounds() const;
     bool ContainsScreenPoint(glm::vec2 screenPoint) const;
     // A screen point in this rectangle's frame (canvas units, origin at the pivot).
     glm::vec2 ScreenToLocal(glm::vec2 screenPoint) const;

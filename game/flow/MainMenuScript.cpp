@@ -8,6 +8,8 @@
 #include "engine/Prefs.h"
 #include "engine/Reflect.h"
 #include "engine/World.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/ads/WexAdCaller.h"
 #include "game/core/CustomAnalytics.h"
@@ -43,11 +45,17 @@ TRACKSIDE_TYPE(MainMenuScript, engine::Behaviour) {
     t.Field("displayMessageText", &M::displayMessageText);
     t.Field("lessCashMessage", &M::lessCashMessage);
     t.Field("selectVehicleMessage", &M::selectVehicleMessage);
+    t.Field("quitDialog", &M::quitDialog);
+    t.Field("buyConfirmDialog", &M::buyConfirmDialog);
     t.Method("playScreenOptions", &M::playScreenOptions);
     t.Method("setting_back", &M::setting_back);
     t.Method("levelScreenOption", &M::levelScreenOption);
     t.Method("carSelectionOptions", &M::carSelectionOptions);
     t.Method("buyVehicle", &M::buyVehicle);
+    t.Method("ConfirmPurchase", &M::ConfirmPurchase);
+    t.Method("CancelPurchase", &M::CancelPurchase);
+    t.Method("ConfirmQuit", &M::ConfirmQuit);
+    t.Method("CancelQuit", &M::CancelQuit);
     t.Method("switchSoundStatus", &M::switchSoundStatus);
     t.Method("switchMusicStatus", &M::switchMusicStatus);
     t.Method("CallVideoAds", &M::CallVideoAds);
@@ -75,6 +83,11 @@ void SetText(const engine::Ptr<engine::Text>& label, std::string text) {
     if (engine::Text* l = label.Get()) l->text = std::move(text);
 }
 
+bool IsActive(const engine::Ptr<engine::GameObject>& object) {
+    const engine::GameObject* o = object.Get();
+    return o && o->activeInHierarchy();
+}
+
 }  // namespace
 
 void MainMenuScript::Awake() {
@@ -93,6 +106,7 @@ void MainMenuScript::Awake() {
     check(vehicleNameText && vehiclePricePlaceHolder && cashPlaceHolder, "garage labels");
     check(buyButton && playGarageButton, "garage buttons");
     check(static_cast<bool>(displayMessageText), "displayMessageText");
+    check(quitDialog && buyConfirmDialog, "quit and purchase dialogs");
     check(static_cast<bool>(bgMusic), "bgMusic");
     if (!missing.empty())
         engine::Log::Warning("MainMenuScript on " + GetName() + " has no " + missing +
@@ -134,14 +148,30 @@ void MainMenuScript::Update() {
         WexAdCaller::ConsumeReward();
         UpdateGarageLabels();
     }
-    if (world().input().GetKeyDown("Escape")) StepBack();
+    if (world().input().GetKeyDown("Escape") && !CloseOpenDialog()) StepBack();
+}
+
+bool MainMenuScript::CloseOpenDialog() {
+    if (IsActive(quitDialog)) {
+        CancelQuit();
+    } else if (IsActive(buyConfirmDialog)) {
+        CancelPurchase();
+    } else if (IsActive(displayMessageText)) {
+        disappearMessage();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void MainMenuScript::StepBack() {
     switch (currentState) {
         case MainMenuState::PlayScreen:
-            engine::Log::Info("MainMenuScript: back on the play screen quits the application");
-            world().application().Quit();
+            // Without its dialog the back key ends the game at once, as it always did.
+            if (engine::GameObject* dialog = quitDialog.Get())
+                OpenDialog(*dialog);
+            else
+                ConfirmQuit();
             break;
         case MainMenuState::SettingsScreen:
         case MainMenuState::LevelSelectionScreen:
@@ -259,14 +289,55 @@ void MainMenuScript::buyVehicle() {
     // Only an unowned vehicle is for sale: buying one twice would take the price twice.
     if (!vehicle || PrefsManager::GetUnlockedVehicle(vehicles->counter)) return;
     const int price = GetUpdatedVehiclePrice(vehicle->PriceOfVeh);
-    if (PrefsManager::GetCash() < price) {
+    const int cash = PrefsManager::GetCash();
+    if (cash < price) {
         ShowMessage(lessCashMessage);
         Invoke("disappearMessage", kLessCashMessageTime);
         return;
     }
-    PrefsManager::SetUnlockedVehicle(vehicles->counter);
+    engine::GameObject* dialog = buyConfirmDialog.Get();
+    // More than half the cash in one go is worth a second thought.
+    if (dialog && static_cast<long long>(price) * 2 > cash) {
+        pendingPurchase_ = vehicles->counter;
+        OpenDialog(*dialog);
+        if (auto* question = dialog->GetComponentInChildren<engine::Text>())
+            question->text = "Buy " + vehicle->NameOfVeh + " for " + std::to_string(price) +
+                             "?\nYou have " + std::to_string(cash) + ".";
+        return;
+    }
+    Purchase(vehicles->counter, price);
+}
+
+void MainMenuScript::ConfirmPurchase() {
+    const int vehicle = pendingPurchase_;
+    CancelPurchase();
+    VehicleDatabase* vehicles = database.Get();
+    if (!vehicles || vehicle < 0 || vehicle >= static_cast<int>(vehicles->allVehicles.size()))
+        return;
+    const int price = GetUpdatedVehiclePrice(vehicles->allVehicles[vehicle].PriceOfVeh);
+    // The cash may have changed while the dialog was open (a rewarded ad, for one).
+    if (PrefsManager::GetUnlockedVehicle(vehicle) || PrefsManager::GetCash() < price) return;
+    Purchase(vehicle, price);
+}
+
+void MainMenuScript::CancelPurchase() {
+    pendingPurchase_ = -1;
+    SetActive(buyConfirmDialog, false);
+}
+
+void MainMenuScript::Purchase(int vehicle, int price) {
+    PrefsManager::SetUnlockedVehicle(vehicle);
     PrefsManager::IncreaseCash(-price);
     UpdateGarageLabels();
+}
+
+void MainMenuScript::ConfirmQuit() {
+    engine::Log::Info("MainMenuScript: back on the play screen quits the application");
+    world().application().Quit();
+}
+
+void MainMenuScript::CancelQuit() {
+    SetActive(quitDialog, false);
 }
 
 void MainMenuScript::UpdateGarageLabels() {
@@ -275,8 +346,10 @@ void MainMenuScript::UpdateGarageLabels() {
     if (!vehicle) return;
     const bool owned = PrefsManager::GetUnlockedVehicle(vehicles->counter);
     SetText(vehicleNameText, vehicle->NameOfVeh);
+    // An owned train is no longer for sale: its price would read as an offer to buy it again.
     SetText(vehiclePricePlaceHolder,
-            "Price : " + std::to_string(GetUpdatedVehiclePrice(vehicle->PriceOfVeh)));
+            owned ? std::string("Owned")
+                  : "Price : " + std::to_string(GetUpdatedVehiclePrice(vehicle->PriceOfVeh)));
     shownCash_ = -1;
     ShowCash();
     SetActive(buyButton, !owned);
@@ -290,10 +363,18 @@ void MainMenuScript::ShowCash() {
     SetText(cashPlaceHolder, "Cash : " + std::to_string(cash));
 }
 
+// The keyboard's focus goes into the dialog with it: Enter must not press a button beneath.
+void MainMenuScript::OpenDialog(engine::GameObject& dialog) {
+    dialog.SetActive(true);
+    engine::EventSystem& events = world().Service<engine::EventSystem>();
+    if (!events.focused()) return;
+    if (auto* first = dialog.GetComponentInChildren<engine::Selectable>()) events.SetFocus(first);
+}
+
 void MainMenuScript::ShowMessage(const std::string& message) {
     engine::GameObject* box = displayMessageText.Get();
     if (!box) return;
-    box->SetActive(true);
+    OpenDialog(*box);
     if (auto* label = box->GetComponentInChildren<engine::Text>()) label->text = message;
 }
 

@@ -3,7 +3,8 @@
 // train models are bought with cash and the chosen level is started, and the loading screen.
 // It grants the first-start cash, collects rewarded-ad cash earned here and hands every choice
 // to the game scene through the preference store. Buttons call the operations below with an
-// option code; the back key (Escape) steps back one screen.
+// option code; the back key (Escape) closes the open dialog or steps back one screen, and on the
+// play screen asks before the game ends. A purchase that takes more than half the cash asks too.
 #include <string>
 
 #include "engine/Component.h"
@@ -50,6 +51,12 @@ class MainMenuScript final : public engine::Behaviour {
     // 0 back to the level screen, 1 play, 2 previous vehicle, 3 next vehicle.
     void carSelectionOptions(int option);
     void buyVehicle();
+    // The purchase dialog's Buy and Cancel.
+    void ConfirmPurchase();
+    void CancelPurchase();
+    // The quit dialog's Yes and No.
+    void ConfirmQuit();
+    void CancelQuit();
     void switchSoundStatus();
     void switchMusicStatus();
     void CallVideoAds();
@@ -89,18 +96,28 @@ class MainMenuScript final : public engine::Behaviour {
     engine::Ptr<engine::GameObject> displayMessageText;
     std::string lessCashMessage;
     std::string selectVehicleMessage;
+    // Asks before the game ends (Yes, No).
+    engine::Ptr<engine::GameObject> quitDialog;
+    // Asks before a dear purchase (Buy, Cancel); its first child text label shows the question.
+    engine::Ptr<engine::GameObject> buyConfirmDialog;
 
   private:
     void SendMenuStart();
     void ShowScreen(MainMenuState state);
+    void OpenDialog(engine::GameObject& dialog);
     void ShowMessage(const std::string& message);
     void SetSound(bool on);
     void SetMusic(bool on);
     void UpdateGarageLabels();
     void ShowCash();
     void StepBack();
+    // Escape closes the dialog on top first; false when none is open.
+    bool CloseOpenDialog();
+    void Purchase(int vehicle, int price);
 
     bool hasTutorial = false;
+    // The vehicle the purchase dialog asks about, -1 for none.
+    int pendingPurchase_ = -1;
     // The cash the label shows, so that it is rewritten only when the cash changes.
     int shownCash_ = -1;
     engine::Ptr<engine::AudioSource> clickSource_;

@@ -170,9 +170,7 @@ void ModeSelection::BackButtonFunction() {
 
 void ModeSelection::Pulse(engine::GameObject& object) {
     engine::Transform& t = object.transform();
-    const glm::vec3 size = t.localScale();
-    t.SetLocalScale(size * kPulseSmallest);
-    tween::ScaleTo(t, size, kPulseTime)
+    tween::ScaleTo(t, t.localScale() * kPulseLargest, kPulseTime)
         .SetEase(tween::Ease::InOutQuad)
         .SetLoops(-1, tween::LoopType::Yoyo);
 }

@@ -41,7 +41,9 @@ class ModeSelection final : public GameEventListenerMB {
     TRACKSIDE_REFLECTED(ModeSelection)
   public:
     static constexpr float kPulseTime = 1.0f;
-    static constexpr float kPulseSmallest = 0.75f;
+    // The chosen level and mode grow to this much of their size and back: a pulse that shrank
+    // them would show them smaller than the locked buttons beside them.
+    static constexpr float kPulseLargest = 1.08f;
 
     void Awake() override;
     void Start() override;

@@ -1,6 +1,8 @@
 #include "game/tutorial/TutorialTrain.h"
 
+#include <cmath>
 #include <limits>
+#include <string>
 
 #include "engine/Log.h"
 #include "engine/Reflect.h"
@@ -25,7 +27,7 @@ TRACKSIDE_TYPE(TutorialTrain, TutorialElement) {
     t.Method("NowAccelerateMessage", &TutorialTrain::NowAccelerateMessage);
 }
 
-const char* TutorialTrain::Message(TutorialState state) {
+std::string TutorialTrain::Message(TutorialState state) {
     switch (state) {
         case TutorialState::SwipeCam:
             return "Swipe To Change Camera View";
@@ -34,7 +36,8 @@ const char* TutorialTrain::Message(TutorialState state) {
         case TutorialState::StartTrain:
             return "Start Engine to Get Started";
         case TutorialState::AccelerateTrain:
-            return "Swipe Up to Accelerate";
+            // The lever's step matters: a train held below this speed would never move on.
+            return "Swipe Up to Accelerate above " + std::to_string(kAccelerateSpeed) + " km/h";
         case TutorialState::BrakeTrain:
             return "Swipe Down to Slow Down";
         case TutorialState::ReverseTrain:
@@ -48,6 +51,7 @@ const char* TutorialTrain::Message(TutorialState state) {
 }
 
 void TutorialTrain::OpenTut(TutorialController* tutCon) {
+    if (const engine::Slider* branch = directionChange.Get()) branchAtOpen_ = branch->value();
     ChangeState(TutorialState::SwipeCam);
     TutorialElement::OpenTut(tutCon);
 }
@@ -70,6 +74,7 @@ void TutorialTrain::ChangeState(TutorialState newState) {
     if (TutorialMaker* maker = tutorial.Get()) maker->SendTextMessage(Message(newState));
     switch (newState) {
         case TutorialState::ReverseTrain:
+            moveBackShown_ = false;
             Invoke("NowAccelerateMessage", kMoveBackMessageDelay);
             break;
         case TutorialState::Done:
@@ -103,11 +108,19 @@ void TutorialTrain::NowChangeDirection() {
 }
 
 void TutorialTrain::NowAccelerateMessage() {
-    if (TutorialMaker* maker = tutorial.Get()) maker->SendTextMessage("Now Swipe Up to Move Back");
+    // Shown once per visit of the step: early when the train is put in reverse, else on time.
+    if (currentState != TutorialState::ReverseTrain || moveBackShown_) return;
+    moveBackShown_ = true;
+    if (TutorialMaker* maker = tutorial.Get())
+        maker->SendTextMessage("Now Swipe Up to Move Back above " + std::to_string(kReverseSpeed) +
+                               " km/h");
 }
 
 void TutorialTrain::OnGesture() {
-    if (currentState == TutorialState::SwipeCam) ChangeState(TutorialState::PinchCam);
+    if (currentState != TutorialState::SwipeCam) return;
+    // A touch that began on the controls or on an advert (its close button) is no look around.
+    world().Service<touch::Touch>().GetFingers(fingers_, true, false);
+    if (!fingers_.empty()) ChangeState(TutorialState::PinchCam);
 }
 
 void TutorialTrain::OnBranchChanged() {
@@ -121,7 +134,8 @@ void TutorialTrain::LateUpdate() {
     switch (currentState) {
         case TutorialState::PinchCam: {
             world().Service<touch::Touch>().GetFingers(fingers_, false, false);
-            if (touch::Touch::PinchRatio(fingers_) - 1.0f >
+            // Fingers spreading zoom in as fingers closing zoom out: both are the pinch asked for.
+            if (std::abs(touch::Touch::PinchRatio(fingers_) - 1.0f) >
                 std::numeric_limits<float>::denorm_min())
                 ChangeState(TutorialState::StartTrain);
             break;
@@ -138,7 +152,15 @@ void TutorialTrain::LateUpdate() {
             if (speed <= 0) ChangeState(TutorialState::ReverseTrain);
             break;
         case TutorialState::ReverseTrain:
+            // Already in reverse: the press asked for is done, so the next message comes now.
+            if (engine && !engine->forwardDirection) NowAccelerateMessage();
             if (speed > kReverseSpeed) NowChangeDirection();
+            break;
+        case TutorialState::DirectionTrain:
+            // A branch chosen before this step is the choice the step asks for.
+            if (const engine::Slider* branch = directionChange.Get();
+                branch && branch->value() != branchAtOpen_)
+                ChangeState(TutorialState::Done);
             break;
         default:
             break;

@@ -38,7 +38,7 @@ class TutorialTrain final : public TutorialElement {
     static constexpr float kEndDelay = 3.0f;
     static constexpr float kMoveBackMessageDelay = 2.0f;
 
-    static const char* Message(TutorialState state);
+    static std::string Message(TutorialState state);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -63,6 +63,9 @@ class TutorialTrain final : public TutorialElement {
     void OnBranchChanged();
     void PlayHintAnimation(TutorialState state);
 
+    // The branch selector's value when the lesson opened: a different one is a branch chosen.
+    float branchAtOpen_ = 0.0f;
+    bool moveBackShown_ = false;
     int gestureListener_ = 0;
     int branchListener_ = 0;
     std::vector<const touch::Finger*> fingers_;

@@ -121,65 +121,122 @@ TEST(MenuScenarioTest, ALevelChosenInTheMenuIsStoredAndPlayOpensTheGameOrTheDueT
 }
 
 // The Express costs 4000 at base price.
-TEST(MenuScenarioTest, BuyingATrainTakesItsPriceOnlyWhenTheCashCoversIt) {
+// A train costing more than half the cash asks first (Buy or Cancel); an owned one shows
+// "Owned" where its price was.
+TEST(MenuScenarioTest, BuyingATrainTakesItsPriceOnlyWhenTheCashCoversItAndAsksWhenItIsDear) {
     struct Case {
         const char* name;
         json prefs;
+        json answer;  // steps after the Buy button
         double until;
         json expectedPrefs;
         bool owned;
         bool message;
+        bool asking;
         const char* price;
     };
+    const json none = json::array();
     const Case cases[] = {
-        {"exactly enough",
+        {"at most half the cash: bought at once",
+         {{"Cash", 8000}},
+         none,
+         2,
+         {{"Cash", 4000}, {"Vehicle 1", 1}},
+         true,
+         false,
+         false,
+         "Owned"},
+        {"more than half: asks and waits",
+         {{"Cash", 7999}},
+         none,
+         2,
+         {{"Cash", 7999}, {"Vehicle 1", nullptr}},
+         false,
+         false,
+         true,
+         "Price : 4000"},
+        {"exactly enough, confirmed",
          {{"Cash", 4000}},
+         {Click(1.0, "buyConfirmBuy")},
          2,
          {{"Cash", 0}, {"Vehicle 1", 1}},
          true,
          false,
+         false,
+         "Owned"},
+        {"cancelled",
+         {{"Cash", 4000}},
+         {Click(1.0, "buyConfirmCancel")},
+         2,
+         {{"Cash", 4000}, {"Vehicle 1", nullptr}},
+         false,
+         false,
+         false,
+         "Price : 4000"},
+        {"Escape cancels",
+         {{"Cash", 4000}},
+         {Key(1.0, "Escape"), Key(1.05, "Escape", false)},
+         2,
+         {{"Cash", 4000}, {"Vehicle 1", nullptr}},
+         false,
+         false,
+         false,
          "Price : 4000"},
         {"too little",
          {{"Cash", 3999}},
+         none,
          2,
          {{"Cash", 3999}, {"Vehicle 1", nullptr}},
          false,
          true,
+         false,
          "Price : 4000"},
         {"the message goes after 10 seconds",
          {{"Cash", 3999}},
+         none,
          12,
          {{"Cash", 3999}, {"Vehicle 1", nullptr}},
+         false,
          false,
          false,
          "Price : 4000"},
         {"remote price multiple",
          {{"Cash", 6500}, {"PriceMultiple", 1.5}},
+         {Click(1.0, "buyConfirmBuy")},
          2,
          {{"Cash", 500}, {"Vehicle 1", 1}},
          true,
          false,
-         "Price : 6000"},
+         false,
+         "Owned"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        json steps = {Click(0.2, "playButton"), Click(0.4, "levelButton0"),
+                      Click(0.6, "nextVehicle"), Click(0.8, "buyButton")};
+        for (const json& step : c.answer) steps.push_back(step);
         const json report = RunMenu(
-            With(With(kReturning, {{"RequiredTutorial_Train", 1}}), c.prefs),
-            {Click(0.2, "playButton"), Click(0.4, "levelButton0"), Click(0.6, "nextVehicle"),
-             Click(0.8, "buyButton")},
+            With(With(kReturning, {{"RequiredTutorial_Train", 1}}), c.prefs), steps,
             {{"time", c.until}},
             {{"prefs", {"Cash", "Vehicle 1"}},
              {"fields",
-              {"#vehiclePrice:Text.text", "#garageMessageText:Text.text", "#garageCash:Text.text"}},
-             {"objects", {"#buyButton", "#playGarageButton", "#garageMessage"}}});
+              {"#vehiclePrice:Text.text", "#garageMessageText:Text.text", "#garageCash:Text.text",
+               "#buyConfirmText:Text.text", "#menu:MainMenuScript.currentState"}},
+             {"objects", {"#buyButton", "#playGarageButton", "#garageMessage", "#buyConfirm"}}});
         EXPECT_EQ(report["prefs"], c.expectedPrefs);
         EXPECT_EQ(report["objects"]["#buyButton"]["active"], !c.owned);
         EXPECT_EQ(report["objects"]["#playGarageButton"]["active"], c.owned);
         EXPECT_EQ(report["objects"]["#garageMessage"]["active"], c.message);
+        EXPECT_EQ(report["objects"]["#buyConfirm"]["active"], c.asking);
         EXPECT_EQ(report["fields"]["#vehiclePrice:Text.text"], c.price);
         EXPECT_EQ(report["fields"]["#garageCash:Text.text"],
                   "Cash : " + std::to_string(c.expectedPrefs["Cash"].get<int>()));
-        if (!c.owned) {
+        EXPECT_EQ(report["fields"]["#menu:MainMenuScript.currentState"], "VehicleSelectionScreen");
+        if (c.asking) {
+            EXPECT_EQ(report["fields"]["#buyConfirmText:Text.text"],
+                      "Buy Express for 4000?\nYou have 7999.");
+        }
+        if (c.message) {
             EXPECT_EQ(report["fields"]["#garageMessageText:Text.text"],
                       "Not enough cash for this train yet.\nClear levels to earn more.");
         }

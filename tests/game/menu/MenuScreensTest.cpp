@@ -3,6 +3,8 @@
 // arrive. The ways out of the scene are shown by the scenario runs beside this file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <glm/vec2.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameEvent.h"
 #include "game/core/ValueAsset.h"
@@ -155,21 +158,81 @@ TEST_F(MenuScreensTest, LockTextsAreRedoneWhenTheThresholdsChannelIsRaised) {
 }
 
 // The chosen level's button and the last open mode's button breathe between 0.75 and full size.
-TEST_F(MenuScreensTest, TheChosenLevelAndTheLastOpenModePulse) {
+// Open and locked level buttons are drawn the same size; the chosen level and the last open
+// mode pulse above their size, never below it, so the chosen level never looks the lesser one.
+TEST_F(MenuScreensTest, LevelButtonsAreOneSizeAndTheChosenOnesPulseAboveIt) {
     engine::Prefs::SetInt("SelectedLevel", 1);
     engine::Prefs::SetInt("Level_1_Unlocked", 1);
     Load();
     menu->playScreenOptions(4);
     world.Frame(kFrame);
-    auto scale = [&](const char* id) { return world.FindById(id)->transform().localScale().x; };
-    EXPECT_NEAR(scale("levelButton1"), 0.75f, 0.01f);
-    EXPECT_NEAR(scale("modeButton0"), 0.75f, 0.01f);
-    for (int i = 0; i < 60; ++i) world.Frame(kFrame);
-    EXPECT_NEAR(scale("levelButton1"), 1.0f, 0.01f);
-    for (int i = 0; i < 30; ++i) world.Frame(kFrame);
-    EXPECT_NEAR(scale("levelButton1"), 0.875f, 0.02f);  // halfway back, eased in and out
-    EXPECT_EQ(scale("levelButton0"), 1.0f);
-    EXPECT_EQ(scale("modeButton1"), 1.0f);
+    auto size = [&](const std::string& id) {
+        return Get<engine::RectTransform>(id).ScreenBounds().size();
+    };
+    const glm::vec2 locked = size("levelButton2");
+    EXPECT_FALSE(Get<engine::Button>("levelButton2").interactable);
+    EXPECT_EQ(size("levelButton3"), locked);
+    float smallest = 10.0f, largest = 0.0f, modeLargest = 0.0f;
+    for (int i = 0; i < 150; ++i) {
+        world.Frame(kFrame);
+        EXPECT_EQ(size("levelButton0"), locked);  // open, not the chosen one
+        const float chosen = size("levelButton1").x / locked.x;
+        smallest = std::min(smallest, chosen);
+        largest = std::max(largest, chosen);
+        modeLargest =
+            std::max(modeLargest, world.FindById("modeButton0")->transform().localScale().x);
+    }
+    EXPECT_GE(smallest, 0.999f);
+    EXPECT_NEAR(largest, 1.08f, 0.01f);
+    EXPECT_NEAR(modeLargest, 1.08f, 0.01f);
+    EXPECT_EQ(world.FindById("modeButton1")->transform().localScale().x, 1.0f);
+}
+
+// Escape on the play screen asks before the game ends: Yes ends it; No, or Escape again,
+// keeps the menu. With the keyboard's focus the question takes it, so Enter answers it and
+// never presses the button beneath.
+TEST_F(MenuScreensTest, EscapeOnThePlayScreenAsksBeforeTheGameEnds) {
+    struct Case {
+        const char* name;
+        const char* answer;  // a button to click, or a key
+        bool isKey;
+        bool quits;
+    };
+    const Case cases[] = {
+        {"Yes", "quitYes", false, true},
+        {"No", "quitNo", false, false},
+        {"Escape again", "Escape", true, false},
+        {"Enter with the keyboard's focus", "Return", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstalledPrefs fresh;
+        engine::World w;
+        w.LoadSceneNow(SourceDir() / "content/scenes/menu.json");
+        w.Frame(kFrame);
+        auto press = [&w](const char* key) {
+            w.input().SetKey(key, true);
+            w.Frame(kFrame);
+            w.input().SetKey(key, false);
+            w.Frame(kFrame);
+        };
+        auto shown = [&w](const char* id) { return w.FindById(id)->activeInHierarchy(); };
+        if (std::string(c.answer) == "Return") press("Tab");  // the focus on PLAY
+        press("Escape");
+        EXPECT_TRUE(shown("quitDialog"));
+        EXPECT_FALSE(w.application().QuitRequested());
+        if (c.isKey) {
+            press(c.answer);
+        } else {
+            ASSERT_TRUE(w.Service<engine::EventSystem>().Click(*w.FindById(c.answer)));
+            w.Frame(kFrame);
+        }
+        EXPECT_EQ(w.application().QuitRequested(), c.quits);
+        EXPECT_EQ(shown("quitDialog"), c.quits);
+        EXPECT_TRUE(shown("playScreen"));
+        EXPECT_EQ(w.FindById("menu")->GetComponent<MainMenuScript>()->currentState,
+                  MainMenuScript::MainMenuState::PlayScreen);
+    }
 }
 
 }  // namespace
