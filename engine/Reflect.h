@@ -2,9 +2,15 @@
 // Declaring a type's fields and methods: include this in the source file of a reflected class.
 //
 //   TRACKSIDE_TYPE(GameEventListenerCallbacks, GameEventListenerMB) {
-//       t.Field("toInvokeOnRaise", &GameEventListenerCallbacks::toInvokeOnRaise);
+//       t.Field("toInvokeOnRaise", &GameEventListenerCallbacks::toInvokeOnRaise)
+//           .Doc("called when the channel is raised");
+//       t.Field("delay", &GameEventListenerCallbacks::delay).Doc("seconds before the call").Range(0, 60);
+//       t.Field("target", &GameEventListenerCallbacks::target).Required();
 //       t.Method("DelayedAction", &GameEventListenerCallbacks::DelayedAction);
 //   }
+//
+// A field's contract: Doc (one line: meaning, unit or range), Range (numbers), Required
+// (references the behaviour cannot work without).
 //
 // Field values are read from and written to scene-file JSON by Codec<T>.
 #include <span>
@@ -244,6 +250,38 @@ struct ArgOf<T*> {
     }
 };
 
+template <class T>
+inline constexpr bool kIsReference = false;
+template <class T>
+inline constexpr bool kIsReference<Ptr<T>> = true;
+
+// Returned by TypeBuilder::Field to state the field's contract.
+template <class F>
+class FieldBuilder {
+public:
+    explicit FieldBuilder(FieldInfo& field) : field_(field) {}
+    FieldBuilder& Doc(const char* line) {
+        field_.doc = line;
+        return *this;
+    }
+    FieldBuilder& Range(double min, double max) {
+        static_assert(std::is_arithmetic_v<F> && !std::is_same_v<F, bool>,
+                      "only numbers have a range");
+        field_.hasRange = true;
+        field_.min = min;
+        field_.max = max;
+        return *this;
+    }
+    FieldBuilder& Required() {
+        static_assert(kIsReference<F>, "only references can be required");
+        field_.required = true;
+        return *this;
+    }
+
+private:
+    FieldInfo& field_;
+};
+
 template <class C>
 class TypeBuilder {
 public:
@@ -252,7 +290,7 @@ public:
     // The member may be declared in a base of C.
     template <class F, class B>
         requires std::is_base_of_v<B, C>
-    TypeBuilder& Field(const char* name, F B::*member) {
+    FieldBuilder<F> Field(const char* name, F B::*member) {
         static_assert(HasCodec<F>, "this field type cannot be stored in scene files");
         FieldInfo f;
         f.name = name;
@@ -264,7 +302,7 @@ public:
             return Codec<F>::Write(Self(const_cast<void*>(self))->*member, ctx);
         };
         info_.fields.push_back(std::move(f));
-        return *this;
+        return FieldBuilder<F>(info_.fields.back());
     }
 
     template <class B>

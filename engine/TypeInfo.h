@@ -34,6 +34,11 @@ struct FieldInfo {
     // `self` is an Object* for component and asset types, the record itself for records.
     std::function<void(void* self, const nlohmann::json& value, LoadContext& ctx)> read;
     std::function<nlohmann::json(const void* self, WriteContext& ctx)> write;
+    // The field's contract, for the reference and for checks after a load.
+    std::string doc;  // one line: meaning, unit or range
+    bool hasRange = false;
+    double min = 0.0, max = 0.0;
+    bool required = false;  // a reference the behaviour cannot work without
 };
 
 struct MethodInfo {
