@@ -10,8 +10,10 @@ namespace trackside {
 
 TRACKSIDE_TYPE(BullDozerController, DrivingMachineController) {
     using B = BullDozerController;
-    t.Field("bulldozer", &B::bulldozer);
-    t.Field("joystick", &B::joystick);
+    t.Field("bulldozer", &B::bulldozer).Doc("the bulldozer model operated").Required();
+    t.Field("joystick", &B::joystick)
+        .Doc("on-screen stick: vertical moves the arm, horizontal tilts the bucket")
+        .Required();
     t.Method("StartOperations", &B::StartOperations);
     t.Method("SetupRefs", &B::SetupRefs);
 }

@@ -8,8 +8,10 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(BulldozerPickable, Quil_Pickable) {
-    t.Field("pickupMesh", &BulldozerPickable::pickupMesh);
-    t.Field("dropMesh", &BulldozerPickable::dropMesh);
+    t.Field("pickupMesh", &BulldozerPickable::pickupMesh)
+        .Doc("shown while the load is carried, hidden while it lies");
+    t.Field("dropMesh", &BulldozerPickable::dropMesh)
+        .Doc("shown while the load lies, hidden while it is carried");
 }
 
 void BulldozerPickable::OnTriggerEnter(engine::Collider& other) {

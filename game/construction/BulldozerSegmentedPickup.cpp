@@ -13,12 +13,16 @@ namespace trackside {
 
 TRACKSIDE_TYPE(BulldozerSegmentedPickup, engine::Behaviour) {
     using B = BulldozerSegmentedPickup;
-    t.Field("currentZone", &B::currentZone);
-    t.Field("bullDozer", &B::bullDozer);
-    t.Field("tagOfClaw", &B::tagOfClaw);
-    t.Field("toScale", &B::toScale);
-    t.Field("scaleReductionSteps", &B::scaleReductionSteps);
-    t.Field("OnComplete", &B::OnComplete);
+    t.Field("currentZone", &B::currentZone)
+        .Doc("Pickup: a scoop is dug here; Drop: a scoop is dumped here");
+    t.Field("bullDozer", &B::bullDozer).Doc("the bulldozer this zone serves").Required();
+    t.Field("tagOfClaw", &B::tagOfClaw).Doc("tag of the bucket collider that counts");
+    t.Field("toScale", &B::toScale).Doc("the model whose height shows the heap");
+    t.Field("scaleReductionSteps", &B::scaleReductionSteps)
+        .Doc("scoops that make up the heap")
+        .Range(1, 1000);
+    t.Field("OnComplete", &B::OnComplete)
+        .Doc("run once the zone has counted scaleReductionSteps scoops, and on every later one");
 }
 
 namespace {

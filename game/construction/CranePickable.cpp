@@ -10,8 +10,10 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(CranePickable, Quil_Pickable) {
-    t.Field("OffsetPlacement", &CranePickable::OffsetPlacement);
-    t.Field("RotationPlacement", &CranePickable::RotationPlacement);
+    t.Field("OffsetPlacement", &CranePickable::OffsetPlacement)
+        .Doc("local position on the destination once dropped, m");
+    t.Field("RotationPlacement", &CranePickable::RotationPlacement)
+        .Doc("local Euler angles on the destination once dropped, degrees");
 }
 
 namespace {

@@ -6,7 +6,9 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(CraneRotate, engine::Behaviour) {
-    t.Field("speed", &CraneRotate::speed);
+    t.Field("speed", &CraneRotate::speed)
+        .Doc("turn rate about the local y axis, degrees/s (negative turns the other way)")
+        .Range(-720, 720);
 }
 
 void CraneRotate::Update() {

@@ -13,10 +13,15 @@ namespace trackside {
 
 TRACKSIDE_TYPE(ExcavatorController, DrivingMachineController) {
     using E = ExcavatorController;
-    t.Field("excavatorRef", &E::excavatorRef);
-    t.Field("useWithoutCarKit", &E::useWithoutCarKit);
-    t.Field("leftJoy", &E::leftJoy);
-    t.Field("rightJoy", &E::rightJoy);
+    t.Field("excavatorRef", &E::excavatorRef).Doc("the excavator model operated").Required();
+    t.Field("useWithoutCarKit", &E::useWithoutCarKit)
+        .Doc("when operation starts, make the model's physics body kinematic");
+    t.Field("leftJoy", &E::leftJoy)
+        .Doc("left stick: horizontal slews the body, vertical moves the arm")
+        .Required();
+    t.Field("rightJoy", &E::rightJoy)
+        .Doc("right stick: horizontal moves the forearm, vertical curls the bucket")
+        .Required();
 }
 
 namespace {

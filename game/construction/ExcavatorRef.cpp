@@ -13,26 +13,57 @@ namespace trackside {
 
 TRACKSIDE_TYPE(ExcavatorRef, engine::Behaviour) {
     using E = ExcavatorRef;
-    t.Field("carController", &E::carController);
-    t.Field("excavatorBody", &E::excavatorBody);
-    t.Field("excavatorArm", &E::excavatorArm);
-    t.Field("excavatorForeArm", &E::excavatorForeArm);
-    t.Field("excavatorBucket", &E::excavatorBucket);
-    t.Field("segmentedPiece", &E::segmentedPiece);
-    t.Field("excavThrownPart", &E::excavThrownPart);
-    t.Field("excavatorBodyTorqueValue", &E::excavatorBodyTorqueValue);
-    t.Field("excavatorArmTorqueValue", &E::excavatorArmTorqueValue);
-    t.Field("excavatorForeArmTorqueValue", &E::excavatorForeArmTorqueValue);
-    t.Field("excavatorBucketTorqueValue", &E::excavatorBucketTorqueValue);
-    t.Field("armUpLimit", &E::armUpLimit);
-    t.Field("armDownLimit", &E::armDownLimit);
-    t.Field("foreArmCloseLimit", &E::foreArmCloseLimit);
-    t.Field("foreArmFarLimit", &E::foreArmFarLimit);
-    t.Field("bucketUpLimit", &E::bucketUpLimit);
-    t.Field("bucketDownLimit", &E::bucketDownLimit);
-    t.Field("excavatorTrack", &E::excavatorTrack);
-    t.Field("rendererArrow", &E::rendererArrow);
-    t.Field("hookPickup", &E::hookPickup);
+    t.Field("carController", &E::carController)
+        .Doc("drives the machine; takes driver input only while the machine is operated")
+        .Required();
+    t.Field("excavatorBody", &E::excavatorBody)
+        .Doc("slewing body, turns about its local y axis")
+        .Required();
+    t.Field("excavatorArm", &E::excavatorArm).Doc("boom, turns about its local x axis").Required();
+    t.Field("excavatorForeArm", &E::excavatorForeArm)
+        .Doc("stick (forearm), turns about its local x axis")
+        .Required();
+    t.Field("excavatorBucket", &E::excavatorBucket)
+        .Doc("bucket, the tool (tag \"excavatorBucket\"), turns about its local x axis")
+        .Required();
+    t.Field("segmentedPiece", &E::segmentedPiece)
+        .Doc("the bucket's fill, shown while a scoop is carried");
+    t.Field("excavThrownPart", &E::excavThrownPart).Doc("particles played when a scoop is dumped");
+    t.Field("excavatorBodyTorqueValue", &E::excavatorBodyTorqueValue)
+        .Doc("slewing rate, degrees/s at full stick")
+        .Range(0, 360);
+    t.Field("excavatorArmTorqueValue", &E::excavatorArmTorqueValue)
+        .Doc("boom turn rate, degrees/s at full stick")
+        .Range(0, 360);
+    t.Field("excavatorForeArmTorqueValue", &E::excavatorForeArmTorqueValue)
+        .Doc("forearm turn rate, degrees/s at full stick")
+        .Range(0, 360);
+    t.Field("excavatorBucketTorqueValue", &E::excavatorBucketTorqueValue)
+        .Doc("bucket turn rate, degrees/s at full stick")
+        .Range(0, 360);
+    t.Field("armUpLimit", &E::armUpLimit)
+        .Doc("upper bound of the boom's local rotation quaternion x (not an angle), -1..1")
+        .Range(-1, 1);
+    t.Field("armDownLimit", &E::armDownLimit)
+        .Doc("lower bound of the boom's local rotation quaternion x, -1..1")
+        .Range(-1, 1);
+    t.Field("foreArmCloseLimit", &E::foreArmCloseLimit)
+        .Doc("upper bound of the forearm's local rotation quaternion x, -1..1")
+        .Range(-1, 1);
+    t.Field("foreArmFarLimit", &E::foreArmFarLimit)
+        .Doc("lower bound of the forearm's local rotation quaternion x, -1..1")
+        .Range(-1, 1);
+    t.Field("bucketUpLimit", &E::bucketUpLimit)
+        .Doc("upper bound of the bucket's local rotation quaternion x, -1..1")
+        .Range(-1, 1);
+    t.Field("bucketDownLimit", &E::bucketDownLimit)
+        .Doc("lower bound of the bucket's local rotation quaternion x, -1..1")
+        .Range(-1, 1);
+    t.Field("excavatorTrack", &E::excavatorTrack)
+        .Doc("track belts, scrolled by texture offset while the machine drives above 2 km/h");
+    t.Field("rendererArrow", &E::rendererArrow)
+        .Doc("guide line from the bucket to the objective; empty: no guide line");
+    t.Field("hookPickup", &E::hookPickup).Doc("the load socket on the bucket").Required();
     t.Method("ResetOrientation", &E::ResetOrientation);
 }
 

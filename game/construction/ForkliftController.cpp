@@ -11,11 +11,16 @@ namespace trackside {
 
 TRACKSIDE_TYPE(ForkliftController, DrivingMachineController) {
     using F = ForkliftController;
-    t.Field("forklift", &F::forklift);
-    t.Field("isLoaded", &F::isLoaded);
-    t.Field("joystick", &F::joystick);
-    t.Field("onLoadedReachTop", &F::onLoadedReachTop);
-    t.Field("onLoadedReachBottom", &F::onLoadedReachBottom);
+    t.Field("forklift", &F::forklift).Doc("the forklift model operated").Required();
+    t.Field("isLoaded", &F::isLoaded)
+        .Doc("arms the two loaded notifications (each runs once, in the first operating frame)");
+    t.Field("joystick", &F::joystick)
+        .Doc("on-screen stick: vertical raises and lowers the forks")
+        .Required();
+    t.Field("onLoadedReachTop", &F::onLoadedReachTop)
+        .Doc("loaded notification, top: run once while isLoaded is set");
+    t.Field("onLoadedReachBottom", &F::onLoadedReachBottom)
+        .Doc("loaded notification, bottom: run once while isLoaded is set");
     t.Method("StartOperations", &F::StartOperations);
     t.Method("SetupRefs", &F::SetupRefs);
     t.Method("ChangeTarget", &F::ChangeTarget);

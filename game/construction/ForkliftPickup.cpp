@@ -10,10 +10,14 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(ForkliftPickup, Quil_Pickable) {
-    t.Field("offsetPickup", &ForkliftPickup::offsetPickup);
-    t.Field("offsetDrop", &ForkliftPickup::offsetDrop);
-    t.Field("rotationPickup", &ForkliftPickup::rotationPickup);
-    t.Field("rotationDrop", &ForkliftPickup::rotationDrop);
+    t.Field("offsetPickup", &ForkliftPickup::offsetPickup)
+        .Doc("local position on the forks once picked up, m");
+    t.Field("offsetDrop", &ForkliftPickup::offsetDrop)
+        .Doc("local position on the destination once dropped, m");
+    t.Field("rotationPickup", &ForkliftPickup::rotationPickup)
+        .Doc("local Euler angles on the forks once picked up, degrees");
+    t.Field("rotationDrop", &ForkliftPickup::rotationDrop)
+        .Doc("local Euler angles on the destination once dropped, degrees");
 }
 
 namespace {

@@ -11,13 +11,22 @@ namespace trackside {
 
 TRACKSIDE_TYPE(ForkliftRef, engine::Behaviour) {
     using F = ForkliftRef;
-    t.Field("forks", &F::forks);
-    t.Field("operationSpeed", &F::operationSpeed);
-    t.Field("forkUpperLimit", &F::forkUpperLimit);
-    t.Field("forkLowerLimit", &F::forkLowerLimit);
-    t.Field("rendererArrow", &F::rendererArrow);
-    t.Field("carController", &F::carController);
-    t.Field("hookPickup", &F::hookPickup);
+    t.Field("forks", &F::forks)
+        .Doc("fork carriage, the tool (tag \"forkLiftForks\"), slides along its local y axis")
+        .Required();
+    t.Field("operationSpeed", &F::operationSpeed).Doc("fork speed, m/s at full stick").Range(0, 20);
+    t.Field("forkUpperLimit", &F::forkUpperLimit)
+        .Doc("highest local y of the forks, m")
+        .Range(-10, 10);
+    t.Field("forkLowerLimit", &F::forkLowerLimit)
+        .Doc("lowest local y of the forks, m")
+        .Range(-10, 10);
+    t.Field("rendererArrow", &F::rendererArrow)
+        .Doc("guide line from the forks to the objective; empty: no guide line");
+    t.Field("carController", &F::carController)
+        .Doc("drives the machine; takes driver input only while the machine is operated")
+        .Required();
+    t.Field("hookPickup", &F::hookPickup).Doc("the load socket on the forks").Required();
     t.Method("ResetOrientation", &F::ResetOrientation);
 }
 

@@ -5,9 +5,9 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(HookPickup, engine::Behaviour) {
-    t.Field("isPickingSomething", &HookPickup::isPickingSomething);
-    t.Field("OnPickup", &HookPickup::OnPickup);
-    t.Field("OnDrop", &HookPickup::OnDrop);
+    t.Field("isPickingSomething", &HookPickup::isPickingSomething).Doc("the tool holds a load");
+    t.Field("OnPickup", &HookPickup::OnPickup).Doc("run with the load when it is picked up");
+    t.Field("OnDrop", &HookPickup::OnDrop).Doc("run with the load when it is dropped");
     t.Method("PickedUp", &HookPickup::PickedUp);
     t.Method("Dropped", &HookPickup::Dropped);
 }

@@ -8,9 +8,12 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(LineRendererArrow, engine::Behaviour) {
-    t.Field("hook", &LineRendererArrow::hook);
-    t.Field("objectToPick", &LineRendererArrow::objectToPick);
-    t.Field("isToDraw", &LineRendererArrow::isToDraw);
+    t.Field("hook", &LineRendererArrow::hook)
+        .Doc("start of the line: the machine's tool")
+        .Required();
+    t.Field("objectToPick", &LineRendererArrow::objectToPick)
+        .Doc("current target; the line is drawn only while it is set");
+    t.Field("isToDraw", &LineRendererArrow::isToDraw).Doc("the line is being drawn");
     t.Method("StopPointLine", &LineRendererArrow::StopPointLine);
     t.Method("DisableRenderer", &LineRendererArrow::DisableRenderer);
 }

@@ -10,8 +10,11 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(MachineKeyboardControls, engine::Behaviour) {
-    t.Field("controller", &MachineKeyboardControls::controller);
-    t.Field("joysticks", &MachineKeyboardControls::joysticks);
+    t.Field("controller", &MachineKeyboardControls::controller)
+        .Doc("the machine these keys work; they act only while the player operates it")
+        .Required();
+    t.Field("joysticks", &MachineKeyboardControls::joysticks)
+        .Doc("keys and pad axes for each of the machine's on-screen sticks");
 }
 
 namespace {

@@ -15,12 +15,20 @@ namespace trackside {
 
 TRACKSIDE_TYPE(MobileCraneController, DrivingMachineController) {
     using M = MobileCraneController;
-    t.Field("mobileCrane", &M::mobileCrane);
-    t.Field("leftJoystick", &M::leftJoystick);
-    t.Field("rightJoystick", &M::rightJoystick);
-    t.Field("verticalFeetJoystick", &M::verticalFeetJoystick);
-    t.Field("onFeetUp", &M::onFeetUp);
-    t.Field("onFeetDown", &M::onFeetDown);
+    t.Field("mobileCrane", &M::mobileCrane).Doc("the crane model operated").Required();
+    t.Field("leftJoystick", &M::leftJoystick)
+        .Doc("left stick: horizontal slews the body, vertical luffs the boom")
+        .Required();
+    t.Field("rightJoystick", &M::rightJoystick)
+        .Doc("right stick: horizontal telescopes the boom, vertical winds the rope")
+        .Required();
+    t.Field("verticalFeetJoystick", &M::verticalFeetJoystick)
+        .Doc("feet stick: vertical raises and lowers the outriggers")
+        .Required();
+    t.Field("onFeetUp", &M::onFeetUp)
+        .Doc("run when raised feet (local y above 0.4 m) give driving back");
+    t.Field("onFeetDown", &M::onFeetDown)
+        .Doc("run when lowered feet (local y below 0.17 m) take driving away");
     t.Method("StartOperations", &M::StartOperations);
     t.Method("resetCrane", &M::resetCrane);
 }

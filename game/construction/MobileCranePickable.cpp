@@ -11,10 +11,14 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(MobileCranePickable, Quil_Pickable) {
-    t.Field("offsetPickup", &MobileCranePickable::offsetPickup);
-    t.Field("offsetDrop", &MobileCranePickable::offsetDrop);
-    t.Field("rotationPickup", &MobileCranePickable::rotationPickup);
-    t.Field("rotationDrop", &MobileCranePickable::rotationDrop);
+    t.Field("offsetPickup", &MobileCranePickable::offsetPickup)
+        .Doc("offset from the hook in world axes while held, m");
+    t.Field("offsetDrop", &MobileCranePickable::offsetDrop)
+        .Doc("local position on the destination once dropped, m");
+    t.Field("rotationPickup", &MobileCranePickable::rotationPickup)
+        .Doc("local Euler angles once picked up, degrees");
+    t.Field("rotationDrop", &MobileCranePickable::rotationDrop)
+        .Doc("local Euler angles on the destination once dropped, degrees");
 }
 
 namespace {

@@ -10,13 +10,16 @@ namespace trackside {
 
 TRACKSIDE_TYPE(MobileInputController, engine::Behaviour) {
     using M = MobileInputController;
-    t.Field("thisType", &M::thisType);
-    t.Field("Background", &M::Background);
-    t.Field("Knob", &M::Knob);
-    t.Field("Horizontal", &M::Horizontal);
-    t.Field("Vertical", &M::Vertical);
-    t.Field("offset", &M::offset);
-    t.Field("PointPosition", &M::PointPosition);
+    t.Field("thisType", &M::thisType).Doc("axes the stick moves on: Horizontal, Vertical or Both");
+    t.Field("Background", &M::Background).Doc("the stick's base").Required();
+    t.Field("Knob", &M::Knob).Doc("the moving knob").Required();
+    t.Field("Horizontal", &M::Horizontal).Doc("current horizontal axis, -1..1").Range(-1, 1);
+    t.Field("Vertical", &M::Vertical).Doc("current vertical axis, -1..1").Range(-1, 1);
+    t.Field("offset", &M::offset)
+        .Doc("knob travel as a share of the free travel inside the base, 0..1")
+        .Range(0, 1);
+    t.Field("PointPosition", &M::PointPosition)
+        .Doc("stick deflection, each component -1..1, length at most 1");
     t.Method("Release", &M::Release);
 }
 

@@ -11,20 +11,30 @@ namespace trackside {
 
 TRACKSIDE_TYPE(Quil_Controller, engine::Behaviour) {
     using Q = Quil_Controller;
-    t.Field("onPauseListener", &Q::onPauseListener);
-    t.Field("onResumeListener", &Q::onResumeListener);
-    t.Field("onLevelClearListener", &Q::onLevelClearListener);
-    t.Field("onLevelFailListener", &Q::onLevelFailListener);
-    t.Field("isInitiated", &Q::isInitiated);
-    t.Field("controllerCanvas", &Q::controllerCanvas);
-    t.Field("toOpen", &Q::toOpen);
-    t.Field("toClose", &Q::toClose);
-    t.Field("toPickup", &Q::toPickup);
-    t.Field("onStartOperation", &Q::onStartOperation);
-    t.Field("onCompleteOperation", &Q::onCompleteOperation);
-    t.Field("onPickupObject", &Q::onPickupObject);
-    t.Field("onDropObject", &Q::onDropObject);
-    t.Field("segmentedPicked", &Q::segmentedPicked);
+    t.Field("onPauseListener", &Q::onPauseListener)
+        .Doc("the session's pause channel; disables the canvas while operated");
+    t.Field("onResumeListener", &Q::onResumeListener)
+        .Doc("the session's resume channel; enables the canvas while operated");
+    t.Field("onLevelClearListener", &Q::onLevelClearListener)
+        .Doc("the session's level-clear channel; disables the canvas while operated");
+    t.Field("onLevelFailListener", &Q::onLevelFailListener)
+        .Doc("the session's level-fail channel; disables the canvas while operated");
+    t.Field("isInitiated", &Q::isInitiated)
+        .Doc("the machine is in operation; its sticks are read only while set");
+    t.Field("controllerCanvas", &Q::controllerCanvas)
+        .Doc("the machine's joystick canvas; may be empty");
+    t.Field("toOpen", &Q::toOpen)
+        .Doc("shown while the machine is operated, hidden again at completion");
+    t.Field("toClose", &Q::toClose)
+        .Doc("hidden while the machine is operated, shown again at completion");
+    t.Field("toPickup", &Q::toPickup)
+        .Doc("the current objective: a load, or its drop point once the load is held");
+    t.Field("onStartOperation", &Q::onStartOperation).Doc("run when operation starts");
+    t.Field("onCompleteOperation", &Q::onCompleteOperation).Doc("run when the job is complete");
+    t.Field("onPickupObject", &Q::onPickupObject).Doc("run when the tool has picked up a load");
+    t.Field("onDropObject", &Q::onDropObject).Doc("run when the tool has dropped a load");
+    t.Field("segmentedPicked", &Q::segmentedPicked)
+        .Doc("the tool holds a scoop of a segmented heap");
     t.Method("ObjectDropped", &Q::ObjectDropped);
     t.Method("ObjectPicked", &Q::ObjectPicked);
     t.Method("ChangeObjective", &Q::ChangeObjective);

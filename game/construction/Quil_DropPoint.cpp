@@ -7,7 +7,7 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(Quil_DropPoint, engine::Behaviour) {
-    t.Field("onDrop", &Quil_DropPoint::onDrop);
+    t.Field("onDrop", &Quil_DropPoint::onDrop).Doc("run when a load is dropped here");
     t.Method("OnDrop", &Quil_DropPoint::OnDrop);
 }
 

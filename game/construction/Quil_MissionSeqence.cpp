@@ -13,10 +13,15 @@ namespace trackside {
 
 TRACKSIDE_TYPE(Quil_MissionSeqence, engine::Behaviour) {
     using M = Quil_MissionSeqence;
-    t.Field("quil_Controller", &M::quil_Controller);
-    t.Field("csCar", &M::csCar);
-    t.Field("allObjectives", &M::allObjectives);
-    t.Field("toDoOnCompleteSequence", &M::toDoOnCompleteSequence);
+    t.Field("quil_Controller", &M::quil_Controller)
+        .Doc("the machine that carries out the mission")
+        .Required();
+    t.Field("csCar", &M::csCar)
+        .Doc("hands driving to the machine when the mission starts; may be empty");
+    t.Field("allObjectives", &M::allObjectives)
+        .Doc("the objectives in mission order, at least one: a load and its drop point each");
+    t.Field("toDoOnCompleteSequence", &M::toDoOnCompleteSequence)
+        .Doc("run once the last load is delivered");
     t.Method("InitiateSeqDelayed", &M::InitiateSeqDelayed);
     t.Method("InitiateSeq", &M::InitiateSeq);
     t.Method("GoToStep", &M::GoToStep);

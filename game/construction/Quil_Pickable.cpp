@@ -9,13 +9,17 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(Quil_Pickable, engine::Behaviour) {
-    t.Field("onPickup", &Quil_Pickable::onPickup);
-    t.Field("onDrop", &Quil_Pickable::onDrop);
-    t.Field("tagOfClaw", &Quil_Pickable::tagOfClaw);
-    t.Field("tagOfDestination", &Quil_Pickable::tagOfDestination);
-    t.Field("hasPickedObject", &Quil_Pickable::hasPickedObject);
-    t.Field("completedOperation", &Quil_Pickable::completedOperation);
-    t.Field("hookPickup", &Quil_Pickable::hookPickup);
+    t.Field("onPickup", &Quil_Pickable::onPickup).Doc("run when this load is picked up");
+    t.Field("onDrop", &Quil_Pickable::onDrop).Doc("run when this load is dropped");
+    t.Field("tagOfClaw", &Quil_Pickable::tagOfClaw)
+        .Doc("tag of the tool collider that may pick this load up");
+    t.Field("tagOfDestination", &Quil_Pickable::tagOfDestination)
+        .Doc("tag of the collider where this load may be dropped");
+    t.Field("hasPickedObject", &Quil_Pickable::hasPickedObject).Doc("the load is held by a tool");
+    t.Field("completedOperation", &Quil_Pickable::completedOperation)
+        .Doc("the load is delivered; it can never be picked up again");
+    t.Field("hookPickup", &Quil_Pickable::hookPickup)
+        .Doc("socket of the tool that holds this load; set when a tool touches it");
 }
 
 bool Quil_Pickable::PickedUp(engine::Collider& tool) {

@@ -12,11 +12,19 @@ namespace trackside {
 
 TRACKSIDE_TYPE(Quil_SegmentedMissionSequence, engine::Behaviour) {
     using M = Quil_SegmentedMissionSequence;
-    t.Field("quil_Controller", &M::quil_Controller);
-    t.Field("csCar", &M::csCar);
-    t.Field("excavatorObjPick", &M::excavatorObjPick);
-    t.Field("excavatorObjDrop", &M::excavatorObjDrop);
-    t.Field("toDoOnCompleteSequence", &M::toDoOnCompleteSequence);
+    t.Field("quil_Controller", &M::quil_Controller)
+        .Doc("the digging machine (bulldozer or excavator)")
+        .Required();
+    t.Field("csCar", &M::csCar)
+        .Doc("hands driving to the machine when the mission starts; may be empty");
+    t.Field("excavatorObjPick", &M::excavatorObjPick)
+        .Doc("the dig zone (its currentZone is Pickup)")
+        .Required();
+    t.Field("excavatorObjDrop", &M::excavatorObjDrop)
+        .Doc("the dump zone (its currentZone is Drop); its scaleReductionSteps counts the scoops")
+        .Required();
+    t.Field("toDoOnCompleteSequence", &M::toDoOnCompleteSequence)
+        .Doc("run once the last scoop is dumped");
     t.Method("InitiateSeqDelayed", &M::InitiateSeqDelayed);
     t.Method("InitiateSeq", &M::InitiateSeq);
     t.Method("GoToStep", &M::GoToStep);

@@ -17,15 +17,27 @@ namespace trackside {
 
 TRACKSIDE_TYPE(RopeControllerSimple, engine::Behaviour) {
     using R = RopeControllerSimple;
-    t.Field("whatTheRopeIsConnectedTo", &R::whatTheRopeIsConnectedTo);
-    t.Field("whatIsHangingFromTheRope", &R::whatIsHangingFromTheRope);
-    t.Field("crane", &R::crane);
-    t.Field("ropeLength", &R::ropeLength);
-    t.Field("minRopeLength", &R::minRopeLength);
-    t.Field("maxRopeLength", &R::maxRopeLength);
-    t.Field("loadMass", &R::loadMass);
-    t.Field("winchSpeed", &R::winchSpeed);
-    t.Field("ropeWidthForDisplay", &R::ropeWidthForDisplay);
+    t.Field("whatTheRopeIsConnectedTo", &R::whatTheRopeIsConnectedTo)
+        .Doc("rope top; its object carries the spring joint")
+        .Required();
+    t.Field("whatIsHangingFromTheRope", &R::whatIsHangingFromTheRope)
+        .Doc("rope bottom (hook block); its object carries the hanging body")
+        .Required();
+    t.Field("crane", &R::crane)
+        .Doc("the crane whose operator winds this rope; the keyboard winch works only then")
+        .Required();
+    t.Field("ropeLength", &R::ropeLength).Doc("current rope length, m").Range(0, 200);
+    t.Field("minRopeLength", &R::minRopeLength)
+        .Doc("shortest rope the keyboard winch gives, m")
+        .Range(0, 200);
+    t.Field("maxRopeLength", &R::maxRopeLength)
+        .Doc("longest rope the keyboard winch gives, m")
+        .Range(0, 200);
+    t.Field("loadMass", &R::loadMass).Doc("mass given to the hanging body, kg").Range(0.1, 100000);
+    t.Field("winchSpeed", &R::winchSpeed).Doc("keyboard winch speed, m/s").Range(0, 50);
+    t.Field("ropeWidthForDisplay", &R::ropeWidthForDisplay)
+        .Doc("drawn rope width at both ends, m")
+        .Range(0, 5);
     t.Method("UpdateSpring", &R::UpdateSpring);
 }
 

@@ -10,13 +10,17 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(SegmentedPickup, engine::Behaviour) {
-    t.Field("currentZone", &SegmentedPickup::currentZone);
-    t.Field("tagOfClaw", &SegmentedPickup::tagOfClaw);
-    t.Field("toScale", &SegmentedPickup::toScale);
-    t.Field("scaleReductionSteps", &SegmentedPickup::scaleReductionSteps);
-    t.Field("OnComplete", &SegmentedPickup::OnComplete);
-    t.Field("onPickup", &SegmentedPickup::onPickup);
-    t.Field("onDrop", &SegmentedPickup::onDrop);
+    t.Field("currentZone", &SegmentedPickup::currentZone)
+        .Doc("Pickup: a scoop is dug here; Drop: a scoop is dumped here");
+    t.Field("tagOfClaw", &SegmentedPickup::tagOfClaw).Doc("tag of the tool collider that counts");
+    t.Field("toScale", &SegmentedPickup::toScale).Doc("the model whose height shows the heap");
+    t.Field("scaleReductionSteps", &SegmentedPickup::scaleReductionSteps)
+        .Doc("scoops that make up the heap")
+        .Range(1, 1000);
+    t.Field("OnComplete", &SegmentedPickup::OnComplete)
+        .Doc("run once the zone has counted scaleReductionSteps scoops, and on every later one");
+    t.Field("onPickup", &SegmentedPickup::onPickup).Doc("run for each scoop dug here (dig zone)");
+    t.Field("onDrop", &SegmentedPickup::onDrop).Doc("run for each scoop dumped here (dump zone)");
     t.Method("SetupController", &SegmentedPickup::SetupController);
 }
 

@@ -7,8 +7,10 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(SingleObjective, void) {
-    t.Field("toPick", &SingleObjective::toPick);
-    t.Field("dropPoint", &SingleObjective::dropPoint);
+    t.Field("toPick", &SingleObjective::toPick).Doc("the load to deliver").Required();
+    t.Field("dropPoint", &SingleObjective::dropPoint)
+        .Doc("where the load must be dropped")
+        .Required();
 }
 
 }  // namespace trackside

@@ -14,10 +14,12 @@ namespace trackside {
 
 TRACKSIDE_TYPE(StaticCraneController, Quil_Controller) {
     using S = StaticCraneController;
-    t.Field("craneRef", &S::craneRef);
-    t.Field("rotateAxis", &S::rotateAxis);
-    t.Field("ropeAxis", &S::ropeAxis);
-    t.Field("armAxis", &S::armAxis);
+    t.Field("craneRef", &S::craneRef).Doc("the crane model operated").Required();
+    t.Field("rotateAxis", &S::rotateAxis).Doc("stick: horizontal slews the jib").Required();
+    t.Field("ropeAxis", &S::ropeAxis).Doc("stick: vertical lowers and raises the hook").Required();
+    t.Field("armAxis", &S::armAxis)
+        .Doc("stick: vertical moves the trolley along the jib")
+        .Required();
     t.Method("ResetCrane", &S::ResetCrane);
 }
 

@@ -11,21 +11,45 @@ namespace trackside {
 
 TRACKSIDE_TYPE(StaticCraneRef, engine::Behaviour) {
     using R = StaticCraneRef;
-    t.Field("rotationBody", &R::rotationBody);
-    t.Field("slidingBody", &R::slidingBody);
-    t.Field("rope", &R::rope);
-    t.Field("hook", &R::hook);
-    t.Field("rotationSpeed", &R::rotationSpeed);
-    t.Field("slidingSpeed", &R::slidingSpeed);
-    t.Field("ropeMovementSpeed", &R::ropeMovementSpeed);
-    t.Field("slidingBodyFarLimit", &R::slidingBodyFarLimit);
-    t.Field("slidingBodyNearLimit", &R::slidingBodyNearLimit);
-    t.Field("ropeUpLimit", &R::ropeUpLimit);
-    t.Field("ropeDownLimit", &R::ropeDownLimit);
-    t.Field("toUseCamera", &R::toUseCamera);
-    t.Field("rendererArrow", &R::rendererArrow);
-    t.Field("hookPickup", &R::hookPickup);
-    t.Field("ropeLine", &R::ropeLine);
+    t.Field("rotationBody", &R::rotationBody)
+        .Doc("slewing part, turns about its local z axis")
+        .Required();
+    t.Field("slidingBody", &R::slidingBody)
+        .Doc("trolley; moves along its own y axis, measured on its local z")
+        .Required();
+    t.Field("rope", &R::rope).Doc("rope model; its local scale y is the rope length").Required();
+    t.Field("hook", &R::hook)
+        .Doc("hook block, the tool (tag \"craneHook\"); hangs at the rope's end")
+        .Required();
+    t.Field("rotationSpeed", &R::rotationSpeed)
+        .Doc("slewing rate, degrees/s at full stick")
+        .Range(0, 360);
+    t.Field("slidingSpeed", &R::slidingSpeed)
+        .Doc("trolley speed, m/s at full stick; also the reset's speed")
+        .Range(0, 100);
+    t.Field("ropeMovementSpeed", &R::ropeMovementSpeed)
+        .Doc("rope scale y change per second at full stick; also the reset's")
+        .Range(0, 20);
+    t.Field("slidingBodyFarLimit", &R::slidingBodyFarLimit)
+        .Doc("furthest trolley position (local z), m")
+        .Range(-500, 500);
+    t.Field("slidingBodyNearLimit", &R::slidingBodyNearLimit)
+        .Doc("nearest trolley position (local z), m; also its rest")
+        .Range(-500, 500);
+    t.Field("ropeUpLimit", &R::ropeUpLimit)
+        .Doc("shortest rope (local scale y, hook up); also its rest length")
+        .Range(0, 100);
+    t.Field("ropeDownLimit", &R::ropeDownLimit)
+        .Doc("longest rope (local scale y, hook down)")
+        .Range(0, 100);
+    t.Field("toUseCamera", &R::toUseCamera)
+        .Doc("the operator camera, raised to priority 100 while operated")
+        .Required();
+    t.Field("rendererArrow", &R::rendererArrow)
+        .Doc("guide line from the hook to the objective; empty: no guide line");
+    t.Field("hookPickup", &R::hookPickup).Doc("the load socket on the hook").Required();
+    t.Field("ropeLine", &R::ropeLine)
+        .Doc("line drawn from the rope's top to the hook; empty: none");
 }
 
 namespace {
