@@ -7,7 +7,8 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(CrossPromoButton, engine::Behaviour) {
-    t.Field("bundleID", &CrossPromoButton::bundleID);
+    t.Field("bundleID", &CrossPromoButton::bundleID)
+        .Doc("store identifier of the other app whose store page the button opens");
     t.Method("HandleClick", &CrossPromoButton::HandleClick);
 }
 

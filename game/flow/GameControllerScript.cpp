@@ -31,40 +31,57 @@ namespace trackside {
 
 TRACKSIDE_TYPE(GameControllerScript, engine::Behaviour) {
     using G = GameControllerScript;
-    t.Field("currentState", &G::currentState);
-    t.Field("allTrains", &G::allTrains);
-    t.Field("levelDatabase", &G::levelDatabase);
-    t.Field("levelController", &G::levelController);
-    t.Field("mainCamera", &G::mainCamera);
-    t.Field("cameraSystem", &G::cameraSystem);
-    t.Field("trainHUDPanel", &G::trainHUDPanel);
-    t.Field("pauseDialogue", &G::pauseDialogue);
-    t.Field("levelClearDialogue", &G::levelClearDialogue);
-    t.Field("gameOverDialogue", &G::gameOverDialogue);
-    t.Field("loadingScreen", &G::loadingScreen);
-    t.Field("carHUDPanel", &G::carHUDPanel);
-    t.Field("carControlImages", &G::carControlImages);
-    t.Field("NoInternetCanvas", &G::NoInternetCanvas);
-    t.Field("levelClearScore", &G::levelClearScore);
-    t.Field("levelClearReward", &G::levelClearReward);
-    t.Field("levelClearTotalScore", &G::levelClearTotalScore);
-    t.Field("gameOverReason", &G::gameOverReason);
-    t.Field("bgMusic", &G::bgMusic);
-    t.Field("winningSound", &G::winningSound);
-    t.Field("soundOn", &G::soundOn);
-    t.Field("soundOff", &G::soundOff);
-    t.Field("musicOn", &G::musicOn);
-    t.Field("musicOff", &G::musicOff);
-    t.Field("level", &G::level);
-    t.Field("onLevelClearEvent", &G::onLevelClearEvent);
-    t.Field("onLevelFailEvent", &G::onLevelFailEvent);
-    t.Field("onCarInstantiated", &G::onCarInstantiated);
-    t.Field("onLoadingCompletedStart", &G::onLoadingCompletedStart);
-    t.Field("onSwitchToCar", &G::onSwitchToCar);
-    t.Field("onSwitchToTrain", &G::onSwitchToTrain);
-    t.Field("onPausedGame", &G::onPausedGame);
-    t.Field("onResumedGame", &G::onResumedGame);
-    t.Field("debugVeh", &G::debugVeh);
+    t.Field("currentState", &G::currentState)
+        .Doc("session state: play, pause, level clear, game over or loading");
+    t.Field("allTrains", &G::allTrains)
+        .Doc("train bodies in garage order; the one under \"SelectedVehicle\" drives");
+    t.Field("levelDatabase", &G::levelDatabase)
+        .Doc("level descriptions; the next-level step reads the tutorial need from it");
+    t.Field("levelController", &G::levelController).Doc("the scene's level controller; not read");
+    t.Field("mainCamera", &G::mainCamera)
+        .Doc("the game camera; disabled while a dialog covers the screen");
+    t.Field("cameraSystem", &G::cameraSystem)
+        .Doc("switches the view between the train and car cameras");
+    t.Field("trainHUDPanel", &G::trainHUDPanel)
+        .Doc("the train controls; hidden while the road vehicle is driven");
+    t.Field("pauseDialogue", &G::pauseDialogue).Doc("pause dialog, shown while paused");
+    t.Field("levelClearDialogue", &G::levelClearDialogue).Doc("level-clear dialog");
+    t.Field("gameOverDialogue", &G::gameOverDialogue).Doc("game-over dialog");
+    t.Field("loadingScreen", &G::loadingScreen)
+        .Doc("loading screen, shown while loading and until play begins");
+    t.Field("carHUDPanel", &G::carHUDPanel)
+        .Doc("the road vehicle's controls; enabled only in play while the vehicle is driven");
+    t.Field("carControlImages", &G::carControlImages)
+        .Doc("accelerator, brake and steering wheel images, hidden by SwitchToCarCamera");
+    t.Field("NoInternetCanvas", &G::NoInternetCanvas)
+        .Doc("no-internet notice, shown for 2 s when a rewarded ad cannot be asked for");
+    t.Field("levelClearScore", &G::levelClearScore)
+        .Doc("level-clear dialog label showing the cash");
+    t.Field("levelClearReward", &G::levelClearReward)
+        .Doc("level-clear dialog label showing the reward paid for this clear");
+    t.Field("levelClearTotalScore", &G::levelClearTotalScore)
+        .Doc("level-clear dialog label showing the total score");
+    t.Field("gameOverReason", &G::gameOverReason)
+        .Doc("game-over dialog label saying why the level failed");
+    t.Field("bgMusic", &G::bgMusic).Doc("background music source; also plays the winning sound");
+    t.Field("winningSound", &G::winningSound).Doc("clip played once on level clear");
+    t.Field("soundOn", &G::soundOn).Doc("sound toggle face shown while sound is on");
+    t.Field("soundOff", &G::soundOff).Doc("sound toggle face shown while sound is off");
+    t.Field("musicOn", &G::musicOn).Doc("music toggle face shown while music is on");
+    t.Field("musicOff", &G::musicOff).Doc("music toggle face shown while music is off");
+    t.Field("level", &G::level).Doc("the open level, set by the level controller");
+    t.Field("onLevelClearEvent", &G::onLevelClearEvent).Doc("raised when the level is cleared");
+    t.Field("onLevelFailEvent", &G::onLevelFailEvent).Doc("raised when the level fails");
+    t.Field("onCarInstantiated", &G::onCarInstantiated)
+        .Doc("raised once the selected train is set up");
+    t.Field("onLoadingCompletedStart", &G::onLoadingCompletedStart)
+        .Doc("raised when play begins, 1 s after the first frame");
+    t.Field("onSwitchToCar", &G::onSwitchToCar)
+        .Doc("raised when control passes to the road vehicle");
+    t.Field("onSwitchToTrain", &G::onSwitchToTrain).Doc("raised when control passes to the train");
+    t.Field("onPausedGame", &G::onPausedGame).Doc("raised when the game pauses");
+    t.Field("onResumedGame", &G::onResumedGame).Doc("raised when the game resumes from pause");
+    t.Field("debugVeh", &G::debugVeh).Doc("not used; kept so that scenes can carry it");
     t.Method("LevelClear", &G::LevelClear);
     t.Method("LevelFailed", &G::LevelFailed);
     t.Method("LevelFailedBecause", &G::LevelFailedBecause);

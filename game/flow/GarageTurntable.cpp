@@ -7,7 +7,9 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(GarageTurntable, engine::Behaviour) {
-    t.Field("speed", &GarageTurntable::speed);
+    t.Field("speed", &GarageTurntable::speed)
+        .Doc("garage display's turn about its vertical axis, degrees per second")
+        .Range(-720, 720);
 }
 
 void GarageTurntable::Update() {

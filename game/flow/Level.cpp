@@ -11,21 +11,31 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(Level, engine::Behaviour) {
-    t.Field("instantiationPoint", &Level::instantiationPoint);
-    t.Field("destinationPoint", &Level::destinationPoint);
-    t.Field("levelElements", &Level::levelElements);
-    t.Field("toShowAds", &Level::toShowAds);
-    t.Field("startingCamera", &Level::startingCamera);
-    t.Field("startingCameraPosition", &Level::startingCameraPosition);
-    t.Field("startingSpline", &Level::startingSpline);
-    t.Field("allSplines", &Level::allSplines);
-    t.Field("toClose", &Level::toClose);
-    t.Field("toOpen", &Level::toOpen);
-    t.Field("toDoOnStartLevel", &Level::toDoOnStartLevel);
-    t.Field("OnLevelCompleteEvent", &Level::OnLevelCompleteEvent);
-    t.Field("currentLevel", &Level::currentLevel);
-    t.Field("requireWagons", &Level::requireWagons);
-    t.Field("wagonGroup", &Level::wagonGroup);
+    t.Field("instantiationPoint", &Level::instantiationPoint)
+        .Doc("train start; its spline positioner gives the fraction 0..1 along startingSpline");
+    t.Field("destinationPoint", &Level::destinationPoint)
+        .Doc("where the level ends; the goal is placed here");
+    t.Field("levelElements", &Level::levelElements)
+        .Doc("parent of the level's own objects; active only while the level is open");
+    t.Field("toShowAds", &Level::toShowAds)
+        .Doc("leaving the level-clear dialog may show an interstitial");
+    t.Field("startingCamera", &Level::startingCamera)
+        .Doc("the start camera takes the pose of startingCameraPosition, not a drawn offset");
+    t.Field("startingCameraPosition", &Level::startingCameraPosition)
+        .Doc("fixed pose of the start overview camera, used when startingCamera is set");
+    t.Field("startingSpline", &Level::startingSpline).Doc("track spline the train starts on");
+    t.Field("allSplines", &Level::allSplines)
+        .Doc("the level's splines, for building the level; not read by the game");
+    t.Field("toClose", &Level::toClose).Doc("objects deactivated while this level is open");
+    t.Field("toOpen", &Level::toOpen).Doc("objects activated while this level is open");
+    t.Field("toDoOnStartLevel", &Level::toDoOnStartLevel).Doc("run when the level opens");
+    t.Field("OnLevelCompleteEvent", &Level::OnLevelCompleteEvent)
+        .Doc("run when the level is completed");
+    t.Field("currentLevel", &Level::currentLevel).Doc("true while this level is the open one");
+    t.Field("requireWagons", &Level::requireWagons)
+        .Doc("the goal clears the level only with wagonGroup coupled to the train");
+    t.Field("wagonGroup", &Level::wagonGroup)
+        .Doc("the wagon group the goal waits for when requireWagons is set");
     t.Method("Open", &Level::Open);
     t.Method("Completed", &Level::Completed);
 }

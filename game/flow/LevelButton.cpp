@@ -14,11 +14,15 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(LevelButton, engine::Behaviour) {
-    t.Field("theLevel", &LevelButton::theLevel);
-    t.Field("_menuScript", &LevelButton::_menuScript);
-    t.Field("tickImage", &LevelButton::tickImage);
-    t.Field("theButton", &LevelButton::theButton);
-    t.Field("lockImage", &LevelButton::lockImage);
+    t.Field("theLevel", &LevelButton::theLevel)
+        .Doc("description of the level the button starts")
+        .Required();
+    t.Field("_menuScript", &LevelButton::_menuScript)
+        .Doc("the menu that the button starts its level through")
+        .Required();
+    t.Field("tickImage", &LevelButton::tickImage).Doc("shown when the level is completed");
+    t.Field("theButton", &LevelButton::theButton).Doc("interactable while the level is open");
+    t.Field("lockImage", &LevelButton::lockImage).Doc("shown while the level is locked");
     t.Method("UpdateLocks", &LevelButton::UpdateLocks);
     t.Method("LevelClicked", &LevelButton::LevelClicked);
 }

@@ -18,17 +18,26 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(LevelController, engine::Behaviour) {
-    t.Field("theTrain", &LevelController::theTrain);
-    t.Field("allLevels", &LevelController::allLevels);
-    t.Field("instCamera", &LevelController::instCamera);
-    t.Field("destCamera", &LevelController::destCamera);
-    t.Field("LevelCompleteParking", &LevelController::LevelCompleteParking);
-    t.Field("levelController", &LevelController::levelController);
-    t.Field("positionOffsetsInitCam", &LevelController::positionOffsetsInitCam);
-    t.Field("positionOffsetsDestCam", &LevelController::positionOffsetsDestCam);
-    t.Field("gameController", &LevelController::gameController);
-    t.Field("levelParentTransform", &LevelController::levelParentTransform);
-    t.Field("parkingModePosition", &LevelController::parkingModePosition);
+    t.Field("theTrain", &LevelController::theTrain)
+        .Doc("the player's train engine, put on the open level's starting spline");
+    t.Field("allLevels", &LevelController::allLevels)
+        .Doc("career levels by index; the one under \"SelectedLevel\" opens, else the first");
+    t.Field("instCamera", &LevelController::instCamera).Doc("overview camera of the start");
+    t.Field("destCamera", &LevelController::destCamera).Doc("overview camera of the destination");
+    t.Field("LevelCompleteParking", &LevelController::LevelCompleteParking)
+        .Doc("the level goal, moved to the open level's destination and switched on");
+    t.Field("levelController", &LevelController::levelController)
+        .Doc("holder of the open level's start point");
+    t.Field("positionOffsetsInitCam", &LevelController::positionOffsetsInitCam)
+        .Doc("candidate offsets of the start camera, metres; the last is never drawn");
+    t.Field("positionOffsetsDestCam", &LevelController::positionOffsetsDestCam)
+        .Doc("candidate offsets of the destination camera, metres; the last is never drawn");
+    t.Field("gameController", &LevelController::gameController)
+        .Doc("session controller, told which level is open");
+    t.Field("levelParentTransform", &LevelController::levelParentTransform)
+        .Doc("not used; kept so that scenes can carry it");
+    t.Field("parkingModePosition", &LevelController::parkingModePosition)
+        .Doc("not used; kept so that scenes can carry it");
 }
 
 void LevelController::Awake() {

@@ -5,7 +5,9 @@
 
 namespace trackside {
 
-TRACKSIDE_TYPE(LevelDatabase, engine::Asset) { t.Field("allLevels", &LevelDatabase::allLevels); }
+TRACKSIDE_TYPE(LevelDatabase, engine::Asset) {
+    t.Field("allLevels", &LevelDatabase::allLevels).Doc("level descriptions in level-index order");
+}
 
 LevelButtonSO* LevelDatabase::GetThisLevel() const {
     if (allLevels.empty()) return nullptr;

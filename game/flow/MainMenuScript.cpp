@@ -22,31 +22,45 @@ namespace trackside {
 
 TRACKSIDE_TYPE(MainMenuScript, engine::Behaviour) {
     using M = MainMenuScript;
-    t.Field("click", &M::click);
-    t.Field("bgMusic", &M::bgMusic);
-    t.Field("database", &M::database);
-    t.Field("currentState", &M::currentState);
-    t.Field("playScreenCanvas", &M::playScreenCanvas);
-    t.Field("settingsScreenCanvas", &M::settingsScreenCanvas);
-    t.Field("levelScreenCanvas", &M::levelScreenCanvas);
-    t.Field("vehicleSelectionCanvas", &M::vehicleSelectionCanvas);
-    t.Field("loadingScrenCanvas", &M::loadingScrenCanvas);
-    t.Field("NoInternetCanvas", &M::NoInternetCanvas);
-    t.Field("soundOn", &M::soundOn);
-    t.Field("soundOff", &M::soundOff);
-    t.Field("musicOn", &M::musicOn);
-    t.Field("musicOff", &M::musicOff);
-    t.Field("selectedLevel", &M::selectedLevel);
-    t.Field("vehicleNameText", &M::vehicleNameText);
-    t.Field("vehiclePricePlaceHolder", &M::vehiclePricePlaceHolder);
-    t.Field("cashPlaceHolder", &M::cashPlaceHolder);
-    t.Field("buyButton", &M::buyButton);
-    t.Field("playGarageButton", &M::playGarageButton);
-    t.Field("displayMessageText", &M::displayMessageText);
-    t.Field("lessCashMessage", &M::lessCashMessage);
-    t.Field("selectVehicleMessage", &M::selectVehicleMessage);
-    t.Field("quitDialog", &M::quitDialog);
-    t.Field("buyConfirmDialog", &M::buyConfirmDialog);
+    t.Field("click", &M::click).Doc("button click sound");
+    t.Field("bgMusic", &M::bgMusic).Doc("menu music source");
+    t.Field("database", &M::database).Doc("the garage's vehicles");
+    t.Field("currentState", &M::currentState)
+        .Doc("screen shown: play, settings, level selection, garage or loading");
+    t.Field("playScreenCanvas", &M::playScreenCanvas).Doc("the play screen");
+    t.Field("settingsScreenCanvas", &M::settingsScreenCanvas).Doc("the settings screen");
+    t.Field("levelScreenCanvas", &M::levelScreenCanvas).Doc("the level selection screen");
+    t.Field("vehicleSelectionCanvas", &M::vehicleSelectionCanvas).Doc("the garage screen");
+    t.Field("loadingScrenCanvas", &M::loadingScrenCanvas)
+        .Doc("loading canvas, shown while a scene loads");
+    t.Field("NoInternetCanvas", &M::NoInternetCanvas)
+        .Doc("no-internet notice, shown for 2 s when a rewarded ad cannot be asked for");
+    t.Field("soundOn", &M::soundOn).Doc("sound toggle face shown while sound is on");
+    t.Field("soundOff", &M::soundOff).Doc("sound toggle face shown while sound is off");
+    t.Field("musicOn", &M::musicOn).Doc("music toggle face shown while music is on");
+    t.Field("musicOff", &M::musicOff).Doc("music toggle face shown while music is off");
+    t.Field("selectedLevel", &M::selectedLevel)
+        .Doc("level index chosen on the level screen; -1 before any clear")
+        .Range(-1, 999);
+    t.Field("vehicleNameText", &M::vehicleNameText)
+        .Doc("garage label with the browsed vehicle's name");
+    t.Field("vehiclePricePlaceHolder", &M::vehiclePricePlaceHolder)
+        .Doc("garage label with the browsed vehicle's price");
+    t.Field("cashPlaceHolder", &M::cashPlaceHolder).Doc("label with the player's cash");
+    t.Field("buyButton", &M::buyButton)
+        .Doc("garage buy button, shown while the browsed vehicle is not owned");
+    t.Field("playGarageButton", &M::playGarageButton)
+        .Doc("garage play button, shown while the browsed vehicle is owned");
+    t.Field("displayMessageText", &M::displayMessageText)
+        .Doc("message box; its child text label shows the message");
+    t.Field("lessCashMessage", &M::lessCashMessage)
+        .Doc("message shown for 10 s when the cash does not cover the price");
+    t.Field("selectVehicleMessage", &M::selectVehicleMessage)
+        .Doc("message shown when play is pressed on a vehicle not owned");
+    t.Field("quitDialog", &M::quitDialog)
+        .Doc("asks before the back key quits; without it the game quits at once");
+    t.Field("buyConfirmDialog", &M::buyConfirmDialog)
+        .Doc("asks before a purchase of more than half the cash");
     t.Method("playScreenOptions", &M::playScreenOptions);
     t.Method("setting_back", &M::setting_back);
     t.Method("levelScreenOption", &M::levelScreenOption);

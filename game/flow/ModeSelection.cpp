@@ -18,23 +18,31 @@ namespace trackside {
 
 TRACKSIDE_TYPE(ModeOpt, void) {
     using O = ModeOpt;
-    t.Field("ModeButton", &O::ModeButton);
-    t.Field("modeLevelsObjects", &O::modeLevelsObjects);
-    t.Field("modeLockObject", &O::modeLockObject);
-    t.Field("firstLevelOfMode", &O::firstLevelOfMode);
-    t.Field("levelUnlockValue", &O::levelUnlockValue);
-    t.Field("unlockAllAtOnce", &O::unlockAllAtOnce);
-    t.Field("modeType", &O::modeType);
-    t.Field("lockText", &O::lockText);
+    t.Field("ModeButton", &O::ModeButton).Doc("the mode's button").Required();
+    t.Field("modeLevelsObjects", &O::modeLevelsObjects)
+        .Doc("group of this mode's level buttons, shown when the mode is chosen");
+    t.Field("modeLockObject", &O::modeLockObject)
+        .Doc("lock overlay shown while the mode is locked");
+    t.Field("firstLevelOfMode", &O::firstLevelOfMode)
+        .Doc("level index of the mode's first level")
+        .Range(0, 999);
+    t.Field("levelUnlockValue", &O::levelUnlockValue)
+        .Doc("the mode opens once this level index is unlocked");
+    t.Field("unlockAllAtOnce", &O::unlockAllAtOnce)
+        .Doc("opening the mode unlocks all of its levels, not only the first");
+    t.Field("modeType", &O::modeType).Doc("the mode's type; its name is the mode's display name");
+    t.Field("lockText", &O::lockText).Doc("label on the locked button saying how to unlock it");
 }
 
 TRACKSIDE_TYPE(ModeSelection, GameEventListenerMB) {
     using M = ModeSelection;
-    t.Field("_menuScript", &M::_menuScript);
-    t.Field("ModesButtons", &M::ModesButtons);
-    t.Field("levelButtons", &M::levelButtons);
-    t.Field("ModeSelectionHeader", &M::ModeSelectionHeader);
-    t.Field("CampaignModePanel", &M::CampaignModePanel);
+    t.Field("_menuScript", &M::_menuScript).Doc("the menu");
+    t.Field("ModesButtons", &M::ModesButtons)
+        .Doc("the modes in button order; element 0 is always open");
+    t.Field("levelButtons", &M::levelButtons).Doc("all level buttons, indexed by level index");
+    t.Field("ModeSelectionHeader", &M::ModeSelectionHeader)
+        .Doc("title of the level panel: the chosen mode's name");
+    t.Field("CampaignModePanel", &M::CampaignModePanel).Doc("panel with the level buttons");
     t.Method("ModeButtonClick", &M::ModeButtonClick);
     t.Method("PlayButtonFunction", &M::PlayButtonFunction);
     t.Method("BackButtonFunction", &M::BackButtonFunction);

@@ -9,7 +9,9 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(PadPause, engine::Behaviour) {
-    t.Field("session", &PadPause::session);
+    t.Field("session", &PadPause::session)
+        .Doc("session controller that the pad's Start and B buttons pause and resume")
+        .Required();
 }
 
 namespace {

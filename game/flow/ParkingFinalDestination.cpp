@@ -12,12 +12,19 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(ParkingFinalDestination, engine::Behaviour) {
-    t.Field("reached", &ParkingFinalDestination::reached);
-    t.Field("levelManager", &ParkingFinalDestination::levelManager);
-    t.Field("completeEffect", &ParkingFinalDestination::completeEffect);
-    t.Field("cameraPreview", &ParkingFinalDestination::cameraPreview);
-    t.Field("gameController", &ParkingFinalDestination::gameController);
-    t.Field("onRefused", &ParkingFinalDestination::onRefused);
+    t.Field("reached", &ParkingFinalDestination::reached)
+        .Doc("the goal has been reached; it reacts only once");
+    t.Field("levelManager", &ParkingFinalDestination::levelManager)
+        .Doc("not read; kept so that scenes can carry it");
+    t.Field("completeEffect", &ParkingFinalDestination::completeEffect)
+        .Doc("celebration effect shown on arrival");
+    t.Field("cameraPreview", &ParkingFinalDestination::cameraPreview)
+        .Doc("arrival camera that frames the arriving vehicle");
+    t.Field("gameController", &ParkingFinalDestination::gameController)
+        .Doc("session controller that clears the level 4 s after the arrival")
+        .Required();
+    t.Field("onRefused", &ParkingFinalDestination::onRefused)
+        .Doc("run when a train arrives without the wagons the open level needs");
     t.Method("CompleteLevel", &ParkingFinalDestination::CompleteLevel);
     t.Method("LevelClear", &ParkingFinalDestination::LevelClear);
 }

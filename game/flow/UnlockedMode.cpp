@@ -16,17 +16,27 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(UnlockingModeProps, void) {
-    t.Field("modeType", &UnlockingModeProps::modeType);
-    t.Field("modeSprite", &UnlockingModeProps::modeSprite);
-    t.Field("levelIndex", &UnlockingModeProps::levelIndex);
-    t.Field("modeUnlockIntValues", &UnlockingModeProps::modeUnlockIntValues);
+    t.Field("modeType", &UnlockingModeProps::modeType)
+        .Doc("the mode that opens; its name is shown in the dialog");
+    t.Field("modeSprite", &UnlockingModeProps::modeSprite).Doc("picture shown in the dialog");
+    t.Field("levelIndex", &UnlockingModeProps::levelIndex)
+        .Doc("the new mode's first level index, unlocked with the mode")
+        .Range(0, 999);
+    t.Field("modeUnlockIntValues", &UnlockingModeProps::modeUnlockIntValues)
+        .Doc("the mode opens when the cleared level + 1 equals this level index")
+        .Required();
 }
 
 TRACKSIDE_TYPE(UnlockedMode, GameEventListenerMB) {
-    t.Field("gameController", &UnlockedMode::gameController);
-    t.Field("allModesUnlocking", &UnlockedMode::allModesUnlocking);
-    t.Field("modeUnlockText", &UnlockedMode::modeUnlockText);
-    t.Field("modeImage", &UnlockedMode::modeImage);
+    t.Field("gameController", &UnlockedMode::gameController)
+        .Doc("session controller that loads the new mode's level")
+        .Required();
+    t.Field("allModesUnlocking", &UnlockedMode::allModesUnlocking)
+        .Doc("modes that a level clear can open, checked in order");
+    t.Field("modeUnlockText", &UnlockedMode::modeUnlockText)
+        .Doc("dialog text naming the opened mode");
+    t.Field("modeImage", &UnlockedMode::modeImage)
+        .Doc("dialog image showing the opened mode's picture");
     t.Method("GoToLevel", &UnlockedMode::GoToLevel);
 }
 

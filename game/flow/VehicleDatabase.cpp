@@ -10,15 +10,23 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(VehicleProps, void) {
-    t.Field("NameOfVeh", &VehicleProps::NameOfVeh);
-    t.Field("PriceOfVeh", &VehicleProps::PriceOfVeh);
-    t.Field("VehicleObject", &VehicleProps::VehicleObject);
+    t.Field("NameOfVeh", &VehicleProps::NameOfVeh).Doc("display name in the garage");
+    t.Field("PriceOfVeh", &VehicleProps::PriceOfVeh)
+        .Doc("base price in cash, before the price multiple")
+        .Range(0, 10000000);
+    t.Field("VehicleObject", &VehicleProps::VehicleObject)
+        .Doc("scene object showing the vehicle in the garage; the orbit camera turns to it");
 }
 
 TRACKSIDE_TYPE(VehicleDatabase, engine::Behaviour) {
-    t.Field("allVehicles", &VehicleDatabase::allVehicles);
-    t.Field("virtCam", &VehicleDatabase::virtCam);
-    t.Field("counter", &VehicleDatabase::counter);
+    t.Field("allVehicles", &VehicleDatabase::allVehicles)
+        .Doc("garage vehicles, in the order of the game scene's train bodies");
+    t.Field("virtCam", &VehicleDatabase::virtCam)
+        .Doc("the garage's orbit camera, turned to the browsed vehicle")
+        .Required();
+    t.Field("counter", &VehicleDatabase::counter)
+        .Doc("index of the vehicle being browsed")
+        .Range(0, 999);
     t.Method("NextVehicle", &VehicleDatabase::NextVehicle);
     t.Method("PreviousVehicle", &VehicleDatabase::PreviousVehicle);
     t.Method("GoToVehicle", &VehicleDatabase::GoToVehicle);

@@ -9,8 +9,10 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(AOShadowCar, engine::Behaviour) {
-    t.Field("car", &AOShadowCar::car);
-    t.Field("shadowRend", &AOShadowCar::shadowRend);
+    t.Field("car", &AOShadowCar::car).Doc("the car whose right-hand wheels are watched").Required();
+    t.Field("shadowRend", &AOShadowCar::shadowRend)
+        .Doc("ground shadow, shown only while a right-hand wheel touches the ground")
+        .Required();
 }
 
 void AOShadowCar::Update() {

@@ -15,12 +15,17 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(AttachTrailer, GameEventListenerMB) {
-    t.Field("onTrailerAttached", &AttachTrailer::onTrailerAttached);
-    t.Field("truckTrailer", &AttachTrailer::truckTrailer);
-    t.Field("CameraConfig", &AttachTrailer::CameraConfig);
-    t.Field("offsetFromCar", &AttachTrailer::offsetFromCar);
-    t.Field("autoAttach", &AttachTrailer::autoAttach);
-    t.Field("dontAttach", &AttachTrailer::dontAttach);
+    t.Field("onTrailerAttached", &AttachTrailer::onTrailerAttached)
+        .Doc("raised after every hitching");
+    t.Field("truckTrailer", &AttachTrailer::truckTrailer).Doc("the trailer to hitch").Required();
+    t.Field("CameraConfig", &AttachTrailer::CameraConfig)
+        .Doc("car follow camera settings applied when the trailer is hitched");
+    t.Field("offsetFromCar", &AttachTrailer::offsetFromCar)
+        .Doc("trailer position under the vehicle before the hitch, metres in the vehicle's frame");
+    t.Field("autoAttach", &AttachTrailer::autoAttach)
+        .Doc("hitch as soon as the listened channel is raised");
+    t.Field("dontAttach", &AttachTrailer::dontAttach)
+        .Doc("driving into the trailer does not hitch it; set by DetachTrailer");
     t.Method("Initiate", &AttachTrailer::Initiate);
 }
 

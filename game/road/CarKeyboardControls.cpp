@@ -13,8 +13,11 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(CarKeyboardControls, engine::Behaviour) {
-    t.Field("hud", &CarKeyboardControls::hud);
-    t.Field("backToTrainButton", &CarKeyboardControls::backToTrainButton);
+    t.Field("hud", &CarKeyboardControls::hud)
+        .Doc("the car controls that the keys and the pad press")
+        .Required();
+    t.Field("backToTrainButton", &CarKeyboardControls::backToTrainButton)
+        .Doc("back-to-train button; B returns to the train only while it is shown");
 }
 
 namespace {

@@ -20,9 +20,11 @@ namespace trackside {
 
 using C = CarUIController;
 TRACKSIDE_TYPE(CarUIController, engine::Behaviour) {
-    t.Field("speedText", &C::speedText);
-    t.Field("steeringWheel", &C::steeringWheel);
-    t.Field("steerButtons", &C::steerButtons);
+    t.Field("speedText", &C::speedText).Doc("label showing the car's speed in km/h");
+    t.Field("steeringWheel", &C::steeringWheel)
+        .Doc("on-screen wheel, shown in steering-wheel mode");
+    t.Field("steerButtons", &C::steerButtons)
+        .Doc("left and right steering buttons, shown in the other steering modes");
     t.Method("PressThrottle", &C::PressThrottle);
     t.Method("ReleaseThrottle", &C::ReleaseThrottle);
     t.Method("PressBrake", &C::PressBrake);

@@ -11,8 +11,9 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(DetachTrailer, GameEventListenerMB) {
-    t.Field("truckTrailer", &DetachTrailer::truckTrailer);
-    t.Field("attachTrailer", &DetachTrailer::attachTrailer);
+    t.Field("truckTrailer", &DetachTrailer::truckTrailer).Doc("the trailer to unhitch");
+    t.Field("attachTrailer", &DetachTrailer::attachTrailer)
+        .Doc("the same trailer's AttachTrailer, barred from hitching again by driving in");
     t.Method("ResetCamera", &DetachTrailer::ResetCamera);
 }
 

@@ -10,9 +10,12 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(GearboxController, engine::Behaviour) {
-    t.Field("animatorController", &GearboxController::animatorController);
-    t.Field("gearLabel", &GearboxController::gearLabel);
-    t.Field("canvasGroup", &GearboxController::canvasGroup);
+    t.Field("animatorController", &GearboxController::animatorController)
+        .Doc("gear-stick animator; its \"GearNumber\" follows the gear, 0 for reverse, 1..6");
+    t.Field("gearLabel", &GearboxController::gearLabel)
+        .Doc("dashboard gear label: \"R\", \"N\" or the gear number");
+    t.Field("canvasGroup", &GearboxController::canvasGroup)
+        .Doc("manual gear controls, hidden and inert while the gears are automatic");
 }
 
 void GearboxController::Update() {

@@ -12,22 +12,24 @@ namespace trackside {
 
 using L = LightController;
 TRACKSIDE_TYPE(LightController, engine::Behaviour) {
-    t.Field("LeftIndImage", &L::LeftIndImage);
-    t.Field("RightIndImage", &L::RightIndImage);
-    t.Field("DoubleIndImage", &L::DoubleIndImage);
-    t.Field("FullLightsImage", &L::FullLightsImage);
-    t.Field("leftInd", &L::leftInd);
-    t.Field("rightInd", &L::rightInd);
-    t.Field("frontLights", &L::frontLights);
-    t.Field("BrakeLights", &L::BrakeLights);
-    t.Field("ReverseLights", &L::ReverseLights);
-    t.Field("isLightOn", &L::isLightOn);
-    t.Field("hornClip", &L::hornClip);
-    t.Field("indicatorClip", &L::indicatorClip);
-    t.Field("lightsOnClip", &L::lightsOnClip);
-    t.Field("parkClip", &L::parkClip);
-    t.Field("brakeClip", &L::brakeClip);
-    t.Field("reverseClip", &L::reverseClip);
+    t.Field("LeftIndImage", &L::LeftIndImage).Doc("dashboard arrow of the left indicator");
+    t.Field("RightIndImage", &L::RightIndImage).Doc("dashboard arrow of the right indicator");
+    t.Field("DoubleIndImage", &L::DoubleIndImage).Doc("dashboard arrows of the hazard lights");
+    t.Field("FullLightsImage", &L::FullLightsImage)
+        .Doc("dashboard headlight symbol, lit with the headlights");
+    t.Field("leftInd", &L::leftInd).Doc("left indicator lamps; they blink 0.3 s on, 0.3 s off");
+    t.Field("rightInd", &L::rightInd).Doc("right indicator lamps; they blink 0.3 s on, 0.3 s off");
+    t.Field("frontLights", &L::frontLights).Doc("headlight lamps");
+    t.Field("BrakeLights", &L::BrakeLights).Doc("brake lamps, lit while braking and not reversing");
+    t.Field("ReverseLights", &L::ReverseLights).Doc("reversing lamps, lit while reversing");
+    t.Field("isLightOn", &L::isLightOn).Doc("headlights on");
+    t.Field("hornClip", &L::hornClip).Doc("horn sound");
+    t.Field("indicatorClip", &L::indicatorClip)
+        .Doc("indicator tick, looping while an indicator or the hazard lights are on");
+    t.Field("lightsOnClip", &L::lightsOnClip).Doc("headlight switch sound");
+    t.Field("parkClip", &L::parkClip).Doc("parking sound");
+    t.Field("brakeClip", &L::brakeClip).Doc("brake sound");
+    t.Field("reverseClip", &L::reverseClip).Doc("reversing sound");
     t.Method("leftIndOn", &L::leftIndOn);
     t.Method("rightIndOn", &L::rightIndOn);
     t.Method("doubleIndicators", &L::doubleIndicators);

@@ -10,8 +10,12 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(RecoveryNotice, engine::Behaviour) {
-    t.Field("notice", &RecoveryNotice::notice);
-    t.Field("showTime", &RecoveryNotice::showTime);
+    t.Field("notice", &RecoveryNotice::notice)
+        .Doc("shown when the player's car is put back upright")
+        .Required();
+    t.Field("showTime", &RecoveryNotice::showTime)
+        .Doc("seconds the notice stays, game time")
+        .Range(0, 60);
 }
 
 void RecoveryNotice::Awake() {

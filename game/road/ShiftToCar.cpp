@@ -13,12 +13,17 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(ShiftToCar, engine::Behaviour) {
-    t.Field("carController", &ShiftToCar::carController);
-    t.Field("toDoOnShift", &ShiftToCar::toDoOnShift);
-    t.Field("toDoOnComplete", &ShiftToCar::toDoOnComplete);
-    t.Field("controllerScript", &ShiftToCar::controllerScript);
-    t.Field("unparent", &ShiftToCar::unparent);
-    t.Field("startInitiated", &ShiftToCar::startInitiated);
+    t.Field("carController", &ShiftToCar::carController)
+        .Doc("the vehicle's car controller; empty: the one on this object");
+    t.Field("toDoOnShift", &ShiftToCar::toDoOnShift).Doc("run when the player takes this vehicle");
+    t.Field("toDoOnComplete", &ShiftToCar::toDoOnComplete)
+        .Doc("run when the vehicle's job is done");
+    t.Field("controllerScript", &ShiftToCar::controllerScript)
+        .Doc("session controller switched to the car view; empty: the scene's");
+    t.Field("unparent", &ShiftToCar::unparent)
+        .Doc("detach the vehicle to the scene root when the player takes it");
+    t.Field("startInitiated", &ShiftToCar::startInitiated)
+        .Doc("hand the vehicle to the player as soon as the scene starts");
     t.Method("Initiate", &ShiftToCar::Initiate);
     t.Method("CallInitiateWithWait", &ShiftToCar::CallInitiateWithWait);
     t.Method("CompleteTask", &ShiftToCar::CompleteTask);

@@ -11,8 +11,12 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(SteeringWheel, engine::Behaviour) {
-    t.Field("maxAngle", &SteeringWheel::maxAngle);
-    t.Field("returnSpeed", &SteeringWheel::returnSpeed);
+    t.Field("maxAngle", &SteeringWheel::maxAngle)
+        .Doc("wheel turn for full lock each way, degrees")
+        .Range(1, 1440);
+    t.Field("returnSpeed", &SteeringWheel::returnSpeed)
+        .Doc("turn back of a released wheel, degrees per second of real time")
+        .Range(0, 10000);
 }
 
 float SteeringWheel::Value() const {

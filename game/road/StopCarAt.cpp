@@ -12,7 +12,8 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(StopCarAt, engine::Behaviour) {
-    t.Field("toDoOnComplete", &StopCarAt::toDoOnComplete);
+    t.Field("toDoOnComplete", &StopCarAt::toDoOnComplete)
+        .Doc("run 2 s after the car is parked on the marker");
     t.Method("StopPlayerStayKinematic", &StopCarAt::StopPlayerStayKinematic);
     t.Method("NextStep", &StopCarAt::NextStep);
 }

@@ -13,15 +13,17 @@ namespace trackside {
 
 using T = ToggleControls;
 TRACKSIDE_TYPE(ToggleControls, engine::Behaviour) {
-    t.Field("SteerToggle", &T::SteerToggle);
-    t.Field("TiltToggle", &T::TiltToggle);
-    t.Field("ButtonToggle", &T::ButtonToggle);
-    t.Field("gearboxImage", &T::gearboxImage);
-    t.Field("gearText", &T::gearText);
-    t.Field("manualSprite", &T::manualSprite);
-    t.Field("semiSprite", &T::semiSprite);
-    t.Field("AutoSprite", &T::AutoSprite);
-    t.Field("oldIndex", &T::oldIndex);
+    t.Field("SteerToggle", &T::SteerToggle).Doc("toggle of the steering-wheel mode");
+    t.Field("TiltToggle", &T::TiltToggle).Doc("toggle of the tilt mode");
+    t.Field("ButtonToggle", &T::ButtonToggle).Doc("toggle of the on-screen buttons mode");
+    t.Field("gearboxImage", &T::gearboxImage).Doc("picture of the gearbox mode");
+    t.Field("gearText", &T::gearText).Doc("name of the gearbox mode");
+    t.Field("manualSprite", &T::manualSprite).Doc("picture of the manual gearbox");
+    t.Field("semiSprite", &T::semiSprite).Doc("picture of the semi-automatic gearbox");
+    t.Field("AutoSprite", &T::AutoSprite).Doc("picture of the automatic gearbox");
+    t.Field("oldIndex", &T::oldIndex)
+        .Doc("gearbox mode: 0 manual, 1 semi-automatic, 2 automatic")
+        .Range(0, 2);
     t.Method("GearboxGUI", &T::GearboxGUI);
     t.Method("GearChange", &T::GearChange);
     t.Method("ChangeCarSettingGear", &T::ChangeCarSettingGear);

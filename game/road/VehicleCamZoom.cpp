@@ -10,10 +10,18 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(VehicleCamZoom, engine::Behaviour) {
-    t.Field("zoomInnerRange", &VehicleCamZoom::zoomInnerRange);
-    t.Field("zoomOuterRange", &VehicleCamZoom::zoomOuterRange);
-    t.Field("heightFactor", &VehicleCamZoom::heightFactor);
-    t.Field("carCamera", &VehicleCamZoom::carCamera);
+    t.Field("zoomInnerRange", &VehicleCamZoom::zoomInnerRange)
+        .Doc("nearest car camera distance, metres")
+        .Range(0, 100);
+    t.Field("zoomOuterRange", &VehicleCamZoom::zoomOuterRange)
+        .Doc("farthest car camera distance, metres")
+        .Range(0, 200);
+    t.Field("heightFactor", &VehicleCamZoom::heightFactor)
+        .Doc("car camera height per metre of distance")
+        .Range(0, 5);
+    t.Field("carCamera", &VehicleCamZoom::carCamera)
+        .Doc("the car follow camera to drive")
+        .Required();
 }
 
 void VehicleCamZoom::LateUpdate() {
