@@ -13,7 +13,9 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(BrakeButton, engine::Behaviour) {
-    t.Field("multiplier", &BrakeButton::multiplier);
+    t.Field("multiplier", &BrakeButton::multiplier)
+        .Doc("velocity taken off the car per second while held, m/s per second")
+        .Range(0, 1000);
     t.Method("StartBrake", &BrakeButton::StartBrake);
     t.Method("EndBrake", &BrakeButton::EndBrake);
 }

@@ -7,7 +7,10 @@
 
 namespace trackside {
 
-TRACKSIDE_TYPE(CameraOcclude, engine::Behaviour) { t.Field("_Camera", &CameraOcclude::_Camera); }
+TRACKSIDE_TYPE(CameraOcclude, engine::Behaviour) {
+    t.Field("_Camera", &CameraOcclude::_Camera)
+        .Doc("the car camera that carries this trigger; found in the scene when empty");
+}
 
 void CameraOcclude::OnTriggerEnter(engine::Collider& other) {
     if (auto* occluder = other.gameObject().GetComponent<OccludeWhenPointed>()) occluder->MakeTransparent();

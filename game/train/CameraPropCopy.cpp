@@ -6,8 +6,11 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(CameraPropCopy, engine::Behaviour) {
-    t.Field("toCopy", &CameraPropCopy::toCopy);
-    t.Field("thisCam", &CameraPropCopy::thisCam);
+    t.Field("toCopy", &CameraPropCopy::toCopy)
+        .Doc("the main camera whose lens and rotation are copied")
+        .Required();
+    t.Field("thisCam", &CameraPropCopy::thisCam)
+        .Doc("the overlay camera that takes the lens (clip planes, field of view)");
 }
 
 void CameraPropCopy::LateUpdate() {

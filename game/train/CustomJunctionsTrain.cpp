@@ -12,11 +12,17 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(CustomJunctionsTrain, engine::Behaviour) {
-    t.Field("node", &CustomJunctionsTrain::node);
-    t.Field("Straight", &CustomJunctionsTrain::Straight);
-    t.Field("Left", &CustomJunctionsTrain::Left);
-    t.Field("Right", &CustomJunctionsTrain::Right);
-    t.Field("defaultTurn", &CustomJunctionsTrain::defaultTurn);
+    t.Field("node", &CustomJunctionsTrain::node)
+        .Doc("the branching spline node: the entering spline ends there, the branches start")
+        .Required();
+    t.Field("Straight", &CustomJunctionsTrain::Straight)
+        .Doc("the straight branch; empty: the default turn is taken");
+    t.Field("Left", &CustomJunctionsTrain::Left)
+        .Doc("the left branch; empty: the default turn is taken");
+    t.Field("Right", &CustomJunctionsTrain::Right)
+        .Doc("the right branch; empty: the default turn is taken");
+    t.Field("defaultTurn", &CustomJunctionsTrain::defaultTurn)
+        .Doc("branch taken when the chosen one is not set");
 }
 
 spline::SplineComponent* CustomJunctionsTrain::GetLeftSpline() const {

@@ -6,7 +6,8 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(DirectionTrainSlider, engine::Behaviour) {
-    t.Field("controllable", &DirectionTrainSlider::controllable);
+    t.Field("controllable", &DirectionTrainSlider::controllable)
+        .Doc("the engine this branch selector belongs to; read by nothing");
 }
 
 }  // namespace trackside

@@ -10,14 +10,21 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(FillTankController, engine::Behaviour) {
-    t.Field("controllerCanvas", &FillTankController::controllerCanvas);
-    t.Field("fillingVFX", &FillTankController::fillingVFX);
-    t.Field("isInitiated", &FillTankController::isInitiated);
-    t.Field("isFilling", &FillTankController::isFilling);
-    t.Field("fillImage", &FillTankController::fillImage);
-    t.Field("multiplier", &FillTankController::multiplier);
-    t.Field("onStartFilling", &FillTankController::onStartFilling);
-    t.Field("onCompleteFilling", &FillTankController::onCompleteFilling);
+    t.Field("controllerCanvas", &FillTankController::controllerCanvas)
+        .Doc("the refuelling panel the task opens")
+        .Required();
+    t.Field("fillingVFX", &FillTankController::fillingVFX)
+        .Doc("fuel flow effect, playing while the button is held");
+    t.Field("isInitiated", &FillTankController::isInitiated).Doc("the task is running");
+    t.Field("isFilling", &FillTankController::isFilling).Doc("the player holds the refuel button");
+    t.Field("fillImage", &FillTankController::fillImage)
+        .Doc("progress bar (fill 0..1), handed over by the panel");
+    t.Field("multiplier", &FillTankController::multiplier)
+        .Doc("share of the tank filled per second while held (done at 0.95), 1/s")
+        .Range(0, 100);
+    t.Field("onStartFilling", &FillTankController::onStartFilling).Doc("run when the task starts");
+    t.Field("onCompleteFilling", &FillTankController::onCompleteFilling)
+        .Doc("run when the task completes");
     t.Method("Initiate", &FillTankController::Initiate);
     t.Method("StartFilling", &FillTankController::StartFilling);
     t.Method("EndFilling", &FillTankController::EndFilling);

@@ -13,18 +13,33 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(FreelookZoom, engine::Behaviour) {
-    t.Field("TouchSensitivityX", &FreelookZoom::TouchSensitivityX);
-    t.Field("TouchSensitivityY", &FreelookZoom::TouchSensitivityY);
-    t.Field("TouchXInputMapTo", &FreelookZoom::TouchXInputMapTo);
-    t.Field("TouchYInputMapTo", &FreelookZoom::TouchYInputMapTo);
-    t.Field("freeLook", &FreelookZoom::freeLook);
-    t.Field("IgnoreStartedOverGui", &FreelookZoom::IgnoreStartedOverGui);
-    t.Field("IgnoreIsOverGui", &FreelookZoom::IgnoreIsOverGui);
-    t.Field("RequiredFingerCount", &FreelookZoom::RequiredFingerCount);
-    t.Field("Sensitivity", &FreelookZoom::Sensitivity);
-    t.Field("StickXInput", &FreelookZoom::StickXInput);
-    t.Field("StickYInput", &FreelookZoom::StickYInput);
-    t.Field("StickSpeed", &FreelookZoom::StickSpeed);
+    t.Field("TouchSensitivityX", &FreelookZoom::TouchSensitivityX)
+        .Doc("finger pixels per unit of horizontal orbit input (a divisor)")
+        .Range(0.001, 10000);
+    t.Field("TouchSensitivityY", &FreelookZoom::TouchSensitivityY)
+        .Doc("finger pixels per unit of vertical orbit input (a divisor)")
+        .Range(0.001, 10000);
+    t.Field("TouchXInputMapTo", &FreelookZoom::TouchXInputMapTo)
+        .Doc("orbit input axis that takes the horizontal finger movement");
+    t.Field("TouchYInputMapTo", &FreelookZoom::TouchYInputMapTo)
+        .Doc("orbit input axis that takes the vertical finger movement");
+    t.Field("freeLook", &FreelookZoom::freeLook)
+        .Doc("the orbit camera that zoom applies to; set when an orbit camera goes live");
+    t.Field("IgnoreStartedOverGui", &FreelookZoom::IgnoreStartedOverGui)
+        .Doc("ignore fingers that started over the user interface");
+    t.Field("IgnoreIsOverGui", &FreelookZoom::IgnoreIsOverGui)
+        .Doc("ignore fingers that are over the user interface");
+    t.Field("RequiredFingerCount", &FreelookZoom::RequiredFingerCount)
+        .Doc("fingers needed for orbit input; 0 = any")
+        .Range(0, 10);
+    t.Field("Sensitivity", &FreelookZoom::Sensitivity).Doc("not read");
+    t.Field("StickXInput", &FreelookZoom::StickXInput)
+        .Doc("engine input axis added to the horizontal orbit input; empty: none");
+    t.Field("StickYInput", &FreelookZoom::StickYInput)
+        .Doc("engine input axis added to the vertical orbit input; empty: none");
+    t.Field("StickSpeed", &FreelookZoom::StickSpeed)
+        .Doc("share of the orbit axis's speed that a full stick push gives")
+        .Range(0, 10);
 }
 
 void FreelookZoom::Start() {

@@ -14,9 +14,10 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(GearButton, GameEventListenerMB) {
-    t.Field("scrollbar", &GearButton::scrollbar);
-    t.Field("gearHandle", &GearButton::gearHandle);
-    t.Field("button", &GearButton::button);
+    t.Field("scrollbar", &GearButton::scrollbar).Doc("lever position: 0 forward, 1 reverse");
+    t.Field("gearHandle", &GearButton::gearHandle).Doc("lever knob: green forward, red reverse");
+    t.Field("button", &GearButton::button)
+        .Doc("the car kit's dashboard gear button that takes the gear change");
     t.Method("ClickButton", &GearButton::ClickButton);
     t.Method("ShowForward", &GearButton::ShowForward);
     t.Method("ShowReverse", &GearButton::ShowReverse);

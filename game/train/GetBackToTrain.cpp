@@ -9,9 +9,11 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(GetBackToTrain, engine::Behaviour) {
-    t.Field("toOpen", &GetBackToTrain::toOpen);
-    t.Field("toClose", &GetBackToTrain::toClose);
-    t.Field("gameControllerScript", &GetBackToTrain::gameControllerScript);
+    t.Field("toOpen", &GetBackToTrain::toOpen).Doc("objects activated when the side job ends");
+    t.Field("toClose", &GetBackToTrain::toClose).Doc("objects deactivated when the side job ends");
+    t.Field("gameControllerScript", &GetBackToTrain::gameControllerScript)
+        .Doc("the session switched back to the train's controls and cameras")
+        .Required();
     t.Method("CompleteOperation", &GetBackToTrain::CompleteOperation);
 }
 

@@ -8,7 +8,9 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(OccludeWhenPointed, engine::Behaviour) {
-    t.Field("m_OcclusionTime", &OccludeWhenPointed::m_OcclusionTime);
+    t.Field("m_OcclusionTime", &OccludeWhenPointed::m_OcclusionTime)
+        .Doc("copied to the timer when made see-through, s")
+        .Range(0, 60);
     t.Method("MakeTransparent", &OccludeWhenPointed::MakeTransparent);
     t.Method("Restore", &OccludeWhenPointed::Restore);
 }

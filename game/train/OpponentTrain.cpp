@@ -8,8 +8,11 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(OpponentTrain, engine::Behaviour) {
-    t.Field("controllerScript", &OpponentTrain::controllerScript);
-    t.Field("crashReason", &OpponentTrain::crashReason);
+    t.Field("controllerScript", &OpponentTrain::controllerScript)
+        .Doc("the session whose level fails a second after a touch")
+        .Required();
+    t.Field("crashReason", &OpponentTrain::crashReason)
+        .Doc("what the game-over dialog says happened");
     t.Method("FailTheLevel", &OpponentTrain::FailTheLevel);
 }
 

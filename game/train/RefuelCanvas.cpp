@@ -10,11 +10,15 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(RefuelCanvas, engine::Behaviour) {
-    t.Field("refuelButton", &RefuelCanvas::refuelButton);
-    t.Field("refuelProgressBar", &RefuelCanvas::refuelProgressBar);
-    t.Field("controllerCanvas", &RefuelCanvas::controllerCanvas);
-    t.Field("onStartOp", &RefuelCanvas::onStartOp);
-    t.Field("onEndOp", &RefuelCanvas::onEndOp);
+    t.Field("refuelButton", &RefuelCanvas::refuelButton)
+        .Doc("press-and-hold button that fills the tank")
+        .Required();
+    t.Field("refuelProgressBar", &RefuelCanvas::refuelProgressBar)
+        .Doc("progress bar (fill 0..1) handed to the running task");
+    t.Field("controllerCanvas", &RefuelCanvas::controllerCanvas)
+        .Doc("the panel's canvas, enabled only during a task");
+    t.Field("onStartOp", &RefuelCanvas::onStartOp).Doc("run when the panel opens");
+    t.Field("onEndOp", &RefuelCanvas::onEndOp).Doc("run when the panel closes");
     t.Method("StartRefuelOp", &RefuelCanvas::StartRefuelOp);
     t.Method("EndRefuelOp", &RefuelCanvas::EndRefuelOp);
 }

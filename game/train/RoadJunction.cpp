@@ -14,10 +14,14 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(RoadJunction, engine::Behaviour) {
-    t.Field("toSwitchTo", &RoadJunction::toSwitchTo);
-    t.Field("theAnim", &RoadJunction::theAnim);
-    t.Field("allcars", &RoadJunction::allcars);
-    t.Field("directorController", &RoadJunction::directorController);
+    t.Field("toSwitchTo", &RoadJunction::toSwitchTo)
+        .Doc("camera that shows the crossing (priority 100 while the clip plays)");
+    t.Field("theAnim", &RoadJunction::theAnim)
+        .Doc("plays the clip \"RoadJunction\"; the train waits for its length")
+        .Required();
+    t.Field("allcars", &RoadJunction::allcars).Doc("the crossing's road vehicles");
+    t.Field("directorController", &RoadJunction::directorController)
+        .Doc("cutscene presentation shown while the crossing plays");
     t.Method("ReleaseTheTrain", &RoadJunction::ReleaseTheTrain);
 }
 

@@ -12,7 +12,9 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(SplineTrackSetter, engine::Behaviour) {
-    t.Field("countPerMeter", &SplineTrackSetter::countPerMeter);
+    t.Field("countPerMeter", &SplineTrackSetter::countPerMeter)
+        .Doc("rail copies and texture repeats per metre of track, 1/m")
+        .Range(0, 100);
     t.Method("FixTheTracks", &SplineTrackSetter::FixTheTracks);
     t.Method("FixThePaths", &SplineTrackSetter::FixThePaths);
 }

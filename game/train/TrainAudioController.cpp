@@ -8,15 +8,21 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(SFX, void) {
-    t.Field("hornSFX", &SFX::hornSFX);
-    t.Field("bellSFX", &SFX::bellSFX);
-    t.Field("engineSFX", &SFX::engineSFX);
-    t.Field("wheelsSFX", &SFX::wheelsSFX);
-    t.Field("brakesSFX", &SFX::brakesSFX);
-    t.Field("wagonConnectionSFX", &SFX::wagonConnectionSFX);
+    t.Field("hornSFX", &SFX::hornSFX).Doc("horn, played on demand; may be empty");
+    t.Field("bellSFX", &SFX::bellSFX).Doc("bell, toggled on demand; may be empty");
+    t.Field("engineSFX", &SFX::engineSFX)
+        .Doc("engine running loop, playing while the engine is on; may be empty");
+    t.Field("wheelsSFX", &SFX::wheelsSFX)
+        .Doc("wheels rolling loop, playing from 1 km/h; may be empty");
+    t.Field("brakesSFX", &SFX::brakesSFX)
+        .Doc("brake squeal, playing while braking above 0.5 km/h; may be empty");
+    t.Field("wagonConnectionSFX", &SFX::wagonConnectionSFX)
+        .Doc("coupling sound for scene callbacks; not played by code");
 }
 
-TRACKSIDE_TYPE(TrainAudioController, engine::Behaviour) { t.Field("_Sfx", &TrainAudioController::_Sfx); }
+TRACKSIDE_TYPE(TrainAudioController, engine::Behaviour) {
+    t.Field("_Sfx", &TrainAudioController::_Sfx).Doc("the train's sound sources");
+}
 
 namespace {
 bool CanPlay(const engine::AudioSource& s) { return !s.isPlaying() && s.gameObject().activeInHierarchy(); }

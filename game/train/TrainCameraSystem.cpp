@@ -8,9 +8,12 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(TrainCameraSystem, engine::Behaviour) {
-    t.Field("allCameras", &TrainCameraSystem::allCameras);
-    t.Field("followCamera", &TrainCameraSystem::followCamera);
-    t.Field("carCam", &TrainCameraSystem::carCam);
+    t.Field("allCameras", &TrainCameraSystem::allCameras)
+        .Doc("the train camera cycle; element 0 is the orbit follow camera");
+    t.Field("followCamera", &TrainCameraSystem::followCamera)
+        .Doc("the orbit follow camera; its lens is copied to added cameras");
+    t.Field("carCam", &TrainCameraSystem::carCam)
+        .Doc("the road vehicle's camera, priority 100 while the player drives it");
     t.Method("ChangeCameraIndex", &TrainCameraSystem::ChangeCameraIndex);
     t.Method("ChangeCamera", &TrainCameraSystem::ChangeCamera);
     t.Method("GoToFollowCam", &TrainCameraSystem::GoToFollowCam);

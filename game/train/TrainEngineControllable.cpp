@@ -25,21 +25,39 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(TrainEngineControllable, engine::Behaviour) {
-    t.Field("currentMove", &TrainEngineControllable::currentMove);
-    t.Field("forwardDirection", &TrainEngineControllable::forwardDirection);
-    t.Field("accelerate", &TrainEngineControllable::accelerate);
-    t.Field("brake", &TrainEngineControllable::brake);
-    t.Field("isBrakingAmount", &TrainEngineControllable::isBrakingAmount);
-    t.Field("trainProps", &TrainEngineControllable::trainProps);
-    t.Field("NonBrakeReducingSpeed", &TrainEngineControllable::NonBrakeReducingSpeed);
-    t.Field("_engineOn", &TrainEngineControllable::_engineOn);
-    t.Field("_grounded", &TrainEngineControllable::_grounded);
-    t.Field("_trainAudio", &TrainEngineControllable::_trainAudio);
-    t.Field("oldOne", &TrainEngineControllable::oldOne);
-    t.Field("areLightsOn", &TrainEngineControllable::areLightsOn);
-    t.Field("lightsGO", &TrainEngineControllable::lightsGO);
-    t.Field("exhaustTemplate", &TrainEngineControllable::exhaustTemplate);
-    t.Field("allSplinesInLevel", &TrainEngineControllable::allSplinesInLevel);
+    t.Field("currentMove", &TrainEngineControllable::currentMove)
+        .Doc("branch taken at the next junction");
+    t.Field("forwardDirection", &TrainEngineControllable::forwardDirection)
+        .Doc("true: drive forward; false: reverse");
+    t.Field("accelerate", &TrainEngineControllable::accelerate)
+        .Doc("throttle set by the controls, 0..1")
+        .Range(0, 1);
+    t.Field("brake", &TrainEngineControllable::brake)
+        .Doc("brake set by the controls, 0..1")
+        .Range(0, 1);
+    t.Field("isBrakingAmount", &TrainEngineControllable::isBrakingAmount)
+        .Doc("1 while the brake acted in the last speed change, else 0; for the sound")
+        .Range(0, 1);
+    t.Field("trainProps", &TrainEngineControllable::trainProps)
+        .Doc("driving values; set from the chosen train model at player set-up");
+    t.Field("NonBrakeReducingSpeed", &TrainEngineControllable::NonBrakeReducingSpeed)
+        .Doc("coasting decay above a lowered throttle, a share of brakeMultiplier, 0..1")
+        .Range(0, 1);
+    t.Field("_engineOn", &TrainEngineControllable::_engineOn)
+        .Doc("while false the every-frame driving and sound updates are skipped");
+    t.Field("_grounded", &TrainEngineControllable::_grounded)
+        .Doc("passed to the sound; nothing changes it");
+    t.Field("_trainAudio", &TrainEngineControllable::_trainAudio)
+        .Doc("the train's sound sources; no sound when empty");
+    t.Field("oldOne", &TrainEngineControllable::oldOne)
+        .Doc("the last junction node whose settings were read");
+    t.Field("areLightsOn", &TrainEngineControllable::areLightsOn).Doc("head lights state");
+    t.Field("lightsGO", &TrainEngineControllable::lightsGO)
+        .Doc("the lights, shown or hidden as a whole");
+    t.Field("exhaustTemplate", &TrainEngineControllable::exhaustTemplate)
+        .Doc("exhaust emitter placed at each exhaust point of the train model");
+    t.Field("allSplinesInLevel", &TrainEngineControllable::allSplinesInLevel)
+        .Doc("the level's track splines; kept for the level, not read by the engine");
     t.Method("BringToStop", &TrainEngineControllable::BringToStop);
     t.Method("StopTrainBack", &TrainEngineControllable::StopTrainBack);
     t.Method("AllowAllMovements", &TrainEngineControllable::AllowAllMovements);

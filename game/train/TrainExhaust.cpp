@@ -8,14 +8,27 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(TrainExhaust, engine::Behaviour) {
-    t.Field("train", &TrainExhaust::train);
-    t.Field("particle", &TrainExhaust::particle);
-    t.Field("minEmission", &TrainExhaust::minEmission);
-    t.Field("maxEmission", &TrainExhaust::maxEmission);
-    t.Field("minSize", &TrainExhaust::minSize);
-    t.Field("maxSize", &TrainExhaust::maxSize);
-    t.Field("minSpeed", &TrainExhaust::minSpeed);
-    t.Field("maxSpeed", &TrainExhaust::maxSpeed);
+    t.Field("train", &TrainExhaust::train)
+        .Doc("the engine whose throttle drives the smoke; the active engine when empty");
+    t.Field("particle", &TrainExhaust::particle).Doc("the smoke emitter").Required();
+    t.Field("minEmission", &TrainExhaust::minEmission)
+        .Doc("emission at no throttle, particles/s")
+        .Range(0, 1000);
+    t.Field("maxEmission", &TrainExhaust::maxEmission)
+        .Doc("emission added at full throttle, particles/s")
+        .Range(0, 1000);
+    t.Field("minSize", &TrainExhaust::minSize)
+        .Doc("particle start size at no throttle, m")
+        .Range(0, 100);
+    t.Field("maxSize", &TrainExhaust::maxSize)
+        .Doc("particle start size added at full throttle, m")
+        .Range(0, 100);
+    t.Field("minSpeed", &TrainExhaust::minSpeed)
+        .Doc("particle start speed at no throttle, m/s")
+        .Range(0, 100);
+    t.Field("maxSpeed", &TrainExhaust::maxSpeed)
+        .Doc("particle start speed added at full throttle, m/s")
+        .Range(0, 100);
 }
 
 void TrainExhaust::Start() {

@@ -14,9 +14,14 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(TrainKeyboardControls, engine::Behaviour) {
-    t.Field("hud", &TrainKeyboardControls::hud);
-    t.Field("branchSlider", &TrainKeyboardControls::branchSlider);
-    t.Field("leverSpeed", &TrainKeyboardControls::leverSpeed);
+    t.Field("hud", &TrainKeyboardControls::hud)
+        .Doc("the train's control canvas that the keys and the pad work")
+        .Required();
+    t.Field("branchSlider", &TrainKeyboardControls::branchSlider)
+        .Doc("the branch selector the branch keys move");
+    t.Field("leverSpeed", &TrainKeyboardControls::leverSpeed)
+        .Doc("speed lever travel per second while a lever key is held, 1/s")
+        .Range(0, 100);
 }
 
 namespace {

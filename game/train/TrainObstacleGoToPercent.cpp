@@ -7,7 +7,9 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(TrainObstacleGoToPercent, engine::Behaviour) {
-    t.Field("percentage", &TrainObstacleGoToPercent::percentage);
+    t.Field("percentage", &TrainObstacleGoToPercent::percentage)
+        .Doc("where on its current spline the train is put back, 0..1")
+        .Range(0, 1);
 }
 
 void TrainObstacleGoToPercent::OnTriggerEnter(engine::Collider& other) {

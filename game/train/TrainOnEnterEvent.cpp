@@ -8,8 +8,10 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(TrainOnEnterEvent, engine::Behaviour) {
-    t.Field("toDoOnEnter", &TrainOnEnterEvent::toDoOnEnter);
-    t.Field("toStop", &TrainOnEnterEvent::toStop);
+    t.Field("toDoOnEnter", &TrainOnEnterEvent::toDoOnEnter)
+        .Doc("run when the train arrives (once)");
+    t.Field("toStop", &TrainOnEnterEvent::toStop)
+        .Doc("stop the train over 1 s first and run the callbacks 1 s later");
     t.Method("RunToDoOnEnter", &TrainOnEnterEvent::RunToDoOnEnter);
 }
 

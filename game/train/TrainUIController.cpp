@@ -21,29 +21,50 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(TrainUIController, engine::Behaviour) {
-    t.Field("trainEngine", &TrainUIController::trainEngine);
-    t.Field("trainCameraSystem", &TrainUIController::trainCameraSystem);
-    t.Field("accelFill", &TrainUIController::accelFill);
-    t.Field("brakeFill", &TrainUIController::brakeFill);
-    t.Field("forwardRevImage", &TrainUIController::forwardRevImage);
-    t.Field("forwardSprite", &TrainUIController::forwardSprite);
-    t.Field("reverseSprite", &TrainUIController::reverseSprite);
-    t.Field("reverseIconAngle", &TrainUIController::reverseIconAngle);
-    t.Field("speedOfTrain", &TrainUIController::speedOfTrain);
-    t.Field("directionToggle", &TrainUIController::directionToggle);
-    t.Field("directionSliderImage", &TrainUIController::directionSliderImage);
-    t.Field("lightImage", &TrainUIController::lightImage);
-    t.Field("lightOnSprite", &TrainUIController::lightOnSprite);
-    t.Field("lightOffSprite", &TrainUIController::lightOffSprite);
-    t.Field("speedControlSlider", &TrainUIController::speedControlSlider);
-    t.Field("engineStateLabel", &TrainUIController::engineStateLabel);
-    t.Field("engineOnText", &TrainUIController::engineOnText);
-    t.Field("engineOffText", &TrainUIController::engineOffText);
-    t.Field("attachButton", &TrainUIController::attachButton);
-    t.Field("detachButton", &TrainUIController::detachButton);
-    t.Field("sequence", &TrainUIController::sequence);
-    t.Field("OnTrainAttachWagon", &TrainUIController::OnTrainAttachWagon);
-    t.Field("OnTrainDetachWagon", &TrainUIController::OnTrainDetachWagon);
+    t.Field("trainEngine", &TrainUIController::trainEngine)
+        .Doc("the engine the controls drive")
+        .Required();
+    t.Field("trainCameraSystem", &TrainUIController::trainCameraSystem)
+        .Doc("the camera switcher the camera button works");
+    t.Field("accelFill", &TrainUIController::accelFill).Doc("throttle gauge, fill 0..1");
+    t.Field("brakeFill", &TrainUIController::brakeFill).Doc("brake gauge, fill 0..1");
+    t.Field("forwardRevImage", &TrainUIController::forwardRevImage)
+        .Doc("direction icon: forwardSprite or reverseSprite");
+    t.Field("forwardSprite", &TrainUIController::forwardSprite)
+        .Doc("sprite name of the direction icon while driving forward");
+    t.Field("reverseSprite", &TrainUIController::reverseSprite)
+        .Doc("sprite name of the direction icon while reversing");
+    t.Field("reverseIconAngle", &TrainUIController::reverseIconAngle)
+        .Doc("turn of the direction icon while reversing, degrees")
+        .Range(-360, 360);
+    t.Field("speedOfTrain", &TrainUIController::speedOfTrain).Doc("speed read-out, whole km/h");
+    t.Field("directionToggle", &TrainUIController::directionToggle)
+        .Doc("the forward/reverse switch, usable below 2 km/h");
+    t.Field("directionSliderImage", &TrainUIController::directionSliderImage)
+        .Doc("branch selector knob, turned to show the chosen branch");
+    t.Field("lightImage", &TrainUIController::lightImage)
+        .Doc("light icon: lightOnSprite or lightOffSprite");
+    t.Field("lightOnSprite", &TrainUIController::lightOnSprite)
+        .Doc("sprite name of the light icon while the lights are on");
+    t.Field("lightOffSprite", &TrainUIController::lightOffSprite)
+        .Doc("sprite name of the light icon while the lights are off");
+    t.Field("speedControlSlider", &TrainUIController::speedControlSlider)
+        .Doc("the speed lever, 0..1: brake below its rest value 0.3, throttle above");
+    t.Field("engineStateLabel", &TrainUIController::engineStateLabel)
+        .Doc("the engine button's label, saying whether the engine runs");
+    t.Field("engineOnText", &TrainUIController::engineOnText)
+        .Doc("label text while the engine runs");
+    t.Field("engineOffText", &TrainUIController::engineOffText)
+        .Doc("label text while the engine is off");
+    t.Field("attachButton", &TrainUIController::attachButton)
+        .Doc("couples the waiting wagon group");
+    t.Field("detachButton", &TrainUIController::detachButton)
+        .Doc("uncouples the coupled wagon group");
+    t.Field("sequence", &TrainUIController::sequence).Doc("the wagon group offered for coupling");
+    t.Field("OnTrainAttachWagon", &TrainUIController::OnTrainAttachWagon)
+        .Doc("raised after coupling");
+    t.Field("OnTrainDetachWagon", &TrainUIController::OnTrainDetachWagon)
+        .Doc("raised after uncoupling");
     t.Method("SliderSpeedControl", &TrainUIController::SliderSpeedControl);
     t.Method("SliderDirectionControl", &TrainUIController::SliderDirectionControl);
     t.Method("ChangeDirectionToggle", &TrainUIController::ChangeDirectionToggle);

@@ -18,15 +18,21 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(WagonOffset, void) {
-    t.Field("theWagon", &WagonOffset::theWagon);
-    t.Field("offsetToApply", &WagonOffset::offsetToApply);
-    t.Field("cameraToAdd", &WagonOffset::cameraToAdd);
+    t.Field("theWagon", &WagonOffset::theWagon).Doc("the wagon").Required();
+    t.Field("offsetToApply", &WagonOffset::offsetToApply)
+        .Doc("half the wagon's length along the track, m")
+        .Range(0, 100);
+    t.Field("cameraToAdd", &WagonOffset::cameraToAdd)
+        .Doc("optional camera point added to the train's camera cycle on coupling");
 }
 
 TRACKSIDE_TYPE(TrainWagonSequence, engine::Behaviour) {
-    t.Field("allWagonsInSeq", &TrainWagonSequence::allWagonsInSeq);
-    t.Field("attachOnStart", &TrainWagonSequence::attachOnStart);
-    t.Field("onTrainReachSequence", &TrainWagonSequence::onTrainReachSequence);
+    t.Field("allWagonsInSeq", &TrainWagonSequence::allWagonsInSeq)
+        .Doc("the group's wagons, front first");
+    t.Field("attachOnStart", &TrainWagonSequence::attachOnStart)
+        .Doc("couple the group 1 s after the level starts, without the trigger");
+    t.Field("onTrainReachSequence", &TrainWagonSequence::onTrainReachSequence)
+        .Doc("raised when the engine enters the trigger");
     t.Method("AttachWagonDirectly", &TrainWagonSequence::AttachWagonDirectly);
     t.Method("AttachWagons", &TrainWagonSequence::AttachWagons);
     t.Method("DetachWagon", &TrainWagonSequence::DetachWagon);

@@ -18,12 +18,15 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(Wagon, engine::Behaviour) {
-    t.Field("isEngine", &Wagon::isEngine);
-    t.Field("back", &Wagon::back);
-    t.Field("offset", &Wagon::offset);
-    t.Field("isAttached", &Wagon::isAttached);
-    t.Field("onAttach", &Wagon::onAttach);
-    t.Field("onDetach", &Wagon::onDetach);
+    t.Field("isEngine", &Wagon::isEngine).Doc("true only on the engine");
+    t.Field("back", &Wagon::back).Doc("the vehicle coupled behind; empty for the last");
+    t.Field("offset", &Wagon::offset)
+        .Doc("distance along the track from the vehicle in front, reference point to point, m")
+        .Range(0, 1000);
+    t.Field("isAttached", &Wagon::isAttached)
+        .Doc("takes part in the chain; set on the engine and the wagons coupled in the scene");
+    t.Field("onAttach", &Wagon::onAttach).Doc("run on coupling");
+    t.Field("onDetach", &Wagon::onDetach).Doc("run on uncoupling");
     t.Method("SetupNow", &Wagon::SetupNow);
     t.Method("UpdateOffset", &Wagon::UpdateOffset);
     t.Method("AttachWagon", &Wagon::AttachWagon);

@@ -13,9 +13,11 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(TutorialController, engine::Behaviour) {
-    t.Field("allTutorials", &TutorialController::allTutorials);
-    t.Field("loadingPanel", &TutorialController::loadingPanel);
-    t.Field("pausePanel", &TutorialController::pausePanel);
+    t.Field("allTutorials", &TutorialController::allTutorials)
+        .Doc("every tutorial of the scene; the asked-for one opens, the others close");
+    t.Field("loadingPanel", &TutorialController::loadingPanel)
+        .Doc("shown while the game scene loads");
+    t.Field("pausePanel", &TutorialController::pausePanel).Doc("shown while the lesson is paused");
     t.Method("SkipTutorial", &TutorialController::SkipTutorial);
     t.Method("PauseTutorial", &TutorialController::PauseTutorial);
     t.Method("ResumeTutorial", &TutorialController::ResumeTutorial);

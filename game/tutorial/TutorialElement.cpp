@@ -8,9 +8,10 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(TutorialElement, engine::Behaviour) {
-    t.Field("currentTutorialType", &TutorialElement::currentTutorialType);
-    t.Field("onBegin", &TutorialElement::onBegin);
-    t.Field("onEnd", &TutorialElement::onEnd);
+    t.Field("currentTutorialType", &TutorialElement::currentTutorialType)
+        .Doc("the tutorial this element teaches");
+    t.Field("onBegin", &TutorialElement::onBegin).Doc("run when the tutorial opens");
+    t.Field("onEnd", &TutorialElement::onEnd).Doc("run when the tutorial ends");
     t.Method("EndTut", &TutorialElement::EndTut);
     t.Method("CloseTut", &TutorialElement::CloseTut);
 }

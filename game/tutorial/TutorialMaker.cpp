@@ -12,12 +12,18 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(TutorialMaker, GameEventListenerMB) {
-    t.Field("currentTypeOfAnimation", &TutorialMaker::currentTypeOfAnimation);
-    t.Field("handTransform", &TutorialMaker::handTransform);
-    t.Field("offsetToPlace", &TutorialMaker::offsetToPlace);
-    t.Field("MovementY", &TutorialMaker::MovementY);
-    t.Field("textMessage", &TutorialMaker::textMessage);
-    t.Field("textMessageText", &TutorialMaker::textMessageText);
+    t.Field("currentTypeOfAnimation", &TutorialMaker::currentTypeOfAnimation)
+        .Doc("idle animation of the hand while it points at one spot");
+    t.Field("handTransform", &TutorialMaker::handTransform)
+        .Doc("the hand pointer, an image on the screen canvas");
+    t.Field("offsetToPlace", &TutorialMaker::offsetToPlace)
+        .Doc("added to every place the hand points at, canvas units");
+    t.Field("MovementY", &TutorialMaker::MovementY)
+        .Doc("travel of the up and down idle animations, canvas units")
+        .Range(0, 1000);
+    t.Field("textMessage", &TutorialMaker::textMessage)
+        .Doc("the message box, presented by its preset animation");
+    t.Field("textMessageText", &TutorialMaker::textMessageText).Doc("the message box's text");
     t.Method("SendTextMessage", &TutorialMaker::SendTextMessage);
     t.Method("VNMessage", &TutorialMaker::VNMessage);
     t.Method("HideTextMessage", &TutorialMaker::HideTextMessage);

@@ -9,8 +9,10 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(TutorialMakerSequence, engine::Behaviour) {
-    t.Field("tutorialMaker", &TutorialMakerSequence::tutorialMaker);
-    t.Field("tmSeq", &TutorialMakerSequence::tmSeq);
+    t.Field("tutorialMaker", &TutorialMakerSequence::tutorialMaker)
+        .Doc("the hint presenter every hint of the level shows through")
+        .Required();
+    t.Field("tmSeq", &TutorialMakerSequence::tmSeq).Doc("the level's hints");
 }
 
 void TutorialMakerSequence::OnEnable() {

@@ -15,12 +15,19 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(TutorialTrain, TutorialElement) {
-    t.Field("allAnimations", &TutorialTrain::allAnimations);
-    t.Field("uIAnimations", &TutorialTrain::uIAnimations);
-    t.Field("currentState", &TutorialTrain::currentState);
-    t.Field("tutorial", &TutorialTrain::tutorial);
-    t.Field("train", &TutorialTrain::train);
-    t.Field("directionChange", &TutorialTrain::directionChange);
+    t.Field("allAnimations", &TutorialTrain::allAnimations)
+        .Doc("hint animation name per step, indexed by the step's number");
+    t.Field("uIAnimations", &TutorialTrain::uIAnimations)
+        .Doc("plays the hint animations on the control canvas");
+    t.Field("currentState", &TutorialTrain::currentState).Doc("the current step");
+    t.Field("tutorial", &TutorialTrain::tutorial)
+        .Doc("the hint presenter that shows the messages")
+        .Required();
+    t.Field("train", &TutorialTrain::train)
+        .Doc("the tutorial's train, whose engine and speed are watched")
+        .Required();
+    t.Field("directionChange", &TutorialTrain::directionChange)
+        .Doc("the branch selector; any move in the last step ends the lesson");
     t.Method("StartedTrain", &TutorialTrain::StartedTrain);
     t.Method("NowBrake", &TutorialTrain::NowBrake);
     t.Method("NowChangeDirection", &TutorialTrain::NowChangeDirection);
