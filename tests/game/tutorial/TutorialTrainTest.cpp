@@ -16,7 +16,7 @@
 #include "game/train/TrainEngineControllable.h"
 #include "game/tutorial/TutorialTrain.h"
 #include "spline/SplineFollowerComponent.h"
-#include "tests/game/GameTestSupport.h"
+#include "tests/support/GameTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace trackside::test {

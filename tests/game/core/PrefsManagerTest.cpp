@@ -2,7 +2,7 @@
 
 #include "game/core/PrefsBool.h"
 #include "game/core/PrefsManager.h"
-#include "tests/game/GameTestSupport.h"
+#include "tests/support/GameTestSupport.h"
 
 namespace trackside::test {
 namespace {

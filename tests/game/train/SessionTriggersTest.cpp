@@ -9,7 +9,7 @@
 #include "game/flow/Kel_SceneManager.h"
 #include "game/train/GetBackToTrain.h"
 #include "game/train/TrainWagonSequence.h"
-#include "tests/game/wagons/WagonScene.h"
+#include "tests/game/train/WagonScene.h"
 #include "vcam/VirtualCamera.h"
 
 namespace trackside::test {

@@ -14,7 +14,7 @@
 namespace trackside::test {
 namespace {
 
-const std::filesystem::path kHudDir = SourceDir() / "tests/game/hud";
+const std::filesystem::path kHudDir = SourceDir() / "tests/game/train";
 
 // A scenario on the HUD scene with these steps, reporting these fields and objects.
 nlohmann::json RunOnHud(const TempDir& dir, nlohmann::json steps, nlohmann::json fields,

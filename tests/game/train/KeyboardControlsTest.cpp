@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
         world.device().screen = {1280, 720};
-        world.LoadSceneNow(SourceDir() / "tests/game/hud/hud.json");
+        world.LoadSceneNow(SourceDir() / "tests/game/train/hud.json");
         hud = world.FindById("hud")->GetComponent<TrainUIController>();
         keys = &world.FindById("hud")->AddComponent<TrainKeyboardControls>();
         keys->hud = hud;

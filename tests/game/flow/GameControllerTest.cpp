@@ -16,7 +16,7 @@
 #include "game/core/GameEvent.h"
 #include "game/flow/GameControllerScript.h"
 #include "game/train/Wagon.h"
-#include "tests/game/GameTestSupport.h"
+#include "tests/support/GameTestSupport.h"
 
 namespace trackside::test {
 namespace {
@@ -28,7 +28,7 @@ class GameControllerTest : public ::testing::Test {
     static constexpr double kFrame = 1.0 / 60.0;
 
     void Load() {
-        world.LoadSceneNow(SourceDir() / "tests/game/session/session.json");
+        world.LoadSceneNow(SourceDir() / "tests/game/flow/session.json");
         session = Get<GameControllerScript>("session");
     }
     // Loads the scene and runs into play.

@@ -5,7 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "game/train/TrainOnEnterEvent.h"
 #include "game/train/TrainUIController.h"
-#include "tests/game/wagons/WagonScene.h"
+#include "tests/game/train/WagonScene.h"
 
 namespace trackside::test {
 namespace {

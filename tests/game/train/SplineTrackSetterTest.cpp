@@ -4,7 +4,7 @@
 #include "game/train/SplineTrackSetter.h"
 #include "spline/PathMeshComponent.h"
 #include "spline/SplineMeshComponent.h"
-#include "tests/game/wagons/WagonScene.h"
+#include "tests/game/train/WagonScene.h"
 
 namespace trackside::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "game/train/TrainUIController.h"
 #include "game/train/TrainWagonSequence.h"
 #include "spline/SplineTracerComponent.h"
-#include "tests/game/wagons/WagonScene.h"
+#include "tests/game/train/WagonScene.h"
 
 namespace trackside::test {
 namespace {

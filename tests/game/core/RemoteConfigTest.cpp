@@ -7,7 +7,7 @@
 #include "game/core/CustomAnalytics.h"
 #include "game/core/RemoteConfigController.h"
 #include "game/core/ValueAsset.h"
-#include "tests/game/GameTestSupport.h"
+#include "tests/support/GameTestSupport.h"
 
 namespace trackside::test {
 namespace {

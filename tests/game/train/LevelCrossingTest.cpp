@@ -9,7 +9,7 @@
 #include "game/presentation/DirectorController.h"
 #include "game/train/RoadJunction.h"
 #include "game/train/TrainUIController.h"
-#include "tests/game/wagons/WagonScene.h"
+#include "tests/game/train/WagonScene.h"
 #include "vcam/VirtualCamera.h"
 
 namespace trackside::test {

@@ -39,7 +39,7 @@ struct RaiseCounter : IGameEventListener {
     int count = 0;
 };
 
-// The HUD test scene (tests/game/hud/hud.json) on a 1280x720 screen, one pixel per canvas unit,
+// The HUD test scene (tests/game/train/hud.json) on a 1280x720 screen, one pixel per canvas unit,
 // with a finger to press and lift. The train stands on a straight track with its first wagon; a
 // wagon group of two waits to be offered; a refuelling point and its panel are ready.
 class TrainControlsTest : public ::testing::Test {
@@ -48,7 +48,7 @@ class TrainControlsTest : public ::testing::Test {
 
     TrainControlsTest() {
         world.device().screen = {1280, 720};
-        world.LoadSceneNow(SourceDir() / "tests/game/hud/hud.json");
+        world.LoadSceneNow(SourceDir() / "tests/game/train/hud.json");
         Frame();
     }
 

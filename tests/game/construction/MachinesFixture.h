@@ -22,7 +22,7 @@ class MachinesFixture : public ::testing::Test {
     void SetUp() override {
         engine::Log::SetEcho(false);
         world.device().screen = {1280, 720};
-        world.LoadSceneNow(SourceDir() / "tests/game/machines/machines.json");
+        world.LoadSceneNow(SourceDir() / "tests/game/construction/machines.json");
         Frames(2);
     }
     void Frames(int n) {

@@ -1,5 +1,5 @@
 #pragma once
-// The wagon test scene (tests/game/wagons/wagons.json): an engine and its first wagon on track A,
+// The wagon test scene (tests/game/train/wagons.json): an engine and its first wagon on track A,
 // which runs straight along z into a junction at z 300 and on as track B, so that z is the
 // distance along the route. A group of two uncoupled wagons stands at the start of track A. The
 // level objects (wagon point, track end, obstacles, arrival trigger, level crossing) start
@@ -22,7 +22,7 @@
 #include "game/train/Wagon.h"
 #include "spline/SplineComponent.h"
 #include "spline/SplineFollowerComponent.h"
-#include "tests/game/GameTestSupport.h"
+#include "tests/support/GameTestSupport.h"
 
 namespace trackside::test {
 
@@ -43,7 +43,7 @@ class WagonScene {
     static constexpr double kFrame = 1.0 / 64.0;
 
     WagonScene() {
-        world.LoadSceneNow(SourceDir() / "tests/game/wagons/wagons.json");
+        world.LoadSceneNow(SourceDir() / "tests/game/train/wagons.json");
         Frame();
     }
 

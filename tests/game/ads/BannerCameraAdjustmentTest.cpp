@@ -5,7 +5,7 @@
 #include "engine/World.h"
 #include "game/ads/AdsCallerManager.h"
 #include "game/ads/BannerCameraAdjustment.h"
-#include "tests/game/GameTestSupport.h"
+#include "tests/support/GameTestSupport.h"
 #include "tests/game/ads/AdsTestSupport.h"
 
 namespace trackside::test {

@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/core/OptimizationsANR.h"
-#include "tests/game/GameTestSupport.h"
+#include "tests/support/GameTestSupport.h"
 
 namespace trackside::test {
 namespace {

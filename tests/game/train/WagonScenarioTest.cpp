@@ -25,7 +25,7 @@ json RunOnWagonScene(json steps, double until, json fields, json objects = json:
     TempDir dir;
     const json scenario = {
         {"format", "trackside-scenario/1"},
-        {"scene", (SourceDir() / "tests/game/wagons/wagons.json").string()},
+        {"scene", (SourceDir() / "tests/game/train/wagons.json").string()},
         {"device", {{"screen", {1280, 720}}}},
         {"frameTime", kFrame},
         {"steps", std::move(steps)},

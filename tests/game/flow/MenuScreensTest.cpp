@@ -20,7 +20,7 @@
 #include "game/core/ValueAsset.h"
 #include "game/flow/MainMenuScript.h"
 #include "game/flow/VehicleDatabase.h"
-#include "tests/game/GameTestSupport.h"
+#include "tests/support/GameTestSupport.h"
 #include "vcam/FreeLookCamera.h"
 
 namespace trackside::test {

@@ -13,7 +13,7 @@
 #include "game/flow/CrossPromoButton.h"
 #include "game/flow/ExternalLink.h"
 #include "game/flow/UnlockedMode.h"
-#include "tests/game/GameTestSupport.h"
+#include "tests/support/GameTestSupport.h"
 
 namespace trackside::test {
 namespace {
