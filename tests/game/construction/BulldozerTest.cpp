@@ -4,7 +4,7 @@
 #include "game/construction/BullDozerController.h"
 #include "game/construction/BulldozerPickable.h"
 #include "game/construction/BulldozerSegmentedPickup.h"
-#include "tests/game/construction/MachinesFixture.h"
+#include "tests/support/MachineFixture.h"
 #include "vehicle/CarController.h"
 
 namespace trackside::test {

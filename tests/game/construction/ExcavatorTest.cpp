@@ -5,7 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/construction/ExcavatorController.h"
 #include "game/construction/Quil_SegmentedMissionSequence.h"
-#include "tests/game/construction/MachinesFixture.h"
+#include "tests/support/MachineFixture.h"
 #include "vehicle/CarController.h"
 
 namespace trackside::test {

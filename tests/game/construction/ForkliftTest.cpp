@@ -5,7 +5,7 @@
 #include "game/construction/ForkliftPickup.h"
 #include "game/construction/HookPickup.h"
 #include "game/construction/Quil_MissionSeqence.h"
-#include "tests/game/construction/MachinesFixture.h"
+#include "tests/support/MachineFixture.h"
 #include "vehicle/CarController.h"
 
 namespace trackside::test {

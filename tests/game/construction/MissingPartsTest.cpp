@@ -5,7 +5,7 @@
 #include "game/construction/ForkliftController.h"
 #include "game/construction/MobileCraneController.h"
 #include "game/construction/RopeControllerSimple.h"
-#include "tests/game/construction/MachinesFixture.h"
+#include "tests/support/MachineFixture.h"
 
 namespace trackside::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "game/construction/MobileCranePickable.h"
 #include "game/construction/RopeControllerSimple.h"
 #include "game/core/GameEvent.h"
-#include "tests/game/construction/MachinesFixture.h"
+#include "tests/support/MachineFixture.h"
 #include "vehicle/CarController.h"
 
 namespace trackside::test {

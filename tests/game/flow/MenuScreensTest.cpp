@@ -21,6 +21,7 @@
 #include "game/flow/MainMenuScript.h"
 #include "game/flow/VehicleDatabase.h"
 #include "tests/support/GameTestSupport.h"
+#include "tests/support/SceneLookup.h"
 #include "vcam/FreeLookCamera.h"
 
 namespace trackside::test {
@@ -39,7 +40,7 @@ class MenuScreensTest : public ::testing::Test {
     }
     template <class T>
     T& Get(const std::string& id) {
-        return *world.FindById(id)->GetComponent<T>();
+        return ComponentById<T>(world, id);
     }
     static constexpr double kFrame = 1.0 / 60.0;
     InstalledPrefs prefs;

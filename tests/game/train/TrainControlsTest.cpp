@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <glm/vec2.hpp>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -28,6 +27,7 @@
 #include "game/train/TrainWagonSequence.h"
 #include "game/train/Wagon.h"
 #include "spline/SplineFollowerComponent.h"
+#include "tests/support/SceneLookup.h"
 #include "tests/support/TestSupport.h"
 
 namespace trackside::test {
@@ -52,16 +52,10 @@ class TrainControlsTest : public ::testing::Test {
         Frame();
     }
 
-    engine::GameObject& Obj(std::string_view id) {
-        engine::GameObject* o = world.FindById(id);
-        if (!o) throw std::runtime_error("no object #" + std::string(id));
-        return *o;
-    }
+    engine::GameObject& Obj(std::string_view id) { return ObjectById(world, id); }
     template <class T>
     T& Get(std::string_view id) {
-        T* c = Obj(id).GetComponent<T>();
-        if (!c) throw std::runtime_error("no such component on #" + std::string(id));
-        return *c;
+        return ComponentById<T>(world, id);
     }
     TrainEngineControllable& engine() { return Get<TrainEngineControllable>("engine"); }
     TrainUIController& hud() { return Get<TrainUIController>("hud"); }

@@ -7,7 +7,6 @@
 // adds up exactly.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -23,6 +22,7 @@
 #include "spline/SplineComponent.h"
 #include "spline/SplineFollowerComponent.h"
 #include "tests/support/GameTestSupport.h"
+#include "tests/support/SceneLookup.h"
 
 namespace trackside::test {
 
@@ -47,16 +47,10 @@ class WagonScene {
         Frame();
     }
 
-    engine::GameObject& Obj(std::string_view id) const {
-        engine::GameObject* o = world.FindById(id);
-        if (!o) throw std::runtime_error("no object #" + std::string(id));
-        return *o;
-    }
+    engine::GameObject& Obj(std::string_view id) const { return ObjectById(world, id); }
     template <class T>
     T& Get(std::string_view id) const {
-        T* c = Obj(id).GetComponent<T>();
-        if (!c) throw std::runtime_error("no such component on #" + std::string(id));
-        return *c;
+        return ComponentById<T>(world, id);
     }
     GameEvent& Channel(const char* name) { return *world.Assets().Find<GameEvent>(name); }
     TrainEngineControllable& engine() const { return Get<TrainEngineControllable>("engine"); }
