@@ -1,4 +1,6 @@
 #pragma once
+// The kinds of advert and the places in the game that ask for one, by the names the preference
+// flags and design events use. Names only: nothing here shows or loads an advert.
 #include "engine/EnumNames.h"
 
 namespace trackside {

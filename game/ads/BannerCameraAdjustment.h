@@ -1,4 +1,6 @@
 #pragma once
+// Keeps a scene camera clear of the banner advert by narrowing its viewport while a banner shows.
+// It must never touch the ad network itself; the ad manager tells it when.
 #include <glm/vec4.hpp>
 
 #include "engine/Component.h"

@@ -1,4 +1,6 @@
 #pragma once
+// A sound answer to a channel raise, so scene data can give an event a sound without code. It
+// plays on its own object's audio source and never starts a clip it was not given.
 #include "engine/Audio.h"
 #include "game/core/GameEventListenerMB.h"
 

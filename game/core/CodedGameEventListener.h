@@ -1,4 +1,6 @@
 #pragma once
+// Channel listeners that live inside other behaviours as fields rather than as components of
+// their own. The owner decides when they listen; they never register themselves.
 #include <functional>
 
 #include "engine/Object.h"

@@ -1,4 +1,6 @@
 #pragma once
+// The game's one way to send design events. A failed send is logged, never thrown: analytics
+// must never stop play.
 #include <string>
 
 namespace trackside {

@@ -1,4 +1,6 @@
 #pragma once
+// Runs scene-wired callbacks later, on game time, so a level can sequence what happens without
+// code. The delay is the caller's; it never repeats by itself.
 #include "engine/Callbacks.h"
 #include "engine/Component.h"
 

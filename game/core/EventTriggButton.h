@@ -1,4 +1,6 @@
 #pragma once
+// A button for hold-to-act controls: besides the click it reports press and release,
+// and a release must never go missing when the pointer slides off.
 #include "engine/Callbacks.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEvents.h"

@@ -1,4 +1,6 @@
 #pragma once
+// Scene-wired callbacks that hand on one scene object, for a tool's socket to say which
+// load it picked up or dropped.
 #include "engine/Callbacks.h"
 #include "engine/GameObject.h"
 

@@ -1,4 +1,6 @@
 #pragma once
+// The general answer to a channel raise: a callback list wired in the scene. It adds no rules of
+// its own beyond an optional delay.
 #include "engine/Callbacks.h"
 #include "game/core/GameEventListenerMB.h"
 

@@ -1,4 +1,6 @@
 #pragma once
+// The base of every listener component: it listens on its channel only while enabled, so a
+// disabled or destroyed listener is never called.
 #include "engine/Component.h"
 #include "game/core/GameEvent.h"
 #include "game/core/IGameEventListener.h"

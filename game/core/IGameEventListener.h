@@ -1,4 +1,6 @@
 #pragma once
+// What a channel calls on a raise. Kept free of engine types so records and behaviours alike can
+// listen.
 
 namespace trackside {
 

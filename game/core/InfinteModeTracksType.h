@@ -1,4 +1,6 @@
 #pragma once
+// The track themes of the endless mode, by the names level data uses (the type's spelling is
+// kept for scene files).
 #include <string>
 
 namespace trackside {

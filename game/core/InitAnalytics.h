@@ -1,4 +1,5 @@
 #pragma once
+// Starts the analytics client from the first scene; it sends no events itself.
 #include "engine/Component.h"
 
 namespace trackside {

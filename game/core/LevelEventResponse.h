@@ -1,4 +1,6 @@
 #pragma once
+// A channel answer that belongs to one level: closed levels stay silent, so several levels can
+// listen on the same channel.
 #include "engine/Callbacks.h"
 #include "game/core/GameEventListenerMB.h"
 

@@ -1,4 +1,6 @@
 #pragma once
+// Scene-wired callbacks run each time an object is switched on, for levels that stage objects by
+// activating them.
 #include "engine/Callbacks.h"
 #include "engine/Component.h"
 

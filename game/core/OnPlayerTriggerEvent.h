@@ -1,4 +1,6 @@
 #pragma once
+// Trigger callbacks for the player's vehicle only ("Player" tag); every other collider passes
+// through unnoticed.
 #include "engine/Callbacks.h"
 #include "engine/Component.h"
 

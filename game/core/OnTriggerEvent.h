@@ -1,4 +1,6 @@
 #pragma once
+// Trigger callbacks for everything but the player's vehicle, with colliders to ignore; the exit
+// callbacks run only when the last collider has left.
 #include <vector>
 
 #include "engine/Callbacks.h"

@@ -1,4 +1,6 @@
 #pragma once
+// Lowers a scene camera's cost on a weak device tier. It only lowers: a strong device keeps the
+// scene as authored.
 #include <vector>
 
 #include "engine/Camera.h"

@@ -1,4 +1,6 @@
 #pragma once
+// Booleans over the preference store, which holds only numbers and strings. Anything stored but 1
+// reads as false; it never throws on a missing key.
 #include <string>
 
 namespace trackside {

@@ -1,4 +1,6 @@
 #pragma once
+// A menu button that opens another app's store page. The address comes from the settings, never
+// from code, and is checked like every outside link.
 #include <string>
 
 #include "engine/Component.h"

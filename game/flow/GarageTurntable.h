@@ -1,4 +1,6 @@
 #pragma once
+// The slow turn of a garage display so the player sees the train from every side; it moves only
+// its own object.
 #include "engine/Component.h"
 
 namespace trackside {

@@ -1,4 +1,6 @@
 #pragma once
+// One level as data: which scene it lives in, whether it is always open and which tutorial comes
+// first. It holds data only; menu buttons and the session read it.
 #include "engine/Asset.h"
 #include "game/tutorial/TutorialType.h"
 

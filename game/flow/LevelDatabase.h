@@ -1,4 +1,6 @@
 #pragma once
+// The career levels as data, in play order, so the menu and the next-level step agree on what
+// comes next. A stored level index out of range falls back to the first level, never past the end.
 #include <vector>
 
 #include "engine/Asset.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The game's modes, by the names level data and the menu use.
 #include "engine/EnumNames.h"
 
 namespace trackside {

@@ -1,4 +1,6 @@
 #pragma once
+// The amount a rewarded advert pays, shown on its offer; it reads the stored amount (remote
+// configuration may change it) and never pays anything itself.
 #include "engine/Component.h"
 
 namespace trackside {

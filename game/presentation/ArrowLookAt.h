@@ -1,4 +1,5 @@
 #pragma once
+// The guide arrow that points the player's vehicle at the goal. Looks only: it never steers.
 #include "engine/Component.h"
 #include "engine/Transform.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// Camera shake on demand, from a noise profile in the scene; it never moves the camera itself.
 #include "engine/Component.h"
 
 namespace trackside {

@@ -1,4 +1,6 @@
 #pragma once
+// A camera that took the view for a moment (an arrival, a crossing) gives it back after a delay
+// by lowering its priority; it never picks the next camera.
 #include "engine/Component.h"
 
 namespace trackside {

@@ -1,4 +1,5 @@
 #pragma once
+// A named place in a level for other behaviours to read; it does nothing by itself.
 #include "engine/Component.h"
 
 namespace trackside {

@@ -1,4 +1,5 @@
 #pragma once
+// Upright billboards (labels, markers) that turn to face the camera about the vertical only.
 #include "engine/Component.h"
 
 namespace trackside {

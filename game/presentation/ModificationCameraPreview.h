@@ -1,4 +1,6 @@
 #pragma once
+// The arrival shot: a camera riding along with the vehicle that reached the goal. It takes the
+// view when asked and never ends the level itself.
 #include <glm/vec3.hpp>
 
 #include "engine/Component.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Points an object at a target after all movement of the frame; without a target it stays put.
 #include "engine/Component.h"
 #include "engine/Transform.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// The slow drift of the sky dome; scenery only.
 #include "engine/Component.h"
 
 namespace trackside {

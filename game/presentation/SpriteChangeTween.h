@@ -1,4 +1,6 @@
 #pragma once
+// A fading picture carousel for menu and loading screens; it only changes its image's picture
+// and colour.
 #include <string>
 #include <vector>
 

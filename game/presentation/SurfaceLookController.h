@@ -1,4 +1,6 @@
 #pragma once
+// The scene's environment surfaces and their original looks, so that levels can restyle the
+// world and hand it back unchanged.
 #include "engine/Component.h"
 
 namespace trackside {

@@ -1,4 +1,6 @@
 #pragma once
+// One level's restyling of the environment surfaces through the scene's look controller. It
+// never changes a surface it was not told to override.
 #include "engine/Component.h"
 
 namespace trackside {

@@ -1,4 +1,5 @@
 #pragma once
+// Swaps one surface's material from scene callbacks; with a piece missing it does nothing.
 #include "engine/Component.h"
 
 namespace trackside {

@@ -1,4 +1,6 @@
 #pragma once
+// Puts an object onto another's pose from scene callbacks, for levels that place props as they
+// open.
 #include "engine/Component.h"
 #include "engine/Transform.h"
 

@@ -1,4 +1,6 @@
 #pragma once
+// Typed-out text for story and hint labels, one string after another; the label is its only output
+// apart from the completion callbacks.
 #include <string>
 #include <vector>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The spin of wind wheels and similar props; scenery only.
 #include "engine/Component.h"
 
 namespace trackside {

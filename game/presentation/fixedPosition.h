@@ -1,4 +1,6 @@
 #pragma once
+// Follows another object's position but not its turn (shadows, markers); the name's spelling is
+// kept for scene files.
 #include "engine/Component.h"
 
 namespace trackside {

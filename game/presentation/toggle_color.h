@@ -1,4 +1,6 @@
 #pragma once
+// Highlight looks for menu buttons, by animator flag or by colour; the name's spelling is kept for
+// scene files. Looks only: it never acts for the button.
 #include <glm/vec4.hpp>
 
 #include "engine/Component.h"

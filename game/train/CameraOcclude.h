@@ -1,4 +1,6 @@
 #pragma once
+// Keeps scenery from hiding the car: what stands between the car camera and the car turns
+// see-through for a moment. It never moves the camera.
 #include "engine/Component.h"
 #include "vcam/VirtualCamera.h"
 

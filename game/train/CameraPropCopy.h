@@ -1,4 +1,5 @@
 #pragma once
+// Keeps an overlay camera matched to the main one, so overlays line up with the world.
 #include "engine/Camera.h"
 #include "engine/Component.h"
 

@@ -1,4 +1,6 @@
 #pragma once
+// The one rule for zooming an orbit camera, shared by the pinch zoom and the zoom limits'
+// starting zoom.
 namespace trackside::vcam {
 class FreeLookCamera;
 }

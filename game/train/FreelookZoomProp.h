@@ -1,4 +1,5 @@
 #pragma once
+// One orbit camera's zoom range and starting zoom; the zoom itself is done by FreelookZoom.
 #include "engine/Component.h"
 
 namespace trackside {

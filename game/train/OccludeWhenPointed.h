@@ -1,4 +1,6 @@
 #pragma once
+// Scenery that can turn see-through when the car camera's trigger says it is in the way, and back
+// again when it is clear.
 #include "engine/Component.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"

@@ -1,4 +1,6 @@
 #pragma once
+// The train's sounds and the rule that picks and shapes them from speed, brake and throttle. It
+// plays only the sources it was given; any may be missing.
 #include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/TypeInfo.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Engine smoke that follows the throttle. Looks only: it never reads input or moves the train.
 #include "engine/Component.h"
 #include "engine/ParticleSystem.h"
 

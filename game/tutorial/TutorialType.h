@@ -1,4 +1,5 @@
 #pragma once
+// The tutorials by the names level data uses; the stored number of a tutorial must never change.
 #include "engine/EnumNames.h"
 
 namespace trackside {

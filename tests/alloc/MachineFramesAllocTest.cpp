@@ -5,7 +5,7 @@
 
 #include "game/construction/ForkliftController.h"
 #include "game/construction/MobileCraneController.h"
-#include "tests/game/machines/MachinesFixture.h"
+#include "tests/support/MachineFixture.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace trackside::test {

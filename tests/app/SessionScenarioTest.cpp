@@ -1,4 +1,4 @@
-// The career session through scenario runs: a small session scene (tests/game/session) for the
+// The career session through scenario runs: a small session scene (tests/game/flow) for the
 // states, dialogs, rewards, ad flags, level placement and the goal, and the game scene's own
 // levels (content/scenarios). Each case compares only the report entries that matter for it.
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ namespace {
 
 using nlohmann::json;
 
-const std::filesystem::path kScenarios = SourceDir() / "tests/game/session/scenarios";
+const std::filesystem::path kScenarios = SourceDir() / "tests/game/flow/scenarios";
 const std::filesystem::path kContent = SourceDir() / "content/scenarios";
 
 json Ids(const json& entries, const char* key) {
@@ -80,54 +80,54 @@ INSTANTIATE_TEST_SUITE_P(
         // The first frames: the loading screen with the smart banner, the selected variant of four
         // driving and the others switched off, a paid-out reward nobody asked for consumed without
         // effect, the session flags reset.
-        Case{"tests/game/session/scenarios/start.json", R"({
+        Case{"tests/game/flow/scenarios/start.json", R"({
             "prefs": {"Cash": 100, "RewardWacthed": 0, "Pause": 0, "GameOver": 0, "LevelClear": 0,
                       "SmartBannerAdCallDBShow": 1, "MRECAdCallDBHide": 1, "BannerAdCallDBHide": 1},
             "fields": {"#session:GameControllerScript.currentState": "isLoading", "#engine:Wagon.back": "#v2Wagon:Wagon"},
             "active": {"#v0": false, "#v1": false, "#v2": true, "#v3": false, "#loading": true},
             "events": {"OnCarInstantiated": 1, "OnSwitchToTrain": 1, "OnLoadingCompletedStart": 0}})"},
         // A skip-level reward collected while paused clears the level.
-        Case{"tests/game/session/scenarios/skip-while-paused.json", R"({
+        Case{"tests/game/flow/scenarios/skip-while-paused.json", R"({
             "prefs": {"Cash": 2000, "Level_1_Unlocked": 1, "Level_0_Completed": 1, "RewardWacthed": 0, "RewardAdCallDB": 1},
             "fields": {"#session:GameControllerScript.currentState": "isLevelClear"},
             "active": {"#levelClearDialog": true}, "analytics": ["C_L_0"], "events": {"OnLevelClear": 1}})"},
         // After the clear, a failure (an obstacle hit), a pause and a second clear change nothing.
-        Case{"tests/game/session/scenarios/clear-then-fail.json", R"({
+        Case{"tests/game/flow/scenarios/clear-then-fail.json", R"({
             "prefs": {"Cash": 2000, "Score": 2000, "LvlFailedAdCallDB": null},
             "fields": {"#session:GameControllerScript.currentState": "isLevelClear"},
             "active": {"#gameOverDialog": false, "#pauseDialog": false, "#levelClearDialog": true},
             "analytics": ["C_L_0"], "events": {"OnLevelClear": 1, "OnLevelFail": 0, "OnPausedGame": 0}})"},
         // A double-reward ad pays 2000 more and the next level then asks for no interstitial; that
         // level needs the car tutorial, so the tutorial scene opens.
-        Case{"tests/game/session/scenarios/double-reward-next.json", R"({
+        Case{"tests/game/flow/scenarios/double-reward-next.json", R"({
             "prefs": {"Cash": 4000, "Score": 2000, "LvlCompleteAdCallDB": null, "SelectedLevel": 1,
                       "RequiredTutorial": 1, "RequiredTutorial_Car": 1},
             "scenes": [-1, 2]})"},
         // A level that shows no ads requests no interstitial either; the next level has no
         // tutorial, so the game scene opens again.
-        Case{"tests/game/session/scenarios/no-ads-level-next.json", R"({
+        Case{"tests/game/flow/scenarios/no-ads-level-next.json", R"({
             "prefs": {"LvlCompleteAdCallDB": null, "SelectedLevel": 2, "RequiredTutorial": null,
                       "Level_2_Unlocked": 1, "Level_1_Completed": 1},
             "analytics": ["C_L_1", "S_L_2"], "scenes": [-1, 1]})"},
         // Leaving a plain clear for the menu requests the level-complete interstitial, which the
         // menu's ad manager takes up (and lowers the flag).
-        Case{"tests/game/session/scenarios/clear-to-menu.json", R"({
+        Case{"tests/game/flow/scenarios/clear-to-menu.json", R"({
             "prefs": {"LvlCompleteAdCallDB": 0, "AdCall_Interstitial": 1, "SelectedLevel": null}, "scenes": [-1, 0]})"},
         // A failure during play requests the level-fail interstitial; restart writes the level
         // back.
-        Case{"tests/game/session/scenarios/fail-restart.json", R"({
+        Case{"tests/game/flow/scenarios/fail-restart.json", R"({
             "prefs": {"LvlFailedAdCallDB": 1, "SelectedLevel": 0, "Cash": null},
             "analytics": ["F_L_0", "S_L_0"], "events": {"OnLevelFail": 1}, "scenes": [-1, 1]})"},
         // Pausing shows the rectangle banner and the banner instead of the smart banner and asks
         // for no pause interstitial; resuming hides them again.
-        Case{"tests/game/session/scenarios/pause-resume.json", R"({
+        Case{"tests/game/flow/scenarios/pause-resume.json", R"({
             "prefs": {"PauseAdCallDB": null, "MRECAdCallDBShow": 1, "BannerAdCallDBShow": 1, "SmartBannerAdCallDBHide": 1,
                       "MRECAdCallDBHide": 1, "BannerAdCallDBHide": 1, "SmartBannerAdCallDBShow": 1,
                       "AdCall_Banner": 0, "AdCall_MREC": 0, "AdCall_SmartBanner": 1, "AdLocation": "SmartBanner"},
             "fields": {"#session:GameControllerScript.currentState": "isGamePlay"},
             "active": {"#pauseDialog": false}, "events": {"OnPausedGame": 1, "OnResumedGame": 1}})"},
         // "SelectedLevel" one past the end opens level 0 and puts the goal at its destination.
-        Case{"tests/game/session/scenarios/placement-past-end.json", R"({
+        Case{"tests/game/flow/scenarios/placement-past-end.json", R"({
             "fields": {"#level0:Level.currentLevel": true, "#level1:Level.currentLevel": false,
                        "#level2:Level.currentLevel": false, "#session:GameControllerScript.level": "#level0:Level",
                        "#levelManager:LevelManager.instPoint": "#level0Start", "#instCam:VirtualCamera.follow": "#level0Start",
@@ -136,12 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
             "position": {"#goal": [0, 0, 100], "#engine": [0, 0, 30], "#destCam": [0, 8, 85]}})"},
         // The open level closes what another level would open, and what any level closes is back
         // first.
-        Case{"tests/game/session/scenarios/placement-close-wins.json", R"({
+        Case{"tests/game/flow/scenarios/placement-close-wins.json", R"({
             "fields": {"#level2:Level.currentLevel": true},
             "active": {"#sharedProp": false, "#bridge": true, "#level2Elements": true},
             "position": {"#goal": [0, 0, 250], "#engine": [0, 0, 150]}})"},
         // A level's own start camera pose leaves the start camera's targets as they were.
-        Case{"tests/game/session/scenarios/placement-starting-camera.json", R"({
+        Case{"tests/game/flow/scenarios/placement-starting-camera.json", R"({
             "fields": {"#instCam:VirtualCamera.follow": null, "#destCam:VirtualCamera.follow": "#level1Dest",
                        "#destCam:VirtualCamera.lookAt": "#level1Dest"},
             "active": {"#bridge": false},
@@ -346,7 +346,7 @@ TEST(SessionPlacementTest, TheLastStartCameraOffsetIsNeverDrawn) {
     // The scenario of level 0 run with many seeds: the start camera stands at one of the first two
     // of its three offsets, each drawn sometimes; the destination camera always at its only one.
     json scenario = json::parse(ReadFile(kScenarios / "placement-past-end.json"));
-    scenario["scene"] = (SourceDir() / "tests/game/session/session.json").string();
+    scenario["scene"] = (SourceDir() / "tests/game/flow/session.json").string();
     scenario["report"] = json::parse(R"({"objects": ["#instCam", "#destCam"]})");
     std::set<std::vector<float>> starts;
     TempDir dir;

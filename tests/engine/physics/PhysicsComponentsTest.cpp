@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsScene.h"
 #include "engine/physics/Rigidbody.h"
+#include "tests/support/SceneLookup.h"
 #include "tests/support/TestSupport.h"
 
 namespace trackside::test {
@@ -60,7 +61,7 @@ protected:
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) world.Frame(0.02);
     }
-    engine::GameObject& Obj(const char* id) { return *world.FindById(id); }
+    engine::GameObject& Obj(const char* id) { return ObjectById(world, id); }
     TempDir dir;
     engine::World world;
 };

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <glm/vec2.hpp>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "tests/support/SceneLookup.h"
 #include "tests/support/TestSupport.h"
 
 namespace trackside::test {
@@ -22,16 +22,10 @@ class UiFixture : public ::testing::Test {
         WriteFile(dir / "ui.json", R"({"format":"trackside-scene/1","objects":)" + objects + "}");
         world.LoadSceneNow(dir / "ui.json");
     }
-    engine::GameObject& Obj(std::string_view id) {
-        engine::GameObject* o = world.FindById(id);
-        if (!o) throw std::runtime_error("no object #" + std::string(id));
-        return *o;
-    }
+    engine::GameObject& Obj(std::string_view id) { return ObjectById(world, id); }
     template <class T>
     T& Get(std::string_view id) {
-        T* c = Obj(id).GetComponent<T>();
-        if (!c) throw std::runtime_error("no such component on #" + std::string(id));
-        return *c;
+        return ComponentById<T>(world, id);
     }
 
     void Finger(engine::TouchPhase phase, glm::vec2 at) {

@@ -7,7 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/ads/AdsCallerManager.h"
 #include "game/core/GameEvent.h"
-#include "tests/game/GameTestSupport.h"
+#include "tests/support/GameTestSupport.h"
 #include "tests/game/ads/AdsTestSupport.h"
 
 namespace trackside::test {

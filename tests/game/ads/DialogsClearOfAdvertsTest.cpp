@@ -16,7 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/flow/MainMenuScript.h"
-#include "tests/game/GameTestSupport.h"
+#include "tests/support/GameTestSupport.h"
 
 namespace trackside::test {
 namespace {

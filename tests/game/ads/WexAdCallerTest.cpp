@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ads/WexAdCaller.h"
-#include "tests/game/GameTestSupport.h"
+#include "tests/support/GameTestSupport.h"
 
 namespace trackside::test {
 namespace {

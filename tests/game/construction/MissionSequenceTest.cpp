@@ -6,7 +6,7 @@
 #include "game/construction/LineRendererArrow.h"
 #include "game/construction/Quil_MissionSeqence.h"
 #include "game/construction/StaticCraneController.h"
-#include "tests/game/construction/CraneFixture.h"
+#include "tests/support/MachineFixture.h"
 #include "vcam/VirtualCamera.h"
 
 namespace trackside::test {

@@ -3,7 +3,7 @@
 #include "game/construction/CloseChildMeshDrop.h"
 #include "game/construction/CranePickable.h"
 #include "game/construction/HookPickup.h"
-#include "tests/game/construction/CraneFixture.h"
+#include "tests/support/MachineFixture.h"
 
 namespace trackside::test {
 namespace {

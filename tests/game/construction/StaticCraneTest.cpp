@@ -7,7 +7,7 @@
 #include "game/construction/MobileInputController.h"
 #include "game/construction/StaticCraneController.h"
 #include "game/core/GameEvent.h"
-#include "tests/game/construction/CraneFixture.h"
+#include "tests/support/MachineFixture.h"
 
 namespace trackside::test {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/World.h"
 #include "game/core/PrefsManager.h"
 #include "game/presentation/ArrowLookAt.h"
-#include "tests/game/GameTestSupport.h"
+#include "tests/support/GameTestSupport.h"
 #include "tests/game/presentation/PresentationTestSupport.h"
 
 namespace trackside::test {

@@ -27,7 +27,7 @@
 #include "game/road/VehicleCamZoom.h"
 #include "game/train/TrainKeyboardControls.h"
 #include "game/train/TrainUIController.h"
-#include "tests/game/GameTestSupport.h"
+#include "tests/support/GameTestSupport.h"
 #include "vehicle/CarCamera.h"
 #include "vehicle/CarController.h"
 #include "vehicle/GlobalSettings.h"

@@ -5,7 +5,7 @@
 #include "game/train/TrainEngineControllable.h"
 #include "game/train/TrainProperties.h"
 #include "spline/SplineFollowerComponent.h"
-#include "tests/game/GameTestSupport.h"
+#include "tests/support/GameTestSupport.h"
 
 namespace trackside::test {
 namespace {

@@ -13,7 +13,7 @@
 #include "game/train/Wagon.h"
 #include "spline/SplineComponent.h"
 #include "spline/SplineFollowerComponent.h"
-#include "tests/game/GameTestSupport.h"
+#include "tests/support/GameTestSupport.h"
 
 namespace trackside::test {
 

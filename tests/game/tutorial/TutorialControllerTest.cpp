@@ -10,7 +10,7 @@
 #include "game/core/PrefsManager.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialElement.h"
-#include "tests/game/GameTestSupport.h"
+#include "tests/support/GameTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace trackside::test {

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameEvent.h"
 #include "game/tutorial/TutorialMaker.h"
+#include "tests/support/SceneLookup.h"
 #include "tests/support/TestSupport.h"
 
 namespace trackside::test {
@@ -30,11 +31,7 @@ class TutorialHintsTest : public ::testing::Test {
         Frame();
     }
 
-    engine::GameObject& Obj(std::string_view id) {
-        engine::GameObject* o = world.FindById(id);
-        if (!o) throw std::runtime_error("no object #" + std::string(id));
-        return *o;
-    }
+    engine::GameObject& Obj(std::string_view id) { return ObjectById(world, id); }
     void Raise(std::string_view channel) {
         GameEvent* event = world.Assets().Find<GameEvent>(channel);
         if (!event) throw std::runtime_error("no channel " + std::string(channel));

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <glm/vec2.hpp>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -16,7 +15,8 @@
 #include "game/train/TrainEngineControllable.h"
 #include "game/tutorial/TutorialTrain.h"
 #include "spline/SplineFollowerComponent.h"
-#include "tests/game/GameTestSupport.h"
+#include "tests/support/GameTestSupport.h"
+#include "tests/support/SceneLookup.h"
 #include "tests/support/TestSupport.h"
 
 namespace trackside::test {
@@ -37,10 +37,7 @@ class TutorialTrainTest : public ::testing::Test {
 
     template <class T>
     T& Get(std::string_view id) {
-        engine::GameObject* o = world.FindById(id);
-        T* c = o ? o->GetComponent<T>() : nullptr;
-        if (!c) throw std::runtime_error("no such component on #" + std::string(id));
-        return *c;
+        return ComponentById<T>(world, id);
     }
     TutorialTrain& lesson() { return Get<TutorialTrain>("trainTutorial"); }
     std::string Message() { return Get<engine::Text>("messageText").text; }

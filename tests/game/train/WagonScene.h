@@ -1,0 +1,104 @@
+#pragma once
+// The wagon test scene (tests/game/train/wagons.json): an engine and its first wagon on track A,
+// which runs straight along z into a junction at z 300 and on as track B, so that z is the
+// distance along the route. A group of two uncoupled wagons stands at the start of track A. The
+// level objects (wagon point, track end, obstacles, arrival trigger, level crossing) start
+// inactive; a test places and activates the ones it needs. Frames are 1/64 s, so that game time
+// adds up exactly.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/ui/Slider.h"
+#include "game/core/GameEvent.h"
+#include "game/core/IGameEventListener.h"
+#include "game/train/TrainEngineControllable.h"
+#include "game/train/TrainUIController.h"
+#include "game/train/Wagon.h"
+#include "spline/SplineComponent.h"
+#include "spline/SplineFollowerComponent.h"
+#include "tests/support/GameTestSupport.h"
+#include "tests/support/SceneLookup.h"
+
+namespace trackside::test {
+
+// Counts the raises of a channel while it lives.
+class RaiseCount final : public IGameEventListener {
+  public:
+    explicit RaiseCount(GameEvent& channel) : channel_(channel) { channel_.RegisterListener(this); }
+    ~RaiseCount() override { channel_.UnregisterListener(this); }
+    void OnEventRaised() override { ++count; }
+    int count = 0;
+
+  private:
+    GameEvent& channel_;
+};
+
+class WagonScene {
+  public:
+    static constexpr double kFrame = 1.0 / 64.0;
+
+    WagonScene() {
+        world.LoadSceneNow(SourceDir() / "tests/game/train/wagons.json");
+        Frame();
+    }
+
+    engine::GameObject& Obj(std::string_view id) const { return ObjectById(world, id); }
+    template <class T>
+    T& Get(std::string_view id) const {
+        return ComponentById<T>(world, id);
+    }
+    GameEvent& Channel(const char* name) { return *world.Assets().Find<GameEvent>(name); }
+    TrainEngineControllable& engine() const { return Get<TrainEngineControllable>("engine"); }
+    spline::SplineFollowerComponent& follower() const { return *engine().Follower(); }
+    spline::SplineComponent* Track(const char* id) const {
+        return &Get<spline::SplineComponent>(id);
+    }
+    // Where an object stands along the route.
+    double Z(std::string_view id) const { return Obj(id).transform().position().z; }
+    double Now() const { return world.time().time; }
+
+    void Frame() { world.Frame(kFrame); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    // Runs frames until the condition holds, at most `seconds`; false on timeout.
+    template <class F>
+    bool RunUntil(double seconds, F done) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+            Frame();
+            if (done()) return true;
+        }
+        return false;
+    }
+    // Full throttle forward or in reverse, through the controls.
+    void Drive(bool forward) {
+        Get<TrainUIController>("hud").ChangeDirectionToggle(forward);
+        Get<engine::Slider>("lever").SetValue(1.0f);
+    }
+    // Puts an inactive level object on the route at z and activates it.
+    void PlaceAndActivate(std::string_view id, double z) {
+        engine::GameObject& o = Obj(id);
+        o.transform().SetPosition({0.0f, 0.0f, static_cast<float>(z)});
+        o.SetActive(true);
+    }
+    // Each vehicle stands its offset behind the one before it in the list.
+    void ExpectSpacing(std::initializer_list<const char*> train, const std::string& when) const {
+        const char* ahead = nullptr;
+        for (const char* id : train) {
+            if (ahead) {
+                EXPECT_NEAR(Z(ahead) - Z(id), Get<Wagon>(id).offset, 1e-3) << id << " " << when;
+            }
+            ahead = id;
+        }
+    }
+
+    InstalledPrefs prefs;
+    engine::World world;
+};
+
+}  // namespace trackside::test
