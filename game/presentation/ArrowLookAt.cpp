@@ -15,7 +15,7 @@ TRACKSIDE_TYPE(ArrowLookAt, engine::Behaviour) {
     t.Field("Target", &ArrowLookAt::Target)
         .Doc("the goal the arrow turns toward; empty: the arrow holds still");
     t.Field("smooth", &ArrowLookAt::smooth)
-        .Doc("ease round about the vertical only; clear: look straight at the goal");
+        .Doc("turn smoothly about the vertical only; clear: look straight at the goal");
     t.Field("damping", &ArrowLookAt::damping)
         .Doc("pace of the smooth turn: share of the gap closed per second")
         .Range(0, 100);
