@@ -5,9 +5,14 @@
 namespace trackside::spline {
 
 TRACKSIDE_TYPE(PathMeshComponent, GeneratedMeshComponent) {
-    t.Field("width", &PathMeshComponent::width);
-    t.Field("textureScale", &PathMeshComponent::textureScale);
-    t.Field("rowSpacing", &PathMeshComponent::rowSpacing);
+    t.Field("width", &PathMeshComponent::width)
+        .Doc("strip width, m, times the points' size")
+        .Range(0.01, 1000);
+    t.Field("textureScale", &PathMeshComponent::textureScale)
+        .Doc("texture repeats across the strip (x) and along the whole spline (y)");
+    t.Field("rowSpacing", &PathMeshComponent::rowSpacing)
+        .Doc("distance between two rows of vertices along the spline, m")
+        .Range(0.01, 1000);
 }
 
 void PathMeshComponent::Build(const Spline& spline, MeshData& out) {

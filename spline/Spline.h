@@ -1,9 +1,11 @@
 #pragma once
 // The spline layer: track and road splines with arc-length tables, the tracers and followers
 // that ride them, the nodes that join them, positioners and the mesh generators that build
-// rails and paths along them. Plain classes over glm; the engine wraps them in components.
-// This layer never touches scene objects, never reads files and never allocates while a
-// follower moves or a spline is evaluated.
+// rails and paths along them. The core classes (Spline, SplineTracer, SplineFollower,
+// SplinePositioner, SplineNode and the generators) stay pure: plain classes over glm that take
+// from the engine only log lines, events and enumeration names, never touch scene objects, never
+// read files and never allocate while a follower moves or a spline is evaluated. The
+// `*Component` wrappers beside them bind them to scene objects and scene files.
 //
 // A percent is the fraction of the spline's length from its first point: percent 0.5 is the
 // middle of the track by distance, so equal steps of percent are equal steps of distance.

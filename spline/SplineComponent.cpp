@@ -6,16 +6,21 @@
 namespace trackside::spline {
 
 TRACKSIDE_TYPE(SplineControlPoint, void) {
-    t.Field("position", &SplinePoint::position);
-    t.Field("normal", &SplinePoint::normal);
-    t.Field("size", &SplinePoint::size);
+    t.Field("position", &SplinePoint::position).Doc("the point in the object's local space, m");
+    t.Field("normal", &SplinePoint::normal).Doc("the track's up at this point");
+    t.Field("size", &SplinePoint::size)
+        .Doc("width factor read by the mesh generators")
+        .Range(0, 100);
 }
 
 TRACKSIDE_TYPE(SplineComponent, engine::Component) {
-    t.Field("points", &SplineComponent::points);
-    t.Field("closed", &SplineComponent::closed);
-    t.Field("type", &SplineComponent::type);
-    t.Field("samplesPerSegment", &SplineComponent::samplesPerSegment);
+    t.Field("points", &SplineComponent::points).Doc("control points, in the object's local space");
+    t.Field("closed", &SplineComponent::closed).Doc("the last point joins back to the first");
+    t.Field("type", &SplineComponent::type)
+        .Doc("CatmullRom (smooth through every point) or Linear");
+    t.Field("samplesPerSegment", &SplineComponent::samplesPerSegment)
+        .Doc("arc-length samples between two points")
+        .Range(1, 1000);
 }
 
 Spline& SplineComponent::GetSpline() {

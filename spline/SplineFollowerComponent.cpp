@@ -7,9 +7,14 @@
 namespace trackside::spline {
 
 TRACKSIDE_TYPE(SplineFollowerComponent, SplineTracerComponent) {
-    t.Field("followSpeed", &SplineFollowerComponent::followSpeed);
-    t.Field("followMode", &SplineFollowerComponent::followMode);
-    t.Field("startPercent", &SplineFollowerComponent::startPercent);
+    t.Field("followSpeed", &SplineFollowerComponent::followSpeed)
+        .Doc("speed along the spline, m/s (direction decides which way)")
+        .Range(0, 500);
+    t.Field("followMode", &SplineFollowerComponent::followMode)
+        .Doc("at an end of the clip range: Stop, Loop or PingPong");
+    t.Field("startPercent", &SplineFollowerComponent::startPercent)
+        .Doc("where it starts, as a share of the clip range")
+        .Range(0, 1);
 }
 
 // The base owns the core follower; this keeps it under its own type.

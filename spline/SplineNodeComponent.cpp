@@ -18,12 +18,16 @@ std::unordered_map<const SplineNode*, SplineNodeComponent*>& Owners() {
 }  // namespace
 
 TRACKSIDE_TYPE(SplineNodeConnection, void) {
-    t.Field("spline", &SplineNodeConnection::spline);
-    t.Field("pointIndex", &SplineNodeConnection::pointIndex);
+    t.Field("spline", &SplineNodeConnection::spline)
+        .Doc("the spline joined here; empty: the connection is skipped");
+    t.Field("pointIndex", &SplineNodeConnection::pointIndex)
+        .Doc("index of that spline's control point joined here")
+        .Range(0, 10000);
 }
 
 TRACKSIDE_TYPE(SplineNodeComponent, engine::Component) {
-    t.Field("connections", &SplineNodeComponent::connections);
+    t.Field("connections", &SplineNodeComponent::connections)
+        .Doc("the spline points this junction joins");
 }
 
 SplineNodeComponent::SplineNodeComponent() {

@@ -7,13 +7,23 @@
 namespace trackside::spline {
 
 TRACKSIDE_TYPE(SplinePositionerComponent, engine::Behaviour) {
-    t.Field("spline", &SplinePositionerComponent::spline);
-    t.Field("position", &SplinePositionerComponent::position);
-    t.Field("mode", &SplinePositionerComponent::mode);
-    t.Field("clipFrom", &SplinePositionerComponent::clipFrom);
-    t.Field("clipTo", &SplinePositionerComponent::clipTo);
-    t.Field("motionOffset", &SplinePositionerComponent::motionOffset);
-    t.Field("facing", &SplinePositionerComponent::facing);
+    t.Field("spline", &SplinePositionerComponent::spline)
+        .Doc("the spline the object is held on; empty: not placed");
+    t.Field("position", &SplinePositionerComponent::position)
+        .Doc("the place: share of the clip range (Percent) or m from its start")
+        .Range(0, 100000);
+    t.Field("mode", &SplinePositionerComponent::mode)
+        .Doc("how position is read: Percent or Distance");
+    t.Field("clipFrom", &SplinePositionerComponent::clipFrom)
+        .Doc("start of the part of the spline used, as a share of its length")
+        .Range(0, 1);
+    t.Field("clipTo", &SplinePositionerComponent::clipTo)
+        .Doc("end of the part of the spline used, as a share of its length")
+        .Range(0, 1);
+    t.Field("motionOffset", &SplinePositionerComponent::motionOffset)
+        .Doc("shift from the spline, m: x along its right, y along its up");
+    t.Field("facing", &SplinePositionerComponent::facing)
+        .Doc("AlongSpline (the spline's forward) or AlongTravel");
 }
 
 SplinePositionerComponent::SplinePositionerComponent() {

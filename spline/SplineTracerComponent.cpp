@@ -7,12 +7,20 @@
 namespace trackside::spline {
 
 TRACKSIDE_TYPE(SplineTracerComponent, engine::Behaviour) {
-    t.Field("spline", &SplineTracerComponent::spline);
-    t.Field("direction", &SplineTracerComponent::direction);
-    t.Field("clipFrom", &SplineTracerComponent::clipFrom);
-    t.Field("clipTo", &SplineTracerComponent::clipTo);
-    t.Field("motionOffset", &SplineTracerComponent::motionOffset);
-    t.Field("facing", &SplineTracerComponent::facing);
+    t.Field("spline", &SplineTracerComponent::spline)
+        .Doc("the spline it sits on; empty until code assigns one");
+    t.Field("direction", &SplineTracerComponent::direction)
+        .Doc("Forward (toward percent 1) or Backward");
+    t.Field("clipFrom", &SplineTracerComponent::clipFrom)
+        .Doc("start of the part of the spline used, as a share of its length")
+        .Range(0, 1);
+    t.Field("clipTo", &SplineTracerComponent::clipTo)
+        .Doc("end of the part of the spline used, as a share of its length")
+        .Range(0, 1);
+    t.Field("motionOffset", &SplineTracerComponent::motionOffset)
+        .Doc("shift from the spline, m: x along its right, y along its up");
+    t.Field("facing", &SplineTracerComponent::facing)
+        .Doc("AlongSpline (the spline's forward) or AlongTravel (the way it goes)");
 }
 
 SplineTracerComponent::SplineTracerComponent()

@@ -7,8 +7,10 @@
 namespace trackside::touch {
 
 TRACKSIDE_TYPE(TouchSelectable, engine::Behaviour) {
-    t.Field("onSelected", &TouchSelectable::onSelected);
-    t.Field("onDeselected", &TouchSelectable::onDeselected);
+    t.Field("onSelected", &TouchSelectable::onSelected)
+        .Doc("run with the finger's id each time a tap selects this object");
+    t.Field("onDeselected", &TouchSelectable::onDeselected)
+        .Doc("run when another selection or a tap on nothing replaces it");
 }
 
 // Taps are only looked at while the world's touch service runs.

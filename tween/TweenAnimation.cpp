@@ -14,16 +14,20 @@ TRACKSIDE_ENUM(trackside::tween::OnDisableBehaviour, "None", "Rewind", "Kill")
 namespace trackside::tween {
 
 TRACKSIDE_TYPE(TweenAnimation, engine::Behaviour) {
-    t.Field("animationType", &TweenAnimation::animationType);
-    t.Field("endValue", &TweenAnimation::endValue);
-    t.Field("isRelative", &TweenAnimation::isRelative);
-    t.Field("isFrom", &TweenAnimation::isFrom);
-    t.Field("duration", &TweenAnimation::duration);
-    t.Field("delay", &TweenAnimation::delay);
-    t.Field("easeType", &TweenAnimation::easeType);
-    t.Field("loops", &TweenAnimation::loops);
-    t.Field("loopType", &TweenAnimation::loopType);
-    t.Field("autoPlay", &TweenAnimation::autoPlay);
+    t.Field("animationType", &TweenAnimation::animationType)
+        .Doc("what moves: Move, LocalMove, Rotate, LocalRotate or Scale");
+    t.Field("endValue", &TweenAnimation::endValue)
+        .Doc("the position (m), Euler angles (degrees) or scale to reach");
+    t.Field("isRelative", &TweenAnimation::isRelative).Doc("endValue is added to the start value");
+    t.Field("isFrom", &TweenAnimation::isFrom).Doc("play from endValue back to the start value");
+    t.Field("duration", &TweenAnimation::duration).Doc("seconds for one loop").Range(0, 600);
+    t.Field("delay", &TweenAnimation::delay).Doc("seconds before it starts").Range(0, 600);
+    t.Field("easeType", &TweenAnimation::easeType).Doc("Linear, InQuad, OutQuad or InOutQuad");
+    t.Field("loops", &TweenAnimation::loops)
+        .Doc("times played (below 0: for ever)")
+        .Range(-1, 10000);
+    t.Field("loopType", &TweenAnimation::loopType).Doc("Restart or Yoyo (back and forth)");
+    t.Field("autoPlay", &TweenAnimation::autoPlay).Doc("play when the object starts");
     t.Method("Play", &TweenAnimation::Play);
     t.Method("Restart", &TweenAnimation::Restart);
     t.Method("Rewind", &TweenAnimation::Rewind);
@@ -31,8 +35,10 @@ TRACKSIDE_TYPE(TweenAnimation, engine::Behaviour) {
 }
 
 TRACKSIDE_TYPE(TweenVisualManager, engine::Behaviour) {
-    t.Field("onEnableBehaviour", &TweenVisualManager::onEnableBehaviour);
-    t.Field("onDisableBehaviour", &TweenVisualManager::onDisableBehaviour);
+    t.Field("onEnableBehaviour", &TweenVisualManager::onEnableBehaviour)
+        .Doc("the TweenAnimation here on enable: None, Play or Restart");
+    t.Field("onDisableBehaviour", &TweenVisualManager::onDisableBehaviour)
+        .Doc("the TweenAnimation here on disable: None, Rewind or Kill");
 }
 
 void TweenAnimation::Start() {

@@ -12,7 +12,9 @@
 namespace trackside::vcam {
 
 TRACKSIDE_TYPE(CameraBrain, engine::Behaviour) {
-    t.Field("defaultBlendTime", &CameraBrain::defaultBlendTime);
+    t.Field("defaultBlendTime", &CameraBrain::defaultBlendTime)
+        .Doc("game seconds to blend to a new live camera (0: cut)")
+        .Range(0, 60);
 }
 
 namespace {

@@ -8,9 +8,13 @@
 namespace trackside::vcam {
 
 TRACKSIDE_TYPE(CameraNoise, void) {
-    t.Field("profile", &CameraNoise::profile);
-    t.Field("amplitudeGain", &CameraNoise::amplitudeGain);
-    t.Field("frequencyGain", &CameraNoise::frequencyGain);
+    t.Field("profile", &CameraNoise::profile).Doc("the shake profile; empty: no shake");
+    t.Field("amplitudeGain", &CameraNoise::amplitudeGain)
+        .Doc("scales the profile's amplitudes")
+        .Range(0, 100);
+    t.Field("frequencyGain", &CameraNoise::frequencyGain)
+        .Doc("scales the pace of noise time")
+        .Range(0, 100);
 }
 
 void CameraNoise::Apply(CameraState& state, float deltaTime) {

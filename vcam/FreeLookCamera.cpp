@@ -9,22 +9,26 @@
 namespace trackside::vcam {
 
 TRACKSIDE_TYPE(CameraOrbit, void) {
-    t.Field("height", &CameraOrbit::height);
-    t.Field("radius", &CameraOrbit::radius);
+    t.Field("height", &CameraOrbit::height).Doc("height above the target, m").Range(-1000, 1000);
+    t.Field("radius", &CameraOrbit::radius).Doc("distance around the target, m").Range(0, 1000);
 }
 
 TRACKSIDE_TYPE(OrbitAxis, void) {
-    t.Field("value", &OrbitAxis::value);
-    t.Field("speed", &OrbitAxis::speed);
-    t.Field("inputAxisName", &OrbitAxis::inputAxisName);
+    t.Field("value", &OrbitAxis::value)
+        .Doc("X: degrees around the target, 0 behind; Y: 0 bottom .. 1 top orbit")
+        .Range(-360, 360);
+    t.Field("speed", &OrbitAxis::speed).Doc("change per second at full input").Range(-1000, 1000);
+    t.Field("inputAxisName", &OrbitAxis::inputAxisName)
+        .Doc("the input axis read while live; empty: no input");
 }
 
 TRACKSIDE_TYPE(FreeLookCamera, VirtualCamera) {
-    t.Field("topOrbit", &FreeLookCamera::topOrbit);
-    t.Field("middleOrbit", &FreeLookCamera::middleOrbit);
-    t.Field("bottomOrbit", &FreeLookCamera::bottomOrbit);
-    t.Field("xAxis", &FreeLookCamera::xAxis);
-    t.Field("yAxis", &FreeLookCamera::yAxis);
+    t.Field("topOrbit", &FreeLookCamera::topOrbit).Doc("the orbit at Y axis 1");
+    t.Field("middleOrbit", &FreeLookCamera::middleOrbit).Doc("the orbit at Y axis 0.5");
+    t.Field("bottomOrbit", &FreeLookCamera::bottomOrbit).Doc("the orbit at Y axis 0");
+    t.Field("xAxis", &FreeLookCamera::xAxis).Doc("angle around the target, degrees, 0 behind it");
+    t.Field("yAxis", &FreeLookCamera::yAxis)
+        .Doc("from the bottom orbit (0) through the middle to the top (1)");
 }
 
 FreeLookCamera::FreeLookCamera() {

@@ -5,9 +5,15 @@
 namespace trackside::vcam {
 
 TRACKSIDE_TYPE(LensSettings, void) {
-    t.Field("FieldOfView", &LensSettings::FieldOfView);
-    t.Field("NearClipPlane", &LensSettings::NearClipPlane);
-    t.Field("FarClipPlane", &LensSettings::FarClipPlane);
+    t.Field("FieldOfView", &LensSettings::FieldOfView)
+        .Doc("vertical field of view, degrees")
+        .Range(1, 179);
+    t.Field("NearClipPlane", &LensSettings::NearClipPlane)
+        .Doc("near clip distance, m")
+        .Range(0.01, 1000);
+    t.Field("FarClipPlane", &LensSettings::FarClipPlane)
+        .Doc("far clip distance, m")
+        .Range(1, 100000);
 }
 
 }  // namespace trackside::vcam

@@ -9,13 +9,16 @@
 namespace trackside::vcam {
 
 TRACKSIDE_TYPE(NoiseLayer, void) {
-    t.Field("amplitude", &NoiseLayer::amplitude);
-    t.Field("frequency", &NoiseLayer::frequency);
+    t.Field("amplitude", &NoiseLayer::amplitude)
+        .Doc("largest offset per axis: m for position, degrees for rotation");
+    t.Field("frequency", &NoiseLayer::frequency).Doc("cycles per second of noise time, per axis");
 }
 
 TRACKSIDE_TYPE(NoiseProfile, engine::Asset) {
-    t.Field("position", &NoiseProfile::position);
-    t.Field("rotation", &NoiseProfile::rotation);
+    t.Field("position", &NoiseProfile::position)
+        .Doc("layers shifting the camera along its own axes");
+    t.Field("rotation", &NoiseProfile::rotation)
+        .Doc("layers turning the camera about its own axes");
 }
 
 namespace {

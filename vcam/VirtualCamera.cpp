@@ -10,14 +10,21 @@ TRACKSIDE_ENUM(trackside::vcam::BindingMode, "WorldSpace", "TargetHeading")
 namespace trackside::vcam {
 
 TRACKSIDE_TYPE(VirtualCamera, engine::Behaviour) {
-    t.Field("priority", &VirtualCamera::priority);
-    t.Field("follow", &VirtualCamera::follow);
-    t.Field("lookAt", &VirtualCamera::lookAt);
-    t.Field("lens", &VirtualCamera::lens);
-    t.Field("followOffset", &VirtualCamera::followOffset);
-    t.Field("bindingMode", &VirtualCamera::bindingMode);
-    t.Field("damping", &VirtualCamera::damping);
-    t.Field("noise", &VirtualCamera::noise);
+    t.Field("priority", &VirtualCamera::priority)
+        .Doc("the enabled camera of highest priority is live")
+        .Range(0, 1000);
+    t.Field("follow", &VirtualCamera::follow)
+        .Doc("target followed at followOffset; empty: stays where its object is");
+    t.Field("lookAt", &VirtualCamera::lookAt).Doc("target faced; empty: keeps its rotation");
+    t.Field("lens", &VirtualCamera::lens).Doc("the lens given to the scene camera while live");
+    t.Field("followOffset", &VirtualCamera::followOffset)
+        .Doc("offset from the follow target, m, turned by bindingMode");
+    t.Field("bindingMode", &VirtualCamera::bindingMode)
+        .Doc("WorldSpace, or TargetHeading (turns with the target's heading)");
+    t.Field("damping", &VirtualCamera::damping)
+        .Doc("seconds to close nearly all of the gap to the follow place (0: at once)")
+        .Range(0, 60);
+    t.Field("noise", &VirtualCamera::noise).Doc("the shake stage, inert without a profile");
     t.Method("SetPriority", &VirtualCamera::SetPriority);
     t.Method("Raise", &VirtualCamera::Raise);
 }

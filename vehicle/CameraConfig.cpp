@@ -5,8 +5,12 @@
 namespace trackside::vehicle {
 
 TRACKSIDE_TYPE(CameraConfig, void) {
-    t.Field("thirdPersonDistance", &CameraConfig::thirdPersonDistance);
-    t.Field("thirdPersonHeight", &CameraConfig::thirdPersonHeight);
+    t.Field("thirdPersonDistance", &CameraConfig::thirdPersonDistance)
+        .Doc("car camera distance behind the car, m")
+        .Range(0, 100);
+    t.Field("thirdPersonHeight", &CameraConfig::thirdPersonHeight)
+        .Doc("car camera height above the car, m")
+        .Range(-50, 100);
 }
 
 }  // namespace trackside::vehicle

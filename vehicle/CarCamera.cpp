@@ -8,8 +8,12 @@
 namespace trackside::vehicle {
 
 TRACKSIDE_TYPE(CarCamera, vcam::VirtualCamera) {
-    t.Field("thirdPersonDistance", &CarCamera::thirdPersonDistance);
-    t.Field("thirdPersonHeight", &CarCamera::thirdPersonHeight);
+    t.Field("thirdPersonDistance", &CarCamera::thirdPersonDistance)
+        .Doc("distance behind the car, m")
+        .Range(0, 100);
+    t.Field("thirdPersonHeight", &CarCamera::thirdPersonHeight)
+        .Doc("height above the car, m")
+        .Range(-50, 100);
     t.Method("RemoveTarget", &CarCamera::RemoveTarget);
 }
 

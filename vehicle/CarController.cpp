@@ -18,29 +18,70 @@
 namespace trackside::vehicle {
 
 TRACKSIDE_TYPE(CarController, engine::Behaviour) {
-    t.Field("throttleInput", &CarController::throttleInput);
-    t.Field("brakeInput", &CarController::brakeInput);
-    t.Field("steerInput", &CarController::steerInput);
-    t.Field("handbrakeInput", &CarController::handbrakeInput);
-    t.Field("canControl", &CarController::canControl);
-    t.Field("wheels", &CarController::wheels);
-    t.Field("engineForce", &CarController::engineForce);
-    t.Field("brakeForce", &CarController::brakeForce);
-    t.Field("handbrakeForce", &CarController::handbrakeForce);
-    t.Field("maxSpeed", &CarController::maxSpeed);
-    t.Field("maxReverseSpeed", &CarController::maxReverseSpeed);
-    t.Field("gearCount", &CarController::gearCount);
-    t.Field("maxSteerAngle", &CarController::maxSteerAngle);
-    t.Field("highSpeedSteerAngle", &CarController::highSpeedSteerAngle);
-    t.Field("steerSpeedLimit", &CarController::steerSpeedLimit);
-    t.Field("tyreGrip", &CarController::tyreGrip);
-    t.Field("handbrakeGrip", &CarController::handbrakeGrip);
-    t.Field("friction", &CarController::friction);
-    t.Field("rollingResistance", &CarController::rollingResistance);
-    t.Field("dragArea", &CarController::dragArea);
-    t.Field("engineBraking", &CarController::engineBraking);
-    t.Field("recoverDelay", &CarController::recoverDelay);
-    t.Field("fallDepth", &CarController::fallDepth);
+    t.Field("throttleInput", &CarController::throttleInput)
+        .Doc("throttle pedal, 0..1 (counts while canControl)")
+        .Range(0, 1);
+    t.Field("brakeInput", &CarController::brakeInput)
+        .Doc("brake pedal, 0..1 (counts while canControl)")
+        .Range(0, 1);
+    t.Field("steerInput", &CarController::steerInput)
+        .Doc("steering, -1 left .. 1 right (counts while canControl)")
+        .Range(-1, 1);
+    t.Field("handbrakeInput", &CarController::handbrakeInput)
+        .Doc("hand brake held (counts while canControl)");
+    t.Field("canControl", &CarController::canControl)
+        .Doc("the inputs count (the player-input switch)");
+    t.Field("wheels", &CarController::wheels)
+        .Doc("the wheels cast to the ground every physics step");
+    t.Field("engineForce", &CarController::engineForce)
+        .Doc("drive at full throttle, N, shared by the driven wheels")
+        .Range(0, 1e6);
+    t.Field("brakeForce", &CarController::brakeForce)
+        .Doc("braking at full pedal, N, shared by all wheels")
+        .Range(0, 1e6);
+    t.Field("handbrakeForce", &CarController::handbrakeForce)
+        .Doc("hand-brake force, N, shared by the hand-brake wheels")
+        .Range(0, 1e6);
+    t.Field("maxSpeed", &CarController::maxSpeed)
+        .Doc("top speed in the top gear, km/h")
+        .Range(0, 500);
+    t.Field("maxReverseSpeed", &CarController::maxReverseSpeed)
+        .Doc("top speed in reverse, km/h")
+        .Range(0, 500);
+    t.Field("gearCount", &CarController::gearCount).Doc("forward gears").Range(1, 10);
+    t.Field("maxSteerAngle", &CarController::maxSteerAngle)
+        .Doc("steering lock at a standstill, degrees")
+        .Range(0, 90);
+    t.Field("highSpeedSteerAngle", &CarController::highSpeedSteerAngle)
+        .Doc("steering lock at steerSpeedLimit and above, degrees")
+        .Range(0, 90);
+    t.Field("steerSpeedLimit", &CarController::steerSpeedLimit)
+        .Doc("speed from which the lock is highSpeedSteerAngle, km/h")
+        .Range(0, 500);
+    t.Field("tyreGrip", &CarController::tyreGrip)
+        .Doc("share of the sideways slip the tyres take out per step")
+        .Range(0, 1);
+    t.Field("handbrakeGrip", &CarController::handbrakeGrip)
+        .Doc("share of the grip left on wheels held by the hand brake")
+        .Range(0, 1);
+    t.Field("friction", &CarController::friction)
+        .Doc("tyre friction coefficient: most a wheel pushes, share of its load")
+        .Range(0, 10);
+    t.Field("rollingResistance", &CarController::rollingResistance)
+        .Doc("share of a wheel's load its rolling costs")
+        .Range(0, 1);
+    t.Field("dragArea", &CarController::dragArea)
+        .Doc("drag coefficient times frontal area, square metres")
+        .Range(0, 100);
+    t.Field("engineBraking", &CarController::engineBraking)
+        .Doc("engine braking off the throttle, share of engineForce")
+        .Range(0, 1);
+    t.Field("recoverDelay", &CarController::recoverDelay)
+        .Doc("seconds stranded before the car is put back (0: never)")
+        .Range(0, 600);
+    t.Field("fallDepth", &CarController::fallDepth)
+        .Doc("drop below the last safe place that counts as fallen, m")
+        .Range(0, 1000);
     t.Method("ShiftUp", &CarController::ShiftUp);
     t.Method("ShiftDown", &CarController::ShiftDown);
     t.Method("Recover", &CarController::Recover);

@@ -11,7 +11,9 @@
 namespace trackside::vehicle {
 
 TRACKSIDE_TYPE(DashboardGearButton, engine::Behaviour) {
-    t.Field("gear", &DashboardGearButton::gear);
+    t.Field("gear", &DashboardGearButton::gear)
+        .Doc("gear code Apply puts in: 0 forward, 1 neutral, 2 reverse")
+        .Range(0, 2);
     t.Method("Apply", &DashboardGearButton::Apply);
 }
 

@@ -11,7 +11,9 @@
 namespace trackside::vehicle {
 
 TRACKSIDE_TYPE(DashboardGearLabel, engine::Behaviour) {
-    t.Field("label", &DashboardGearLabel::label);
+    t.Field("label", &DashboardGearLabel::label)
+        .Doc("the text showing \"R\", \"N\" or the gear number")
+        .Required();
 }
 
 void DashboardGearLabel::LateUpdate() {

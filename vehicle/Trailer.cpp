@@ -11,10 +11,10 @@
 namespace trackside::vehicle {
 
 TRACKSIDE_TYPE(Trailer, engine::Behaviour) {
-    t.Field("hitchPoint", &Trailer::hitchPoint);
-    t.Field("carHitchPoint", &Trailer::carHitchPoint);
-    t.Field("stiffness", &Trailer::stiffness);
-    t.Field("damping", &Trailer::damping);
+    t.Field("hitchPoint", &Trailer::hitchPoint).Doc("the hitch in the trailer's frame, m");
+    t.Field("carHitchPoint", &Trailer::carHitchPoint).Doc("the hitch in the car's frame, m");
+    t.Field("stiffness", &Trailer::stiffness).Doc("hitch spring stiffness, N/m").Range(0, 1e9);
+    t.Field("damping", &Trailer::damping).Doc("hitch spring damping, N s/m").Range(0, 1e8);
     t.Method("Detach", &Trailer::Detach);
 }
 

@@ -15,24 +15,43 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(AdsCallerManager, GameEventListenerMB) {
-    t.Field("onRewardComplete", &AdsCallerManager::onRewardComplete);
-    t.Field("UseBanner", &AdsCallerManager::UseBanner);
-    t.Field("UseMREC", &AdsCallerManager::UseMREC);
-    t.Field("useSmartBanner", &AdsCallerManager::useSmartBanner);
-    t.Field("useTestIDs", &AdsCallerManager::useTestIDs);
-    t.Field("AdUnitBannerLowEnd", &AdsCallerManager::AdUnitBannerLowEnd);
-    t.Field("AdUnitIntLowEnd", &AdsCallerManager::AdUnitIntLowEnd);
-    t.Field("AdUnitBannerID", &AdsCallerManager::AdUnitBannerID);
-    t.Field("AdUnitBannerMRECTID", &AdsCallerManager::AdUnitBannerMRECTID);
-    t.Field("AdUnitBannerSmartID", &AdsCallerManager::AdUnitBannerSmartID);
-    t.Field("AdUnitIntHighFloor", &AdsCallerManager::AdUnitIntHighFloor);
-    t.Field("AdUnitIntMedFloor", &AdsCallerManager::AdUnitIntMedFloor);
-    t.Field("AdUnitIntLowFloor", &AdsCallerManager::AdUnitIntLowFloor);
-    t.Field("AdUnitRewardedID", &AdsCallerManager::AdUnitRewardedID);
-    t.Field("RammmSize", &AdsCallerManager::RammmSize);
-    t.Field("IsBannerActive", &AdsCallerManager::IsBannerActive);
-    t.Field("isMRECActive", &AdsCallerManager::isMRECActive);
-    t.Field("isSmartBannerActive", &AdsCallerManager::isSmartBannerActive);
+    t.Field("onRewardComplete", &AdsCallerManager::onRewardComplete)
+        .Doc("raised on the main thread when a rewarded ad pays out");
+    t.Field("UseBanner", &AdsCallerManager::UseBanner)
+        .Doc("full tier: build the adaptive banner at the top");
+    t.Field("UseMREC", &AdsCallerManager::UseMREC)
+        .Doc("full tier: build the medium rectangle banner at the bottom left");
+    t.Field("useSmartBanner", &AdsCallerManager::useSmartBanner)
+        .Doc("full tier: build the smart banner at the top");
+    t.Field("useTestIDs", &AdsCallerManager::useTestIDs)
+        .Doc("use the ad network's sample unit of each ad kind for every slot");
+    t.Field("AdUnitBannerLowEnd", &AdsCallerManager::AdUnitBannerLowEnd)
+        .Doc("ad unit of the medium-low tier's banner (empty: the ads.unit setting)");
+    t.Field("AdUnitIntLowEnd", &AdsCallerManager::AdUnitIntLowEnd)
+        .Doc("ad unit of the medium-low tier's interstitial (empty: the ads.unit setting)");
+    t.Field("AdUnitBannerID", &AdsCallerManager::AdUnitBannerID)
+        .Doc("ad unit of the adaptive banner (empty: the ads.unit setting)");
+    t.Field("AdUnitBannerMRECTID", &AdsCallerManager::AdUnitBannerMRECTID)
+        .Doc("ad unit of the medium rectangle banner (empty: the ads.unit setting)");
+    t.Field("AdUnitBannerSmartID", &AdsCallerManager::AdUnitBannerSmartID)
+        .Doc("ad unit of the smart banner (empty: the ads.unit setting)");
+    t.Field("AdUnitIntHighFloor", &AdsCallerManager::AdUnitIntHighFloor)
+        .Doc("ad unit of the high-floor interstitial (empty: the ads.unit setting)");
+    t.Field("AdUnitIntMedFloor", &AdsCallerManager::AdUnitIntMedFloor)
+        .Doc("ad unit of the medium-floor interstitial (empty: the ads.unit setting)");
+    t.Field("AdUnitIntLowFloor", &AdsCallerManager::AdUnitIntLowFloor)
+        .Doc("ad unit of the low-floor interstitial (empty: the ads.unit setting)");
+    t.Field("AdUnitRewardedID", &AdsCallerManager::AdUnitRewardedID)
+        .Doc("ad unit of the rewarded ad (empty: the ads.unit setting)");
+    t.Field("RammmSize", &AdsCallerManager::RammmSize)
+        .Doc("device memory, MB, at or below which no ad is loaded or served")
+        .Range(0, 65536);
+    t.Field("IsBannerActive", &AdsCallerManager::IsBannerActive)
+        .Doc("the adaptive banner is showing (kept by the manager)");
+    t.Field("isMRECActive", &AdsCallerManager::isMRECActive)
+        .Doc("the medium rectangle banner is showing (kept by the manager)");
+    t.Field("isSmartBannerActive", &AdsCallerManager::isSmartBannerActive)
+        .Doc("a smart banner is showing (kept by the manager)");
     t.Method("PauseAdCall", &AdsCallerManager::PauseAdCall);
     t.Method("LevelCompleteAdCall", &AdsCallerManager::LevelCompleteAdCall);
     t.Method("LevelFailedAdCall", &AdsCallerManager::LevelFailedAdCall);

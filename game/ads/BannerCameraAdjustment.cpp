@@ -9,8 +9,11 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(BannerCameraAdjustment, engine::Behaviour) {
-    t.Field("thisCamera", &BannerCameraAdjustment::thisCamera);
-    t.Field("rect", &BannerCameraAdjustment::rect);
+    t.Field("thisCamera", &BannerCameraAdjustment::thisCamera)
+        .Doc("the camera whose viewport makes room for the banner")
+        .Required();
+    t.Field("rect", &BannerCameraAdjustment::rect)
+        .Doc("viewport while a banner shows: normalised x, y, width, height");
     t.Method("ReduceCameraHeight", &BannerCameraAdjustment::ReduceCameraHeight);
     t.Method("IncreseCameraHeight", &BannerCameraAdjustment::IncreseCameraHeight);
 }

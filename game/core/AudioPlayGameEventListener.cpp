@@ -7,8 +7,12 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(AudioPlayGameEventListener, GameEventListenerMB) {
-    t.Field("oneShotClip", &AudioPlayGameEventListener::oneShotClip);
-    t.Field("delayTime", &AudioPlayGameEventListener::delayTime);
+    t.Field("oneShotClip", &AudioPlayGameEventListener::oneShotClip)
+        .Doc("the sound played once on this object's audio source")
+        .Required();
+    t.Field("delayTime", &AudioPlayGameEventListener::delayTime)
+        .Doc("game seconds from the raise to the sound (0: as soon as possible)")
+        .Range(0, 600);
     t.Method("PlayOneShotAudio", &AudioPlayGameEventListener::PlayOneShotAudio);
 }
 

@@ -4,9 +4,17 @@
 
 namespace trackside {
 
-TRACKSIDE_TYPE(CodedGameEventListener, void) { t.Field("event", &CodedGameEventListener::event); }
-TRACKSIDE_TYPE(GameEventListener, void) { t.Field("event", &GameEventListener::event); }
-TRACKSIDE_TYPE(GameEventVGOListener, GameEventListener) { t.Field("goEvent", &GameEventVGOListener::goEvent); }
+TRACKSIDE_TYPE(CodedGameEventListener, void) {
+    t.Field("event", &CodedGameEventListener::event)
+        .Doc("the channel; empty: registering does nothing and no response is kept");
+}
+TRACKSIDE_TYPE(GameEventListener, void) {
+    t.Field("event", &GameEventListener::event).Doc("the channel; empty: registering does nothing");
+}
+TRACKSIDE_TYPE(GameEventVGOListener, GameEventListener) {
+    t.Field("goEvent", &GameEventVGOListener::goEvent)
+        .Doc("the object channel listened on instead of event; empty: hears nothing");
+}
 
 void CodedGameEventListener::RegisterSelf(std::function<void()> response) {
     if (!event) return;

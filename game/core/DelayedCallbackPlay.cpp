@@ -5,7 +5,8 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(DelayedCallbackPlay, engine::Behaviour) {
-    t.Field("toPlay", &DelayedCallbackPlay::toPlay);
+    t.Field("toPlay", &DelayedCallbackPlay::toPlay)
+        .Doc("run by PlayNow, or by PlayEventDelay after the game seconds it is given");
     t.Method("PlayEventDelay", &DelayedCallbackPlay::PlayEventDelay);
     t.Method("PlayNow", &DelayedCallbackPlay::PlayNow);
 }

@@ -5,8 +5,10 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(EventTriggButton, engine::Button) {
-    t.Field("mOnDown", &EventTriggButton::mOnDown);
-    t.Field("mOnUp", &EventTriggButton::mOnUp);
+    t.Field("mOnDown", &EventTriggButton::mOnDown)
+        .Doc("run when the button is pressed, after its own press handling");
+    t.Field("mOnUp", &EventTriggButton::mOnUp)
+        .Doc("run when the button is released, even when no click follows");
 }
 
 void EventTriggButton::OnPointerDown(engine::PointerEventData& e) {

@@ -7,8 +7,14 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(GameEvent, engine::Asset) { t.Method("Raise", &GameEvent::Raise); }
-TRACKSIDE_TYPE(GameEventVObject, GameEvent) { t.Field("toAssign", &GameEventVObject::toAssign); }
-TRACKSIDE_TYPE(GameEventVInt, GameEvent) { t.Field("toAssign", &GameEventVInt::toAssign); }
+TRACKSIDE_TYPE(GameEventVObject, GameEvent) {
+    t.Field("toAssign", &GameEventVObject::toAssign)
+        .Doc("the scene object handed to this channel's object listeners");
+}
+TRACKSIDE_TYPE(GameEventVInt, GameEvent) {
+    t.Field("toAssign", &GameEventVInt::toAssign)
+        .Doc("an integer carried with the channel; nothing in the game reads it");
+}
 
 namespace {
 std::function<void(const GameEvent&)>& RaiseObserver() {

@@ -5,9 +5,13 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(GameEventListenerCallbacks, GameEventListenerMB) {
-    t.Field("toInvokeOnRaise", &GameEventListenerCallbacks::toInvokeOnRaise);
-    t.Field("delay", &GameEventListenerCallbacks::delay);
-    t.Field("delayTime", &GameEventListenerCallbacks::delayTime);
+    t.Field("toInvokeOnRaise", &GameEventListenerCallbacks::toInvokeOnRaise)
+        .Doc("run when the channel is raised, at once or delayTime later");
+    t.Field("delay", &GameEventListenerCallbacks::delay)
+        .Doc("run toInvokeOnRaise delayTime later instead of at once");
+    t.Field("delayTime", &GameEventListenerCallbacks::delayTime)
+        .Doc("game seconds from the raise to the callbacks, with delay set")
+        .Range(0, 600);
     t.Method("DelayedAction", &GameEventListenerCallbacks::DelayedAction);
 }
 

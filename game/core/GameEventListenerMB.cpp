@@ -6,8 +6,9 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(GameEventListenerMB, engine::Behaviour) {
-    t.Field("event", &GameEventListenerMB::event);
-    t.Field("debug", &GameEventListenerMB::debug);
+    t.Field("event", &GameEventListenerMB::event)
+        .Doc("the channel listened on while enabled; empty: hears nothing");
+    t.Field("debug", &GameEventListenerMB::debug).Doc("log a line for every raise received");
 }
 
 void GameEventListenerMB::OnEnable() {

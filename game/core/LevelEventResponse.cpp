@@ -7,7 +7,9 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(LevelEventResponse, GameEventListenerMB) {
-    t.Field("toInvokeOnEventRaisedForThisLevel", &LevelEventResponse::toInvokeOnEventRaisedForThisLevel);
+    t.Field("toInvokeOnEventRaisedForThisLevel",
+            &LevelEventResponse::toInvokeOnEventRaisedForThisLevel)
+        .Doc("run on a raise while the Level on this object is the open one");
 }
 
 void LevelEventResponse::OnEventRaised() {

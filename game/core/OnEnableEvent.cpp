@@ -5,8 +5,10 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(OnEnableEvent, engine::Behaviour) {
-    t.Field("toDo", &OnEnableEvent::toDo);
-    t.Field("delayTime", &OnEnableEvent::delayTime);
+    t.Field("toDo", &OnEnableEvent::toDo).Doc("run each time the object is enabled");
+    t.Field("delayTime", &OnEnableEvent::delayTime)
+        .Doc("game seconds from enabling to toDo (0: at once)")
+        .Range(0, 600);
     t.Method("DoTheEvent", &OnEnableEvent::DoTheEvent);
 }
 

@@ -6,9 +6,12 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(OnPlayerTriggerEvent, engine::Behaviour) {
-    t.Field("onEnterTrigger", &OnPlayerTriggerEvent::onEnterTrigger);
-    t.Field("onExitTrigger", &OnPlayerTriggerEvent::onExitTrigger);
-    t.Field("ShouldInvoke", &OnPlayerTriggerEvent::ShouldInvoke);
+    t.Field("onEnterTrigger", &OnPlayerTriggerEvent::onEnterTrigger)
+        .Doc("run when a \"Player\" collider enters the trigger volume");
+    t.Field("onExitTrigger", &OnPlayerTriggerEvent::onExitTrigger)
+        .Doc("run when a \"Player\" collider leaves the trigger volume");
+    t.Field("ShouldInvoke", &OnPlayerTriggerEvent::ShouldInvoke)
+        .Doc("run the callbacks at all (clear: never)");
 }
 
 void OnPlayerTriggerEvent::OnTriggerEnter(engine::Collider& other) {

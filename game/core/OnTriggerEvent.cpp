@@ -9,10 +9,14 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(OnTriggerEvent, engine::Behaviour) {
-    t.Field("onEnterTrigger", &OnTriggerEvent::onEnterTrigger);
-    t.Field("onExitTrigger", &OnTriggerEvent::onExitTrigger);
-    t.Field("ignoreColliders", &OnTriggerEvent::ignoreColliders);
-    t.Field("thisCollider", &OnTriggerEvent::thisCollider);
+    t.Field("onEnterTrigger", &OnTriggerEvent::onEnterTrigger)
+        .Doc("run once for each collider but the player's that enters the volume");
+    t.Field("onExitTrigger", &OnTriggerEvent::onExitTrigger)
+        .Doc("run once, when the last of the colliders inside has left");
+    t.Field("ignoreColliders", &OnTriggerEvent::ignoreColliders)
+        .Doc("colliders kept from colliding with thisCollider, so they never enter");
+    t.Field("thisCollider", &OnTriggerEvent::thisCollider)
+        .Doc("this trigger's own collider, for ignoreColliders");
 }
 
 void OnTriggerEvent::OnEnable() {

@@ -7,12 +7,16 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(OptimizationsANR, engine::Behaviour) {
-    t.Field("allAnimations", &OptimizationsANR::allAnimations);
-    t.Field("audioSources", &OptimizationsANR::audioSources);
-    t.Field("toDestroy", &OptimizationsANR::toDestroy);
-    t.Field("disableInLowEnd", &OptimizationsANR::disableInLowEnd);
-    t.Field("testingEditor", &OptimizationsANR::testingEditor);
-    t.Field("dontDestroyLayer", &OptimizationsANR::dontDestroyLayer);
+    t.Field("allAnimations", &OptimizationsANR::allAnimations)
+        .Doc("decorative tween animations removed at scene start on every device");
+    t.Field("audioSources", &OptimizationsANR::audioSources)
+        .Doc("sound sources silenced on a low-end device");
+    t.Field("toDestroy", &OptimizationsANR::toDestroy).Doc("not used");
+    t.Field("disableInLowEnd", &OptimizationsANR::disableInLowEnd)
+        .Doc("objects deactivated on a low-end device");
+    t.Field("testingEditor", &OptimizationsANR::testingEditor)
+        .Doc("treat this device as low end, and store that for every later run");
+    t.Field("dontDestroyLayer", &OptimizationsANR::dontDestroyLayer).Doc("not used (a layer mask)");
     t.Method("DestroyAllObjects", &OptimizationsANR::DestroyAllObjects);
 }
 

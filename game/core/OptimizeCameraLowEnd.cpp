@@ -6,8 +6,10 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(OptimizeCameraLowEnd, engine::Behaviour) {
-    t.Field("theCamera", &OptimizeCameraLowEnd::theCamera);
-    t.Field("allVCams", &OptimizeCameraLowEnd::allVCams);
+    t.Field("theCamera", &OptimizeCameraLowEnd::theCamera)
+        .Doc("the scene camera put on the cheapest rendering path on a low-end device");
+    t.Field("allVCams", &OptimizeCameraLowEnd::allVCams)
+        .Doc("virtual cameras whose far clip plane is cut to 100 m on a low-end device");
 }
 
 void OptimizeCameraLowEnd::Start() {

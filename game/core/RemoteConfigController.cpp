@@ -12,11 +12,16 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(RemoteConfigController, engine::Behaviour) {
-    t.Field("intValuesRC", &RemoteConfigController::intValuesRC);
-    t.Field("floatValuesRC", &RemoteConfigController::floatValuesRC);
-    t.Field("boolValuesRC", &RemoteConfigController::boolValuesRC);
-    t.Field("stringValuesRC", &RemoteConfigController::stringValuesRC);
-    t.Field("onRemoteConfigDownload", &RemoteConfigController::onRemoteConfigDownload);
+    t.Field("intValuesRC", &RemoteConfigController::intValuesRC)
+        .Doc("integer assets set from remote values by asset name (above 0 only)");
+    t.Field("floatValuesRC", &RemoteConfigController::floatValuesRC)
+        .Doc("float assets set from remote values by asset name (above 0 only)");
+    t.Field("boolValuesRC", &RemoteConfigController::boolValuesRC)
+        .Doc("boolean assets set from remote values by asset name (true or false)");
+    t.Field("stringValuesRC", &RemoteConfigController::stringValuesRC)
+        .Doc("text assets set from remote values by asset name");
+    t.Field("onRemoteConfigDownload", &RemoteConfigController::onRemoteConfigDownload)
+        .Doc("raised after every update of the remote values");
 }
 
 const char* RemoteConfigController::KeyName(Keys key) {

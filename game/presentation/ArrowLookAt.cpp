@@ -12,9 +12,13 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(ArrowLookAt, engine::Behaviour) {
-    t.Field("Target", &ArrowLookAt::Target);
-    t.Field("smooth", &ArrowLookAt::smooth);
-    t.Field("damping", &ArrowLookAt::damping);
+    t.Field("Target", &ArrowLookAt::Target)
+        .Doc("the goal the arrow turns toward; empty: the arrow holds still");
+    t.Field("smooth", &ArrowLookAt::smooth)
+        .Doc("turn smoothly about the vertical only; clear: look straight at the goal");
+    t.Field("damping", &ArrowLookAt::damping)
+        .Doc("pace of the smooth turn: share of the gap closed per second")
+        .Range(0, 100);
     t.Method("ChangeTarget", &ArrowLookAt::ChangeTarget);
     t.Method("CheckPlayerDirection", &ArrowLookAt::CheckPlayerDirection);
 }

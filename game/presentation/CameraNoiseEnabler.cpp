@@ -9,7 +9,9 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(CameraNoiseEnabler, engine::Behaviour) {
-    t.Field("settings", &CameraNoiseEnabler::settings);
+    t.Field("settings", &CameraNoiseEnabler::settings)
+        .Doc("the shake profile StartNoise gives this object's virtual camera")
+        .Required();
     t.Method("StartNoise", &CameraNoiseEnabler::StartNoise);
 }
 

@@ -8,7 +8,9 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(Deprioritize, engine::Behaviour) {
-    t.Field("delayTime", &Deprioritize::delayTime);
+    t.Field("delayTime", &Deprioritize::delayTime)
+        .Doc("game seconds from start until this object's camera drops to priority 0")
+        .Range(0, 600);
     t.Method("LowerPriorityInTime", &Deprioritize::LowerPriorityInTime);
     t.Method("Deprio", &Deprioritize::Deprio);
 }

@@ -12,8 +12,10 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(DirectorController, engine::Behaviour) {
-    t.Field("thisCanvas", &DirectorController::thisCanvas);
-    t.Field("allOtherCanvases", &DirectorController::allOtherCanvases);
+    t.Field("thisCanvas", &DirectorController::thisCanvas)
+        .Doc("the presentation canvas shown while the effect is on");
+    t.Field("allOtherCanvases", &DirectorController::allOtherCanvases)
+        .Doc("the game's canvases hidden while the effect is on, then put back");
     t.Method("ShowDirectorEffect", &DirectorController::ShowDirectorEffect);
     t.Method("HideDirectorEffect", &DirectorController::HideDirectorEffect);
 }

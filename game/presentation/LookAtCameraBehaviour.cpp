@@ -7,7 +7,8 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(LookAtCameraBehaviour, engine::Behaviour) {
-    t.Field("cameraLookAt", &LookAtCameraBehaviour::cameraLookAt);
+    t.Field("cameraLookAt", &LookAtCameraBehaviour::cameraLookAt)
+        .Doc("the camera object faced about the vertical; empty: holds still");
 }
 
 void LookAtCameraBehaviour::LateUpdate() {

@@ -8,9 +8,14 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(ModificationCameraPreview, engine::Behaviour) {
-    t.Field("dollyPosition", &ModificationCameraPreview::dollyPosition);
-    t.Field("virtualCamera", &ModificationCameraPreview::virtualCamera);
-    t.Field("offset", &ModificationCameraPreview::offset);
+    t.Field("dollyPosition", &ModificationCameraPreview::dollyPosition)
+        .Doc("the dolly set beside the arriving vehicle and parented to it")
+        .Required();
+    t.Field("virtualCamera", &ModificationCameraPreview::virtualCamera)
+        .Doc("the arrival camera: aimed at the vehicle, raised to priority 100")
+        .Required();
+    t.Field("offset", &ModificationCameraPreview::offset)
+        .Doc("dolly position from the vehicle, world axes, m");
     t.Method("InitiateCamera", &ModificationCameraPreview::InitiateCamera);
 }
 

@@ -7,7 +7,9 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(SimpleLookAt, engine::Behaviour) {
-    t.Field("lookAtTarget", &SimpleLookAt::lookAtTarget);
+    t.Field("lookAtTarget", &SimpleLookAt::lookAtTarget)
+        .Doc("the target faced every frame after all updates")
+        .Required();
 }
 
 void SimpleLookAt::Start() {

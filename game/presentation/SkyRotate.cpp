@@ -7,7 +7,9 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(SkyRotate, engine::Behaviour) {
-    t.Field("speed", &SkyRotate::speed);
+    t.Field("speed", &SkyRotate::speed)
+        .Doc("turn about the local Z axis, degrees per second")
+        .Range(-360, 360);
 }
 
 void SkyRotate::Update() {

@@ -12,9 +12,11 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(SpriteChangeTween, engine::Behaviour) {
-    t.Field("image", &SpriteChangeTween::image);
-    t.Field("allSprites", &SpriteChangeTween::allSprites);
-    t.Field("randomOrder", &SpriteChangeTween::randomOrder);
+    t.Field("image", &SpriteChangeTween::image).Doc("the image that shows the pictures").Required();
+    t.Field("allSprites", &SpriteChangeTween::allSprites)
+        .Doc("picture names shown in turn, each faded in and out over 3 s");
+    t.Field("randomOrder", &SpriteChangeTween::randomOrder)
+        .Doc("start at a random picture (never the last)");
 }
 
 void SpriteChangeTween::Start() {

@@ -10,17 +10,24 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(SurfaceLookController, engine::Behaviour) {
-    t.Field("skyCloudsSides", &SurfaceLookController::skyCloudsSides);
-    t.Field("skyCloudsTop", &SurfaceLookController::skyCloudsTop);
-    t.Field("forestClose", &SurfaceLookController::forestClose);
-    t.Field("forestFar", &SurfaceLookController::forestFar);
-    t.Field("ground", &SurfaceLookController::ground);
-    t.Field("skyCloudsSidesMat", &SurfaceLookController::skyCloudsSidesMat);
-    t.Field("skyCloudsTopMat", &SurfaceLookController::skyCloudsTopMat);
-    t.Field("forestCloseMat", &SurfaceLookController::forestCloseMat);
-    t.Field("forestFarMat", &SurfaceLookController::forestFarMat);
-    t.Field("groundMat", &SurfaceLookController::groundMat);
-    t.Field("skyMat", &SurfaceLookController::skyMat);
+    t.Field("skyCloudsSides", &SurfaceLookController::skyCloudsSides)
+        .Doc("renderer of the cloud sides");
+    t.Field("skyCloudsTop", &SurfaceLookController::skyCloudsTop).Doc("renderer of the cloud top");
+    t.Field("forestClose", &SurfaceLookController::forestClose).Doc("renderer of the near forest");
+    t.Field("forestFar", &SurfaceLookController::forestFar).Doc("renderer of the far forest");
+    t.Field("ground", &SurfaceLookController::ground).Doc("renderer of the ground");
+    t.Field("skyCloudsSidesMat", &SurfaceLookController::skyCloudsSidesMat)
+        .Doc("material of the cloud sides, remembered by GetMats for ResetProps");
+    t.Field("skyCloudsTopMat", &SurfaceLookController::skyCloudsTopMat)
+        .Doc("material of the cloud top, remembered by GetMats for ResetProps");
+    t.Field("forestCloseMat", &SurfaceLookController::forestCloseMat)
+        .Doc("material of the near forest, remembered by GetMats for ResetProps");
+    t.Field("forestFarMat", &SurfaceLookController::forestFarMat)
+        .Doc("material of the far forest, remembered by GetMats for ResetProps");
+    t.Field("groundMat", &SurfaceLookController::groundMat)
+        .Doc("material of the ground, remembered by GetMats for ResetProps");
+    t.Field("skyMat", &SurfaceLookController::skyMat)
+        .Doc("the sky box remembered by GetMats (ResetProps leaves the sky)");
     t.Method("GetMats", &SurfaceLookController::GetMats);
     t.Method("ResetProps", &SurfaceLookController::ResetProps);
 }

@@ -11,24 +11,41 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(SurfaceLookOverride, engine::Behaviour) {
-    t.Field("controller", &SurfaceLookOverride::controller);
-    t.Field("overrideGround", &SurfaceLookOverride::overrideGround);
-    t.Field("enableGround", &SurfaceLookOverride::enableGround);
-    t.Field("groundMat", &SurfaceLookOverride::groundMat);
-    t.Field("overrideSkyTop", &SurfaceLookOverride::overrideSkyTop);
-    t.Field("enableSkyTop", &SurfaceLookOverride::enableSkyTop);
-    t.Field("skyTopMat", &SurfaceLookOverride::skyTopMat);
-    t.Field("overrideSkySide", &SurfaceLookOverride::overrideSkySide);
-    t.Field("enableSkySide", &SurfaceLookOverride::enableSkySide);
-    t.Field("skySideMat", &SurfaceLookOverride::skySideMat);
-    t.Field("overrideForestClose", &SurfaceLookOverride::overrideForestClose);
-    t.Field("enableForestClose", &SurfaceLookOverride::enableForestClose);
-    t.Field("forestCloseMat", &SurfaceLookOverride::forestCloseMat);
-    t.Field("overrideForestFar", &SurfaceLookOverride::overrideForestFar);
-    t.Field("enableForestFar", &SurfaceLookOverride::enableForestFar);
-    t.Field("forestFarMat", &SurfaceLookOverride::forestFarMat);
-    t.Field("overrideSkyBox", &SurfaceLookOverride::overrideSkyBox);
-    t.Field("skyMat", &SurfaceLookOverride::skyMat);
+    t.Field("controller", &SurfaceLookOverride::controller)
+        .Doc("the look controller changed; empty: the scene's own");
+    t.Field("overrideGround", &SurfaceLookOverride::overrideGround)
+        .Doc("change the ground on ChangeLook");
+    t.Field("enableGround", &SurfaceLookOverride::enableGround)
+        .Doc("show the ground when overriding it");
+    t.Field("groundMat", &SurfaceLookOverride::groundMat)
+        .Doc("material of the ground when overriding it");
+    t.Field("overrideSkyTop", &SurfaceLookOverride::overrideSkyTop)
+        .Doc("change the cloud top on ChangeLook");
+    t.Field("enableSkyTop", &SurfaceLookOverride::enableSkyTop)
+        .Doc("show the cloud top when overriding it");
+    t.Field("skyTopMat", &SurfaceLookOverride::skyTopMat)
+        .Doc("material of the cloud top when overriding it");
+    t.Field("overrideSkySide", &SurfaceLookOverride::overrideSkySide)
+        .Doc("change the cloud sides on ChangeLook");
+    t.Field("enableSkySide", &SurfaceLookOverride::enableSkySide)
+        .Doc("show the cloud sides when overriding it");
+    t.Field("skySideMat", &SurfaceLookOverride::skySideMat)
+        .Doc("material of the cloud sides when overriding it");
+    t.Field("overrideForestClose", &SurfaceLookOverride::overrideForestClose)
+        .Doc("change the near forest on ChangeLook");
+    t.Field("enableForestClose", &SurfaceLookOverride::enableForestClose)
+        .Doc("show the near forest when overriding it");
+    t.Field("forestCloseMat", &SurfaceLookOverride::forestCloseMat)
+        .Doc("material of the near forest when overriding it");
+    t.Field("overrideForestFar", &SurfaceLookOverride::overrideForestFar)
+        .Doc("change the far forest on ChangeLook");
+    t.Field("enableForestFar", &SurfaceLookOverride::enableForestFar)
+        .Doc("show the far forest when overriding it");
+    t.Field("forestFarMat", &SurfaceLookOverride::forestFarMat)
+        .Doc("material of the far forest when overriding it");
+    t.Field("overrideSkyBox", &SurfaceLookOverride::overrideSkyBox)
+        .Doc("make skyMat the scene's sky box on ChangeLook");
+    t.Field("skyMat", &SurfaceLookOverride::skyMat).Doc("the sky box when overrideSkyBox is set");
     t.Method("ChangeLook", &SurfaceLookOverride::ChangeLook);
 }
 

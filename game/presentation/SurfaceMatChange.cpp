@@ -8,8 +8,8 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(SurfaceMatChange, engine::Behaviour) {
-    t.Field("material", &SurfaceMatChange::material);
-    t.Field("mesh", &SurfaceMatChange::mesh);
+    t.Field("material", &SurfaceMatChange::material).Doc("the material given to mesh").Required();
+    t.Field("mesh", &SurfaceMatChange::mesh).Doc("the renderer whose material changes").Required();
     t.Method("ChangeMaterialOfSurface", &SurfaceMatChange::ChangeMaterialOfSurface);
 }
 

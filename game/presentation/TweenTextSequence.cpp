@@ -9,11 +9,19 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(TweenTextSequence, engine::Behaviour) {
-    t.Field("toShow", &TweenTextSequence::toShow);
-    t.Field("toAnimateText", &TweenTextSequence::toAnimateText);
-    t.Field("multiplier", &TweenTextSequence::multiplier);
-    t.Field("delayBetween", &TweenTextSequence::delayBetween);
-    t.Field("onCompleteSequence", &TweenTextSequence::onCompleteSequence);
+    t.Field("toShow", &TweenTextSequence::toShow)
+        .Doc("strings typed into the label one after another");
+    t.Field("toAnimateText", &TweenTextSequence::toAnimateText)
+        .Doc("the label typed into")
+        .Required();
+    t.Field("multiplier", &TweenTextSequence::multiplier)
+        .Doc("typing time, seconds per character")
+        .Range(0, 10);
+    t.Field("delayBetween", &TweenTextSequence::delayBetween)
+        .Doc("game seconds between one string and the next")
+        .Range(0, 600);
+    t.Field("onCompleteSequence", &TweenTextSequence::onCompleteSequence)
+        .Doc("run once the last string has been typed");
     t.Method("Initiate", &TweenTextSequence::Initiate);
 }
 

@@ -8,7 +8,9 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(fixedPosition, engine::Behaviour) {
-    t.Field("toFollowObject", &fixedPosition::toFollowObject);
+    t.Field("toFollowObject", &fixedPosition::toFollowObject)
+        .Doc("the object whose world position this one takes every frame")
+        .Required();
 }
 
 void fixedPosition::Start() {

@@ -9,10 +9,14 @@
 namespace trackside {
 
 TRACKSIDE_TYPE(toggle_color, engine::Behaviour) {
-    t.Field("color1", &toggle_color::color1);
-    t.Field("color2", &toggle_color::color2);
-    t.Field("changeColor", &toggle_color::changeColor);
-    t.Field("modifyColor", &toggle_color::modifyColor);
+    t.Field("color1", &toggle_color::color1)
+        .Doc("image colour while modifyColor is clear, RGBA 0..1");
+    t.Field("color2", &toggle_color::color2)
+        .Doc("image colour while modifyColor is set, RGBA 0..1");
+    t.Field("changeColor", &toggle_color::changeColor)
+        .Doc("the animator's \"isChange\" flag, flipped by color_change");
+    t.Field("modifyColor", &toggle_color::modifyColor)
+        .Doc("which colour the image shows, flipped by modify_color");
     t.Method("color_change", &toggle_color::color_change);
     t.Method("modify_color", &toggle_color::modify_color);
     t.Method("reset_color", &toggle_color::reset_color);
