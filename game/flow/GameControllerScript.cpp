@@ -208,9 +208,9 @@ void GameControllerScript::Update() {
     }
     if (!WexAdCaller::RewardPending()) return;
     // A completion with no rewarded request of this session behind it is consumed without effect.
-    if (WexAdCaller::lastAdLocation == AdLocation::LevelSkipReward)
+    if (WexAdCaller::lastAdLocation() == AdLocation::LevelSkipReward)
         LevelClear();
-    else if (WexAdCaller::lastAdLocation == AdLocation::LevelClearReward)
+    else if (WexAdCaller::lastAdLocation() == AdLocation::LevelClearReward)
         GetDoubleReward();
     WexAdCaller::ConsumeReward();
 }
@@ -421,7 +421,7 @@ void GameControllerScript::levelClearMenu(int action) {
         return;
     }
     const bool adsAllowed = !level || level->toShowAds;
-    if (!IsRewardLocation(WexAdCaller::lastAdLocation) && adsAllowed)
+    if (!IsRewardLocation(WexAdCaller::lastAdLocation()) && adsAllowed)
         WexAdCaller::SetAdCall(AdType::Interstitial, AdLocation::LevelClear, true);
     LeaveScene(action);
 }

@@ -119,7 +119,7 @@ void MainMenuScript::Awake() {
 }
 
 void MainMenuScript::Start() {
-    if (CustomAnalytics::isInitiated)
+    if (CustomAnalytics::isInitiated())
         SendMenuStart();
     else
         Invoke("SendMenuStart", kMenuStartDelay);
