@@ -51,10 +51,22 @@ void AudioSource::PlayOneShot(AudioClip* oneShot) {
 }
 
 namespace {
-float g_listenerVolume = 1.0f;
+// Per world: a new world starts at full volume.
+struct ListenerVolume {
+    explicit ListenerVolume(World&) {}
+    float volume = 1.0f;
+};
+}  // namespace
+
+float AudioListener::volume() {
+    const World* world = World::TryCurrent();
+    const ListenerVolume* listener = world ? world->FindService<ListenerVolume>() : nullptr;
+    return listener ? listener->volume : 1.0f;
 }
 
-float AudioListener::volume() { return g_listenerVolume; }
-void AudioListener::SetVolume(float v) { g_listenerVolume = std::clamp(v, 0.0f, 1.0f); }
+void AudioListener::SetVolume(float v) {
+    if (World* world = World::TryCurrent())
+        world->Service<ListenerVolume>().volume = std::clamp(v, 0.0f, 1.0f);
+}
 
 }  // namespace trackside::engine

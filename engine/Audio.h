@@ -50,7 +50,7 @@ private:
     Ptr<AudioClip> lastOneShot_;
 };
 
-// The global listener volume (0 silences every sound).
+// The current world's listener volume (0 silences every sound); 1 in a new world.
 struct AudioListener {
     static float volume();
     static void SetVolume(float v);

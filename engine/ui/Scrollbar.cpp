@@ -30,19 +30,6 @@ void Scrollbar::OnEnable() {
     UpdateVisuals();
 }
 
-void Scrollbar::OnPointerDown(PointerEventData& e) {
-    Selectable::OnPointerDown(e);
-    if (MayAct()) UpdateDrag(e);
-}
-
-void Scrollbar::OnDrag(PointerEventData& e) {
-    if (MayAct()) UpdateDrag(e);
-}
-
-void Scrollbar::OnInitializePotentialDrag(PointerEventData& e) {
-    e.useDragThreshold = false;
-}
-
 void Scrollbar::SetValue(float v) {
     Set(v, true);
 }

@@ -3,22 +3,17 @@
 // track is the handle's parent, else the scrollbar itself. Pressing or dragging centres the
 // handle on the pointer; onValueChanged tells every change, once.
 #include "engine/Callbacks.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/SlideDirection.h"
+#include "engine/ui/TrackControl.h"
 
 namespace trackside::engine {
 
 class RectTransform;
 
-class Scrollbar final : public Selectable,
-                        public IDragHandler,
-                        public IInitializePotentialDragHandler {
+class Scrollbar final : public TrackControl {
     TRACKSIDE_REFLECTED(Scrollbar)
   public:
     void OnEnable() override;
-    void OnPointerDown(PointerEventData& e) override;
-    void OnDrag(PointerEventData& e) override;
-    void OnInitializePotentialDrag(PointerEventData& e) override;
 
     float value() const { return value_; }
     // Clamped to 0..1; not-a-number is ignored.
@@ -34,7 +29,7 @@ class Scrollbar final : public Selectable,
   private:
     void Set(float v, bool notify);
     void ClampLoaded();
-    void UpdateDrag(const PointerEventData& e);
+    void UpdateDrag(const PointerEventData& e) override;
     void UpdateVisuals();
     float value_ = 0.0f;
     float size_ = 0.2f;

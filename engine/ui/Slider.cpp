@@ -27,20 +27,6 @@ void Slider::OnEnable() {
     UpdateVisuals();
 }
 
-void Slider::OnPointerDown(PointerEventData& e) {
-    Selectable::OnPointerDown(e);
-    if (MayAct()) UpdateDrag(e);
-}
-
-void Slider::OnDrag(PointerEventData& e) {
-    if (MayAct()) UpdateDrag(e);
-}
-
-// The lever follows the finger from the first movement.
-void Slider::OnInitializePotentialDrag(PointerEventData& e) {
-    e.useDragThreshold = false;
-}
-
 void Slider::SetValue(float v) {
     Set(v, true);
 }

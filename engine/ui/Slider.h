@@ -4,22 +4,17 @@
 // every change, once. The fill is anchored from the track's start to the value and the handle
 // at the value.
 #include "engine/Callbacks.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/SlideDirection.h"
+#include "engine/ui/TrackControl.h"
 
 namespace trackside::engine {
 
 class RectTransform;
 
-class Slider final : public Selectable,
-                     public IDragHandler,
-                     public IInitializePotentialDragHandler {
+class Slider final : public TrackControl {
     TRACKSIDE_REFLECTED(Slider)
   public:
     void OnEnable() override;
-    void OnPointerDown(PointerEventData& e) override;
-    void OnDrag(PointerEventData& e) override;
-    void OnInitializePotentialDrag(PointerEventData& e) override;
 
     float value() const { return value_; }
     // Clamped to the range (rounded with wholeNumbers); not-a-number is ignored.
@@ -41,7 +36,7 @@ class Slider final : public Selectable,
     void Set(float v, bool notify);
     float ClampValue(float v) const;
     void ClampLoaded();
-    void UpdateDrag(const PointerEventData& e);
+    void UpdateDrag(const PointerEventData& e) override;
     void UpdateVisuals();
     RectTransform* Track() const;
     float value_ = 0.0f;

@@ -5,6 +5,7 @@
 #include "adsdk/InterstitialAd.h"
 #include "adsdk/RewardedAd.h"
 #include "engine/GameObject.h"
+#include "engine/Instances.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Reflect.h"
@@ -93,15 +94,16 @@ AdsCallerManager::AdsCallerManager() = default;
 AdsCallerManager::~AdsCallerManager() = default;
 
 AdsCallerManager* AdsCallerManager::Instance() {
-    if (!_instance) {
-        engine::World* world = engine::World::TryCurrent();
-        if (!world) return nullptr;
+    engine::World* world = engine::World::TryCurrent();
+    if (!world) return nullptr;
+    engine::Ptr<AdsCallerManager>& recorded = engine::RecordedInstance<AdsCallerManager>(*world);
+    if (!recorded) {
         if (auto* found = world->FindFirstObjectOfType<AdsCallerManager>()) {
-            _instance = found;
+            recorded = found;
             world->DontDestroyOnLoad(&found->gameObject());
         }
     }
-    return _instance.Get();
+    return recorded.Get();
 }
 
 bool AdsCallerManager::IsMedLowEnd() {
@@ -126,12 +128,14 @@ bool AdsCallerManager::CheckBannerProps() const {
 }
 
 void AdsCallerManager::Awake() {
-    if (_instance && _instance.Get() != this) {
+    engine::Ptr<AdsCallerManager>& recorded =
+        engine::RecordedInstance<AdsCallerManager>(gameObject().world());
+    if (recorded && recorded.Get() != this) {
         duplicate_ = true;
         gameObject().world().Destroy(&gameObject());
         return;
     }
-    _instance = this;
+    recorded = this;
     gameObject().world().DontDestroyOnLoad(&gameObject());
     if (OptimizationsANR::IsLowEnd()) return;
 
@@ -191,7 +195,9 @@ void AdsCallerManager::OnInitialized() {
 }
 
 void AdsCallerManager::OnDestroy() {
-    if (_instance.Get() == this) _instance = nullptr;
+    engine::Ptr<AdsCallerManager>& recorded =
+        engine::RecordedInstance<AdsCallerManager>(gameObject().world());
+    if (recorded.Get() == this) recorded = nullptr;
 }
 
 void AdsCallerManager::Update() {

@@ -26,7 +26,8 @@ class AdsCallerManager final : public GameEventListenerMB {
     AdsCallerManager();
     ~AdsCallerManager() override;
 
-    // The recorded instance, else the first one in the loaded scenes (then kept across loads).
+    // The current world's recorded instance, else the first one in its loaded scenes (then kept
+    // across loads).
     static AdsCallerManager* Instance();
     // Network reachable, "PServicesDB" 0, memory above 512 and below 1750 MB.
     static bool IsMedLowEnd();
@@ -62,8 +63,6 @@ class AdsCallerManager final : public GameEventListenerMB {
     bool isSmartBannerActive = false;
 
   private:
-    static inline engine::Ptr<AdsCallerManager> _instance;
-
     adsdk::AdNetwork& Network() const;
     bool Serving() const;
     void OnInitialized();

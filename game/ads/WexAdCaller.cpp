@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Prefs.h"
+#include "engine/World.h"
 
 namespace trackside {
 
@@ -41,6 +42,12 @@ const char* InterstitialFlag(AdLocation location) {
 
 }  // namespace
 
+AdLocation WexAdCaller::lastAdLocation() {
+    const engine::World* world = engine::World::TryCurrent();
+    const AdCallMemory* memory = world ? world->FindService<AdCallMemory>() : nullptr;
+    return memory ? memory->lastAdLocation : AdLocation::MainMenu;
+}
+
 void WexAdCaller::SetAdCall(AdType adType, AdLocation adLocation, bool onOrNot) {
     switch (adType) {
         case AdType::Interstitial:
@@ -51,7 +58,9 @@ void WexAdCaller::SetAdCall(AdType adType, AdLocation adLocation, bool onOrNot) 
         case AdType::SmartBanner: Raise(onOrNot ? "SmartBannerAdCallDBShow" : "SmartBannerAdCallDBHide"); break;
         case AdType::MREC: Raise(onOrNot ? "MRECAdCallDBShow" : "MRECAdCallDBHide"); break;
     }
-    if (adLocation != AdLocation::CloseAd) lastAdLocation = adLocation;
+    if (engine::World* world = engine::World::TryCurrent();
+        world && adLocation != AdLocation::CloseAd)
+        world->Service<AdCallMemory>().lastAdLocation = adLocation;
     engine::Prefs::SetString(ADLOCATIONKEY, AdLocationName(adLocation));
     engine::Prefs::SetInt(AdCallKey(adType), onOrNot ? 1 : 0);
 }

@@ -5,12 +5,22 @@
 
 namespace trackside {
 
+namespace engine {
+class World;
+}
+
+// What WexAdCaller remembers, per world (world.Service<AdCallMemory>()): memory only, so a new
+// world starts at MainMenu.
+struct AdCallMemory {
+    explicit AdCallMemory(engine::World&) {}
+    AdLocation lastAdLocation = AdLocation::MainMenu;
+};
+
 class WexAdCaller {
 public:
     static constexpr const char* ADLOCATIONKEY = "AdLocation";
-    // The location of the latest request that sets it; memory only, MainMenu at every start.
-    static inline AdLocation lastAdLocation = AdLocation::MainMenu;
-    static inline int GetBannerPosition = 0;
+    // The location of the latest request in the current world that sets it.
+    static AdLocation lastAdLocation();
 
     static void SetAdCall(AdType adType, AdLocation adLocation, bool onOrNot);
     static bool GetAdCall(AdType adType);

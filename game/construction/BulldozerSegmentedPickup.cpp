@@ -1,13 +1,11 @@
 #include "game/construction/BulldozerSegmentedPickup.h"
 
-#include <string>
-
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Reflect.h"
 #include "engine/physics/Collider.h"
 #include "game/construction/BullDozerController.h"
-#include "tween/WorldTweens.h"
+#include "game/construction/HeapSteps.h"
 
 namespace trackside {
 
@@ -25,20 +23,11 @@ TRACKSIDE_TYPE(BulldozerSegmentedPickup, engine::Behaviour) {
         .Doc("run once the zone has counted scaleReductionSteps scoops, and on every later one");
 }
 
-namespace {
-constexpr float kScoopTime = 1.0f;
-}  // namespace
-
-// A heap of no scoops would divide by zero; it counts as one.
 void BulldozerSegmentedPickup::Awake() {
     if (!bullDozer)
         engine::Log::Warning("BulldozerSegmentedPickup on " + GetName() +
                              " has no bulldozer; the heap takes no scoops");
-    if (scaleReductionSteps >= 1) return;
-    engine::Log::Warning("BulldozerSegmentedPickup on " + GetName() + ": scaleReductionSteps " +
-                         std::to_string(scaleReductionSteps) +
-                         " is below 1; the heap counts 1 scoop");
-    scaleReductionSteps = 1;
+    CheckHeapSteps(scaleReductionSteps, "BulldozerSegmentedPickup", GetName());
 }
 
 void BulldozerSegmentedPickup::OnTriggerEnter(engine::Collider& other) {
@@ -51,14 +40,10 @@ void BulldozerSegmentedPickup::OnTriggerEnter(engine::Collider& other) {
         machine->DroppedSegmented();
     else
         machine->PickedUpSegmented();
-    ++counterSc;
-    const float share = static_cast<float>(counterSc) / static_cast<float>(scaleReductionSteps);
-    if (engine::GameObject* model = toScale.Get()) {
-        const glm::vec3 s = model->transform().localScale();
-        const float height = dump ? s.y + share : s.y - 0.5f * share;
-        tween::ScaleTo(model->transform(), {s.x, height, s.z}, kScoopTime);
-    }
-    if (counterSc >= scaleReductionSteps) OnComplete.Invoke();
+    // The pile grows by the share scooped so far; the heap sinks by half of it.
+    const auto height = dump ? +[](float current, float share) { return current + share; }
+                             : +[](float current, float share) { return current - 0.5f * share; };
+    if (CountScoop(counterSc, scaleReductionSteps, toScale.Get(), height)) OnComplete.Invoke();
 }
 
 }  // namespace trackside

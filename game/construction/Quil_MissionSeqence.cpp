@@ -3,11 +3,9 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Reflect.h"
-#include "game/construction/OneTimeReaction.h"
-#include "game/construction/Quil_Controller.h"
+#include "game/construction/MissionSteps.h"
 #include "game/construction/Quil_DropPoint.h"
 #include "game/construction/Quil_Pickable.h"
-#include "game/road/ShiftToCar.h"
 
 namespace trackside {
 
@@ -47,8 +45,7 @@ void Quil_MissionSeqence::InitiateSeqDelayed(float timeDelay) {
 void Quil_MissionSeqence::InitiateSeq() {
     if (!IsComplete()) return;
     CloseAll();
-    GoToStep(0);
-    if (ShiftToCar* car = csCar.Get()) car->Initiate();
+    mission_steps::Start(*this);
 }
 
 void Quil_MissionSeqence::CloseAll() {
@@ -66,38 +63,19 @@ void Quil_MissionSeqence::GoToStep(int numb) {
         return;
     }
     objective = allObjectives[numb];
-    Quil_Pickable& load = *objective.toPick;
-    load.gameObject().SetActive(true);
-    if (numb == 0)
-        quil_Controller->Inititate(&load.transform());
-    else
-        quil_Controller->ChangeObjective(&load.transform());
-    const engine::Ptr<Quil_MissionSeqence> self(this);
-    AddOneTimeReaction(load.onPickup, [self, numb] {
-        if (Quil_MissionSeqence* s = self.Get()) s->PickedUp(numb);
-    });
+    mission_steps::ShowLoad(*this, numb, *objective.toPick, &Quil_MissionSeqence::PickedUp);
 }
 
 void Quil_MissionSeqence::PickedUp(int num) {
     if (!IsComplete()) return;
     objective = allObjectives[num];
-    Quil_DropPoint& dropPoint = *objective.dropPoint;
-    quil_Controller->ChangeObjective(&dropPoint.transform());
-    dropPoint.gameObject().SetActive(true);
-    const engine::Ptr<Quil_MissionSeqence> self(this);
-    AddOneTimeReaction(objective.toPick->onDrop, [self, num] {
-        if (Quil_MissionSeqence* s = self.Get()) s->Dropped(num);
-    });
+    mission_steps::ShowDropTarget(*this, num, *objective.dropPoint, objective.toPick->onDrop,
+                                  &Quil_MissionSeqence::Dropped);
 }
 
 void Quil_MissionSeqence::Dropped(int num) {
     if (!IsComplete()) return;
-    if (num < static_cast<int>(allObjectives.size()) - 1) {
-        GoToStep(num + 1);
-        return;
-    }
-    quil_Controller->CompleteTask();
-    toDoOnCompleteSequence.Invoke();
+    mission_steps::FinishStep(*this, num, static_cast<int>(allObjectives.size()));
 }
 
 }  // namespace trackside

@@ -3,10 +3,9 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Reflect.h"
-#include "game/construction/OneTimeReaction.h"
+#include "game/construction/MissionSteps.h"
 #include "game/construction/Quil_Controller.h"
 #include "game/construction/SegmentedPickup.h"
-#include "game/road/ShiftToCar.h"
 
 namespace trackside {
 
@@ -49,47 +48,28 @@ void Quil_SegmentedMissionSequence::InitiateSeq() {
     if (!IsComplete()) return;
     excavatorObjDrop->SetupController(quil_Controller.Get());
     excavatorObjPick->SetupController(quil_Controller.Get());
-    GoToStep(0);
-    if (ShiftToCar* car = csCar.Get()) car->Initiate();
+    mission_steps::Start(*this);
 }
 
 void Quil_SegmentedMissionSequence::GoToStep(int numb) {
     if (!IsComplete()) return;
     objective = excavatorObjPick;
-    SegmentedPickup& dig = *excavatorObjPick;
-    dig.gameObject().SetActive(true);
-    if (numb == 0)
-        quil_Controller->Inititate(&dig.transform());
-    else
-        quil_Controller->ChangeObjective(&dig.transform());
-    const engine::Ptr<Quil_SegmentedMissionSequence> self(this);
-    AddOneTimeReaction(dig.onPickup, [self, numb] {
-        if (Quil_SegmentedMissionSequence* s = self.Get()) s->PickedUp(numb);
-    });
+    mission_steps::ShowLoad(*this, numb, *excavatorObjPick,
+                            &Quil_SegmentedMissionSequence::PickedUp);
 }
 
 void Quil_SegmentedMissionSequence::PickedUp(int num) {
     if (!IsComplete()) return;
     quil_Controller->PickedUpSegmented();
     objective = excavatorObjDrop;
-    SegmentedPickup& dump = *excavatorObjDrop;
-    quil_Controller->ChangeObjective(&dump.transform());
-    dump.gameObject().SetActive(true);
-    const engine::Ptr<Quil_SegmentedMissionSequence> self(this);
-    AddOneTimeReaction(dump.onDrop, [self, num] {
-        if (Quil_SegmentedMissionSequence* s = self.Get()) s->Dropped(num);
-    });
+    mission_steps::ShowDropTarget(*this, num, *excavatorObjDrop, excavatorObjDrop->onDrop,
+                                  &Quil_SegmentedMissionSequence::Dropped);
 }
 
 void Quil_SegmentedMissionSequence::Dropped(int num) {
     if (!IsComplete()) return;
     quil_Controller->DroppedSegmented();
-    if (num < excavatorObjDrop->scaleReductionSteps - 1) {
-        GoToStep(num + 1);
-        return;
-    }
-    quil_Controller->CompleteTask();
-    toDoOnCompleteSequence.Invoke();
+    mission_steps::FinishStep(*this, num, excavatorObjDrop->scaleReductionSteps);
 }
 
 }  // namespace trackside

@@ -1,11 +1,10 @@
 #include "game/construction/SegmentedPickup.h"
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Reflect.h"
 #include "engine/physics/Collider.h"
+#include "game/construction/HeapSteps.h"
 #include "game/construction/Quil_Controller.h"
-#include "tween/WorldTweens.h"
 
 namespace trackside {
 
@@ -24,17 +23,9 @@ TRACKSIDE_TYPE(SegmentedPickup, engine::Behaviour) {
     t.Method("SetupController", &SegmentedPickup::SetupController);
 }
 
-namespace {
-constexpr float kScoopTime = 1.0f;
-}  // namespace
-
 // The heap's height is a share of the step count; a zone without steps counts as one step.
 void SegmentedPickup::Awake() {
-    if (scaleReductionSteps >= 1) return;
-    engine::Log::Warning("SegmentedPickup on " + GetName() + ": scaleReductionSteps " +
-                         std::to_string(scaleReductionSteps) +
-                         " is below 1; the heap counts 1 scoop");
-    scaleReductionSteps = 1;
+    CheckHeapSteps(scaleReductionSteps, "SegmentedPickup", GetName());
 }
 
 void SegmentedPickup::SetupController(Quil_Controller* machine) {
@@ -46,26 +37,13 @@ void SegmentedPickup::OnTriggerEnter(engine::Collider& other) {
     if (!isInitiated || tagOfClaw.empty() || !other.CompareTag(tagOfClaw)) return;
     Quil_Controller* machine = controller.Get();
     if (!machine) return;
-    if (currentZone == Type::Drop) {
-        if (!machine->segmentedPicked) return;
-        onDrop.Invoke();
-        ++counterSc;
-        const float share = static_cast<float>(counterSc) / static_cast<float>(scaleReductionSteps);
-        if (engine::GameObject* model = toScale.Get()) {
-            const glm::vec3 s = model->transform().localScale();
-            tween::ScaleTo(model->transform(), {s.x, share, s.z}, kScoopTime);
-        }
-    } else {
-        if (machine->segmentedPicked) return;
-        onPickup.Invoke();
-        ++counterSc;
-        const float share = static_cast<float>(counterSc) / static_cast<float>(scaleReductionSteps);
-        if (engine::GameObject* model = toScale.Get()) {
-            const glm::vec3 s = model->transform().localScale();
-            tween::ScaleTo(model->transform(), {s.x, s.y - 0.5f * share, s.z}, kScoopTime);
-        }
-    }
-    if (counterSc >= scaleReductionSteps) OnComplete.Invoke();
+    const bool dump = currentZone == Type::Drop;
+    if (machine->segmentedPicked != dump) return;
+    (dump ? onDrop : onPickup).Invoke();
+    // The dump zone's model stands at the share scooped; the dig zone's sinks by half of it.
+    const auto height = dump ? +[](float, float share) { return share; }
+                             : +[](float current, float share) { return current - 0.5f * share; };
+    if (CountScoop(counterSc, scaleReductionSteps, toScale.Get(), height)) OnComplete.Invoke();
 }
 
 }  // namespace trackside

@@ -16,7 +16,7 @@ void InitAnalytics::Start() {
         return;
     }
     client->Start();
-    CustomAnalytics::isInitiated = true;
+    CustomAnalytics::MarkInitiated(world());
 }
 
 }  // namespace trackside

@@ -4,6 +4,7 @@
 
 #include "analytics/AnalyticsClient.h"
 #include "engine/GameObject.h"
+#include "engine/Instances.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Reflect.h"
@@ -37,11 +38,18 @@ const char* RemoteConfigController::KeyName(Keys key) {
     return "";
 }
 
+RemoteConfigController* RemoteConfigController::Instance() {
+    engine::World* world = engine::World::TryCurrent();
+    return world ? engine::RecordedInstance<RemoteConfigController>(*world).Get() : nullptr;
+}
+
 void RemoteConfigController::Awake() {
-    if (RemoteConfigController* old = instance.Get(); old && old != this) {
+    engine::Ptr<RemoteConfigController>& recorded =
+        engine::RecordedInstance<RemoteConfigController>(world());
+    if (RemoteConfigController* old = recorded.Get(); old && old != this) {
         world().DestroyImmediate(&old->gameObject());
     }
-    instance = this;
+    recorded = this;
     world().DontDestroyOnLoad(&gameObject());
 }
 
@@ -59,7 +67,9 @@ void RemoteConfigController::OnDestroy() {
         if (analytics::AnalyticsClient* client = analytics::Client()) client->RemoveRemoteUpdatedListener(listenerHandle_);
         listenerHandle_ = 0;
     }
-    if (instance.Get() == this) instance = nullptr;
+    engine::Ptr<RemoteConfigController>& recorded =
+        engine::RecordedInstance<RemoteConfigController>(world());
+    if (recorded.Get() == this) recorded = nullptr;
 }
 
 namespace {

@@ -15,8 +15,8 @@ public:
     enum class Keys { Ads_InGame = 0, PriceMultiple, LevelClearRewardMultiple, RewardedAdMultiple, TestAds, Ads_AD, Ads_UN };
     static const char* KeyName(Keys key);
 
-    static RemoteConfigController* Instance() { return instance.Get(); }
-    static void SetInstance(RemoteConfigController* controller) { instance = controller; }
+    // The current world's newest controller, if any.
+    static RemoteConfigController* Instance();
 
     void Awake() override;
     void Start() override;
@@ -31,8 +31,7 @@ public:
     std::vector<engine::Ptr<StringValue>> stringValuesRC;
     engine::Ptr<GameEvent> onRemoteConfigDownload;
 
-private:
-    static inline engine::Ptr<RemoteConfigController> instance;
+  private:
     int listenerHandle_ = 0;
 };
 

@@ -23,6 +23,7 @@
 #include "game/flow/LevelController.h"
 #include "game/flow/LevelDatabase.h"
 #include "game/flow/Norv.h"
+#include "game/flow/SoundToggles.h"
 #include "game/train/TrainCameraSystem.h"
 #include "game/train/TrainPlayerVariant.h"
 #include "game/tutorial/TutorialController.h"
@@ -225,9 +226,9 @@ void GameControllerScript::Update() {
     }
     if (!WexAdCaller::RewardPending()) return;
     // A completion with no rewarded request of this session behind it is consumed without effect.
-    if (WexAdCaller::lastAdLocation == AdLocation::LevelSkipReward)
+    if (WexAdCaller::lastAdLocation() == AdLocation::LevelSkipReward)
         LevelClear();
-    else if (WexAdCaller::lastAdLocation == AdLocation::LevelClearReward)
+    else if (WexAdCaller::lastAdLocation() == AdLocation::LevelClearReward)
         GetDoubleReward();
     WexAdCaller::ConsumeReward();
 }
@@ -365,22 +366,11 @@ void GameControllerScript::ShowHideMrect_Adp(bool on) {
 }
 
 void GameControllerScript::SetMusic(bool v) {
-    PrefsManager::SetMusic(v);
-    SetActive(musicOn, v);
-    SetActive(musicOff, !v);
-    if (engine::AudioSource* music = bgMusic.Get()) {
-        if (v)
-            music->Play();
-        else
-            music->Stop();
-    }
+    ApplyMusicSetting(v, musicOn.Get(), musicOff.Get(), bgMusic.Get());
 }
 
 void GameControllerScript::SetSound(bool v) {
-    PrefsManager::SetSound(v);
-    SetActive(soundOn, v);
-    SetActive(soundOff, !v);
-    engine::AudioListener::SetVolume(v ? 1.0f : 0.0f);
+    ApplySoundSetting(v, soundOn.Get(), soundOff.Get());
 }
 
 void GameControllerScript::switchSoundStatus() {
@@ -438,7 +428,7 @@ void GameControllerScript::levelClearMenu(int action) {
         return;
     }
     const bool adsAllowed = !level || level->toShowAds;
-    if (!IsRewardLocation(WexAdCaller::lastAdLocation) && adsAllowed)
+    if (!IsRewardLocation(WexAdCaller::lastAdLocation()) && adsAllowed)
         WexAdCaller::SetAdCall(AdType::Interstitial, AdLocation::LevelClear, true);
     LeaveScene(action);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Instances.h"
 #include "engine/Log.h"
 #include "engine/Reflect.h"
 #include "engine/Template.h"
@@ -28,22 +29,18 @@ TRACKSIDE_TYPE(Kel_SceneManager, engine::Behaviour) {
     t.Method("ResetTrainPosToPercentage", &Kel_SceneManager::ResetTrainPosToPercentage);
 }
 
-engine::Ptr<Kel_SceneManager> Kel_SceneManager::instance;
-
 namespace {
 // The speed eases to 0 this fast when the train is put back on the track.
 constexpr float kResetStopTime = 0.15f;
 }  // namespace
 
 Kel_SceneManager& Kel_SceneManager::Instance() {
-    engine::World& world = engine::World::Current();
-    if (instance && &instance->world() == &world) return *instance;
-    if (Kel_SceneManager* found = world.FindFirstObjectOfType<Kel_SceneManager>()) {
-        instance = found;
-    } else {
-        instance = &world.CreateObject("_KelSceneManager").AddComponent<Kel_SceneManager>();
-    }
-    return *instance;
+    return engine::FindOrCreate<Kel_SceneManager>("_KelSceneManager");
+}
+
+Kel_SceneManager* Kel_SceneManager::instance() {
+    engine::World* world = engine::World::TryCurrent();
+    return world ? engine::RecordedInstance<Kel_SceneManager>(*world).Get() : nullptr;
 }
 
 TrainEngineControllable* Kel_SceneManager::EngineOrLog(const char* command) {

@@ -20,6 +20,8 @@ class Kel_SceneManager final : public engine::Behaviour {
   public:
     // The registry of the current world's scene, created as "_KelSceneManager" when it has none.
     static Kel_SceneManager& Instance();
+    // The current world's registry if it has one; creates nothing.
+    static Kel_SceneManager* instance();
 
     void SetupPlayer(TrainPlayerVariant* trainPlayerVariant);
     void FindRequiredComponents();
@@ -37,7 +39,6 @@ class Kel_SceneManager final : public engine::Behaviour {
     void ResetTrainPos();
     void ResetTrainPosToPercentage(float per);
 
-    static engine::Ptr<Kel_SceneManager> instance;
     engine::Ptr<TrainEngineControllable> activePlayerVehicle;
     engine::Ptr<Wagon> activePlayerVehicleFirstWagon;
     engine::Ptr<TrainCameraSystem> activePlayerCamera;

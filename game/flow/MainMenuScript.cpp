@@ -16,6 +16,7 @@
 #include "game/core/PrefsManager.h"
 #include "game/flow/ExternalLink.h"
 #include "game/flow/Norv.h"
+#include "game/flow/SoundToggles.h"
 #include "game/flow/VehicleDatabase.h"
 
 namespace trackside {
@@ -133,7 +134,7 @@ void MainMenuScript::Awake() {
 }
 
 void MainMenuScript::Start() {
-    if (CustomAnalytics::isInitiated)
+    if (CustomAnalytics::isInitiated())
         SendMenuStart();
     else
         Invoke("SendMenuStart", kMenuStartDelay);
@@ -426,22 +427,11 @@ void MainMenuScript::switchMusicStatus() {
 }
 
 void MainMenuScript::SetSound(bool on) {
-    PrefsManager::SetSound(on);
-    SetActive(soundOn, on);
-    SetActive(soundOff, !on);
-    engine::AudioListener::SetVolume(on ? 1.0f : 0.0f);
+    ApplySoundSetting(on, soundOn.Get(), soundOff.Get());
 }
 
 void MainMenuScript::SetMusic(bool on) {
-    PrefsManager::SetMusic(on);
-    SetActive(musicOn, on);
-    SetActive(musicOff, !on);
-    if (engine::AudioSource* music = bgMusic.Get()) {
-        if (on)
-            music->Play();
-        else
-            music->Stop();
-    }
+    ApplyMusicSetting(on, musicOn.Get(), musicOff.Get(), bgMusic.Get());
 }
 
 void MainMenuScript::selectLevel(int clickedLevel) {

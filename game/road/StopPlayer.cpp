@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Instances.h"
 #include "engine/Log.h"
 #include "engine/Reflect.h"
 #include "engine/Transform.h"
@@ -26,22 +27,13 @@ TRACKSIDE_TYPE(StopPlayer, engine::Behaviour) {
     t.Method("NonKinematic", &StopPlayer::NonKinematic);
 }
 
-engine::Ptr<StopPlayer> StopPlayer::instance;
-
 namespace {
 constexpr float kMoveTime = 1.0f;
 constexpr float kReleaseAfterMove = 2.0f;
 }  // namespace
 
 StopPlayer& StopPlayer::Instance() {
-    engine::World& world = engine::World::Current();
-    if (instance && &instance->world() == &world) return *instance;
-    if (StopPlayer* found = world.FindFirstObjectOfType<StopPlayer>()) {
-        instance = found;
-    } else {
-        instance = &world.CreateObject("_StopPlayer").AddComponent<StopPlayer>();
-    }
-    return *instance;
+    return engine::FindOrCreate<StopPlayer>("_StopPlayer");
 }
 
 vehicle::CarController* StopPlayer::PlayerCar(const char* operation) {

@@ -35,7 +35,6 @@ class StopPlayer final : public engine::Behaviour {
     engine::Rigidbody* PlayerBody(const char* operation);
     void MoveOnto(vehicle::CarController& car, engine::Transform& target);
 
-    static engine::Ptr<StopPlayer> instance;
     bool warnedNoCar_ = false;
 };
 

@@ -54,7 +54,6 @@ struct Listening {
         source->Play();
         scene = std::make_unique<SoundScene>(world, mixer);
     }
-    ~Listening() { engine::AudioListener::SetVolume(1.0f); }
 
     engine::AudioClip* AddClip(const std::string& name, float length) {
         auto clip = std::make_unique<engine::AudioClip>();

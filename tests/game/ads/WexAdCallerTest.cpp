@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/World.h"
 #include "game/ads/WexAdCaller.h"
 #include "tests/support/GameTestSupport.h"
 
@@ -18,11 +19,12 @@ struct AdCallCase {
 class WexAdCallerTest : public ::testing::TestWithParam<AdCallCase> {
   protected:
     InstalledPrefs prefs;
+    engine::World world;
 };
 
 TEST_P(WexAdCallerTest, RaisesTheFlagAndRemembersTheLocation) {
     const AdCallCase& c = GetParam();
-    WexAdCaller::lastAdLocation = AdLocation::MenuReward;
+    world.Service<AdCallMemory>().lastAdLocation = AdLocation::MenuReward;
     WexAdCaller::SetAdCall(c.type, c.location, c.on);
     for (const char* flag :
          {"PauseAdCallDB", "LvlCompleteAdCallDB", "LvlFailedAdCallDB", "RewardAdCallDB",
@@ -30,7 +32,7 @@ TEST_P(WexAdCallerTest, RaisesTheFlagAndRemembersTheLocation) {
         const bool expected = c.flag && std::string(flag) == c.flag;
         EXPECT_EQ(prefs.store().GetInt(flag), expected ? 1 : 0) << flag;
     }
-    EXPECT_EQ(WexAdCaller::lastAdLocation, c.lastAfter);
+    EXPECT_EQ(WexAdCaller::lastAdLocation(), c.lastAfter);
     EXPECT_EQ(prefs.store().GetString("AdLocation"), AdLocationName(c.location));
     EXPECT_EQ(prefs.store().GetInt(c.adCallKey, -1), c.on ? 1 : 0);
 }

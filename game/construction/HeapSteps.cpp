@@ -1,0 +1,34 @@
+#include "game/construction/HeapSteps.h"
+
+#include <glm/vec3.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "tween/WorldTweens.h"
+
+namespace trackside {
+
+namespace {
+constexpr float kScoopTime = 1.0f;
+}  // namespace
+
+void CheckHeapSteps(int& steps, const char* type, const std::string& name) {
+    if (steps >= 1) return;
+    engine::Log::Warning(std::string(type) + " on " + name + ": scaleReductionSteps " +
+                         std::to_string(steps) + " is below 1; the heap counts 1 scoop");
+    steps = 1;
+}
+
+bool CountScoop(int& scoops, int steps, engine::GameObject* model,
+                float (*height)(float current, float share)) {
+    ++scoops;
+    const float share = static_cast<float>(scoops) / static_cast<float>(steps);
+    if (model) {
+        const glm::vec3 s = model->transform().localScale();
+        tween::ScaleTo(model->transform(), {s.x, height(s.y, share), s.z}, kScoopTime);
+    }
+    return scoops >= steps;
+}
+
+}  // namespace trackside
