@@ -11,7 +11,7 @@
 #include "game/core/RemoteConfigController.h"
 #include "game/flow/Kel_SceneManager.h"
 #include "game/road/StopPlayer.h"
-#include "tests/game/GameTestSupport.h"
+#include "tests/support/GameTestSupport.h"
 
 namespace trackside::test {
 namespace {
