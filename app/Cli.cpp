@@ -29,7 +29,8 @@ int RunCli(int argc, char** argv) {
     check->add_option("FILE", checkFile, "File to check")->required();
     bool strict = false;
     check->add_flag("--strict", strict,
-                    "Treat broken field contracts (an empty required reference, a number out of range) as errors");
+                    "Treat broken field contracts (an empty required reference, a number out of "
+                    "range) as errors");
 
     auto* types = cli.add_subcommand("types", "Print the component, asset and record types scene files can use");
 
@@ -70,8 +71,11 @@ int RunCli(int argc, char** argv) {
             return 2;
         }
         const size_t problems = result.warnings.size();
-        if (problems == 0) std::cout << checkFile << ": ok\n";
-        else std::cout << checkFile << ": " << problems << (problems == 1 ? " problem\n" : " problems\n");
+        if (problems == 0)
+            std::cout << checkFile << ": ok\n";
+        else
+            std::cout << checkFile << ": " << problems
+                      << (problems == 1 ? " problem\n" : " problems\n");
         return strict && problems > 0 ? 2 : 0;
     }
     if (afterOption->count() > 0 && screenshotFile.empty() && frameTimesFile.empty()) {

@@ -14,7 +14,8 @@ void CheckScene(const std::filesystem::path& file, std::vector<std::string>& war
     engine::World scratch;
     engine::SceneBuilder builder(scratch, file);
     builder.BuildSceneFile();
-    warnings.insert(warnings.end(), builder.ContractProblems().begin(), builder.ContractProblems().end());
+    warnings.insert(warnings.end(), builder.ContractProblems().begin(),
+                    builder.ContractProblems().end());
 }
 
 }  // namespace
@@ -34,10 +35,12 @@ FileCheckResult CheckFile(const std::filesystem::path& file) {
             builder.BuildAssetFile();
             result.warnings = builder.ContractProblems();
         } else if (format == "trackside-build/1") {
-            for (const auto& scene : engine::LoadBuildList(file)) CheckScene(scene, result.warnings);
+            for (const auto& scene : engine::LoadBuildList(file))
+                CheckScene(scene, result.warnings);
         } else if (format == "trackside-scenario/1") {
             const Scenario s = LoadScenario(file);
-            if (s.scene.is_string()) CheckScene(file.parent_path() / s.scene.get<std::string>(), result.warnings);
+            if (s.scene.is_string())
+                CheckScene(file.parent_path() / s.scene.get<std::string>(), result.warnings);
         } else {
             throw engine::LoadError(file, "/format",
                                     "expected one of trackside-scene/1, trackside-assets/1, trackside-build/1, "

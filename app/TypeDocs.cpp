@@ -75,8 +75,9 @@ std::string TypeReferenceMarkdown() {
                 for (const engine::FieldInfo* f : fields) {
                     std::string def;
                     if (instance) def = f->write(instance.get(), ctx).dump();
-                    md << "| `" << f->name << "` | " << Cell(f->typeName ? f->typeName() : "") << " | "
-                       << (def.empty() ? "" : "`" + Cell(def) + "`") << " | " << ContractCell(*f) << " |\n";
+                    md << "| `" << f->name << "` | " << Cell(f->typeName ? f->typeName() : "")
+                       << " | " << (def.empty() ? "" : "`" + Cell(def) + "`") << " | "
+                       << ContractCell(*f) << " |\n";
                 }
             }
             const auto methods = type->AllMethods();

@@ -54,7 +54,8 @@ void SoundScene::Capture() {
                 heard_.push_back(static_cast<engine::AudioSource*>(&c));
             } else {
                 tooMany_.Warning([] {
-                    return "Audio: more than " + std::to_string(Mixer::kMaxSources) + " sound sources; the rest stay silent";
+                    return "Audio: more than " + std::to_string(Mixer::kMaxSources) +
+                           " sound sources; the rest stay silent";
                 });
             }
         } else if (type == cameraType && !camera && c.gameObject().CompareTag("MainCamera")) {

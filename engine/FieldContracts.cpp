@@ -12,13 +12,14 @@ namespace {
 std::string NumberText(double v) {
     char buf[32];
     const auto asFloat = static_cast<float>(v);
-    const auto end = static_cast<double>(asFloat) == v ? std::to_chars(buf, buf + sizeof buf, asFloat).ptr
-                                                       : std::to_chars(buf, buf + sizeof buf, v).ptr;
+    const auto end = static_cast<double>(asFloat) == v
+                         ? std::to_chars(buf, buf + sizeof buf, asFloat).ptr
+                         : std::to_chars(buf, buf + sizeof buf, v).ptr;
     return std::string(buf, end);
 }
 
-void CheckFields(const TypeInfo& type, const void* self, const std::string& filePlace, const std::string& owner,
-                 std::vector<std::string>& problems) {
+void CheckFields(const TypeInfo& type, const void* self, const std::string& filePlace,
+                 const std::string& owner, std::vector<std::string>& problems) {
     for (const FieldInfo* f : type.AllFields()) {
         const std::string field = owner + "." + f->name;
         if (f->required && f->empty && f->empty(self))
@@ -26,8 +27,8 @@ void CheckFields(const TypeInfo& type, const void* self, const std::string& file
         if (f->hasRange && f->number) {
             const double v = f->number(self);
             if (!(v >= f->min && v <= f->max))
-                problems.push_back(filePlace + " (" + field + "): value " + NumberText(v) + " is outside " +
-                                   RangeText(*f));
+                problems.push_back(filePlace + " (" + field + "): value " + NumberText(v) +
+                                   " is outside " + RangeText(*f));
         }
         if (!f->record) continue;
         for (size_t i = 0; const void* record = f->record(self, i); ++i) {
@@ -39,11 +40,15 @@ void CheckFields(const TypeInfo& type, const void* self, const std::string& file
 
 }  // namespace
 
-std::string RangeText(const FieldInfo& field) { return NumberText(field.min) + ".." + NumberText(field.max); }
+std::string RangeText(const FieldInfo& field) {
+    return NumberText(field.min) + ".." + NumberText(field.max);
+}
 
-void CheckFieldContracts(const Object& object, const std::string& filePlace, std::vector<std::string>& problems) {
+void CheckFieldContracts(const Object& object, const std::string& filePlace,
+                         std::vector<std::string>& problems) {
     // Field accessors take objects as Object*, like the loader's reads.
-    CheckFields(object.GetType(), static_cast<const Object*>(&object), filePlace, object.GetType().Name(), problems);
+    CheckFields(object.GetType(), static_cast<const Object*>(&object), filePlace,
+                object.GetType().Name(), problems);
 }
 
 }  // namespace trackside::engine

@@ -39,7 +39,8 @@ void Log::Write(LogLevel level, std::string_view line) {
     s.sinks.Invoke(entry);
 }
 
-void WarnMissing(std::string_view who, std::initializer_list<NeededPart> parts, std::string_view consequence) {
+void WarnMissing(std::string_view who, std::initializer_list<NeededPart> parts,
+                 std::string_view consequence) {
     std::string names;
     for (const NeededPart& part : parts) {
         if (part.present) continue;

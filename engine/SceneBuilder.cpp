@@ -196,7 +196,8 @@ void SceneBuilder::LoadAssetFile(const std::filesystem::path& path, const std::s
         if (asset->GetType().afterLoad) asset->GetType().afterLoad(*asset);
     }
     for (const auto& entry : created)
-        CheckFieldContracts(*entry.first, path.string() + ": @" + entry.first->GetName(), contractProblems_);
+        CheckFieldContracts(*entry.first, path.string() + ": @" + entry.first->GetName(),
+                            contractProblems_);
     assetFiles_.push_back(canonical);
 }
 

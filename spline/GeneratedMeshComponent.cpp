@@ -19,7 +19,9 @@ void GeneratedMeshComponent::Rebuild() {
     ++rebuilds_;
     auto* spline = gameObject().GetComponent<SplineComponent>();
     if (!spline) {
-        missingSpline_.Warning([this] { return GetType().Name() + " on " + GetName() + " has no spline on its object"; });
+        missingSpline_.Warning([this] {
+            return GetType().Name() + " on " + GetName() + " has no spline on its object";
+        });
         mesh_.Clear();
         return;
     }

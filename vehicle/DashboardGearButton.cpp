@@ -18,7 +18,10 @@ TRACKSIDE_TYPE(DashboardGearButton, engine::Behaviour) {
 void DashboardGearButton::Apply() {
     CarController* car = world().Service<PlayerVehicle>().Active();
     if (!car) {
-        noCar_.Warning([this] { return "DashboardGearButton on " + GetName() + " has no player car to put the gear into"; });
+        noCar_.Warning([this] {
+            return "DashboardGearButton on " + GetName() +
+                   " has no player car to put the gear into";
+        });
         return;
     }
     switch (gear) {

@@ -27,8 +27,10 @@ void Trailer::Attach(CarController& car) {
     engine::Rigidbody* own = gameObject().GetComponent<engine::Rigidbody>();
     engine::Rigidbody* carBody = car.body();
     if (!own || !carBody) {
-        noBodies_.Warning(
-            [&] { return "Trailer on " + GetName() + " cannot hitch to " + car.GetName() + ": both need a Rigidbody"; });
+        noBodies_.Warning([&] {
+            return "Trailer on " + GetName() + " cannot hitch to " + car.GetName() +
+                   ": both need a Rigidbody";
+        });
         return;
     }
     auto& scene = world().Service<engine::PhysicsScene>();

@@ -57,7 +57,8 @@ TrainEngineControllable* Kel_SceneManager::EngineOrLog(const char* command) {
 
 TrainUIController* Kel_SceneManager::CanvasOrLog() {
     if (TrainUIController* canvas = activePlayerCanvas.Get()) return canvas;
-    missingCanvas_.Info("Kel_SceneManager: no train control canvas in this scene; the controls are not reset");
+    missingCanvas_.Info(
+        "Kel_SceneManager: no train control canvas in this scene; the controls are not reset");
     return nullptr;
 }
 
@@ -93,7 +94,8 @@ void Kel_SceneManager::SetupTrainCameras() {
     TrainCameraSystem* rig = activePlayerCamera.Get();
     TrainPlayerVariant* variant = playerVariant.Get();
     if (!rig) {
-        missingCameraRig_.Info("Kel_SceneManager: no train camera rig in this scene; cameras not added");
+        missingCameraRig_.Info(
+            "Kel_SceneManager: no train camera rig in this scene; cameras not added");
         return;
     }
     if (!variant) return;
@@ -108,7 +110,8 @@ void Kel_SceneManager::SetupTrainExhausts() {
     if (!engine || !variant || variant->exhaustPoint.empty()) return;
     const engine::Template* exhaust = engine->exhaustTemplate.Get();
     if (!exhaust) {
-        missingExhaustTemplate_.Info("Kel_SceneManager: the engine has no exhaustTemplate; no exhausts placed");
+        missingExhaustTemplate_.Info(
+            "Kel_SceneManager: the engine has no exhaustTemplate; no exhausts placed");
         return;
     }
     for (const engine::Ptr<engine::Transform>& point : variant->exhaustPoint) {

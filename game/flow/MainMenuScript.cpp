@@ -91,19 +91,20 @@ bool IsActive(const engine::Ptr<engine::GameObject>& object) {
 }  // namespace
 
 void MainMenuScript::Awake() {
-    engine::WarnMissing("MainMenuScript on " + GetName(),
-                        {{static_cast<bool>(database), "database"},
-                         {playScreenCanvas && settingsScreenCanvas && levelScreenCanvas && vehicleSelectionCanvas &&
-                              loadingScrenCanvas,
-                          "screens"},
-                         {static_cast<bool>(NoInternetCanvas), "NoInternetCanvas"},
-                         {soundOn && soundOff && musicOn && musicOff, "sound and music toggle faces"},
-                         {vehicleNameText && vehiclePricePlaceHolder && cashPlaceHolder, "garage labels"},
-                         {buyButton && playGarageButton, "garage buttons"},
-                         {static_cast<bool>(displayMessageText), "displayMessageText"},
-                         {quitDialog && buyConfirmDialog, "quit and purchase dialogs"},
-                         {static_cast<bool>(bgMusic), "bgMusic"}},
-                        "the parts that need them do nothing");
+    engine::WarnMissing(
+        "MainMenuScript on " + GetName(),
+        {{static_cast<bool>(database), "database"},
+         {playScreenCanvas && settingsScreenCanvas && levelScreenCanvas && vehicleSelectionCanvas &&
+              loadingScrenCanvas,
+          "screens"},
+         {static_cast<bool>(NoInternetCanvas), "NoInternetCanvas"},
+         {soundOn && soundOff && musicOn && musicOff, "sound and music toggle faces"},
+         {vehicleNameText && vehiclePricePlaceHolder && cashPlaceHolder, "garage labels"},
+         {buyButton && playGarageButton, "garage buttons"},
+         {static_cast<bool>(displayMessageText), "displayMessageText"},
+         {quitDialog && buyConfirmDialog, "quit and purchase dialogs"},
+         {static_cast<bool>(bgMusic), "bgMusic"}},
+        "the parts that need them do nothing");
     clickSource_ = gameObject().GetComponent<engine::AudioSource>();
 
     world().SetTimeScale(1.0f);

@@ -47,7 +47,8 @@ StopPlayer& StopPlayer::Instance() {
 vehicle::CarController* StopPlayer::PlayerCar(const char* operation) {
     if (vehicle::CarController* car = world().Service<vehicle::PlayerVehicle>().Active()) return car;
     noCar_.Info([operation] {
-        return std::string("StopPlayer: no player vehicle; ") + operation + " and the other stops do nothing";
+        return std::string("StopPlayer: no player vehicle; ") + operation +
+               " and the other stops do nothing";
     });
     return nullptr;
 }

@@ -30,7 +30,8 @@ void BrakeButton::StartBrake() {
     }
     if (!carCont || !carBody) {
         noCar_.Warning([this] {
-            return "BrakeButton on " + GetName() + " finds no player car with a Rigidbody; the brake does nothing";
+            return "BrakeButton on " + GetName() +
+                   " finds no player car with a Rigidbody; the brake does nothing";
         });
         return;
     }

@@ -47,7 +47,8 @@ spline::SplineComponent* CustomJunctionsTrain::GetDefaultTurn() const {
 
 spline::SplineComponent* CustomJunctionsTrain::GetEnteringSpline() const {
     if (!node) {
-        missingNode_.Warning([this] { return "CustomJunctionsTrain on " + GetName() + " has no node"; });
+        missingNode_.Warning(
+            [this] { return "CustomJunctionsTrain on " + GetName() + " has no node"; });
         return nullptr;
     }
     if (node->Connections().empty()) return nullptr;

@@ -96,7 +96,8 @@ void TrainEngineControllable::OnDestroy() {
 bool TrainEngineControllable::HasFollowerOrLog(const char* what) {
     if (_follower) return true;
     missingFollower_.Warning([this, what] {
-        return "TrainEngineControllable on " + GetName() + " has no spline follower; it cannot " + what;
+        return "TrainEngineControllable on " + GetName() + " has no spline follower; it cannot " +
+               what;
     });
     return false;
 }
@@ -127,8 +128,10 @@ void TrainEngineControllable::ChangeSpeed(float amount) {
     if (!HasFollowerOrLog("drive")) return;
     const TrainProperties* props = trainProps.Get();
     if (!props) {
-        missingProps_.Warning(
-            [this] { return "TrainEngineControllable on " + GetName() + " has no trainProps; it does not drive"; });
+        missingProps_.Warning([this] {
+            return "TrainEngineControllable on " + GetName() +
+                   " has no trainProps; it does not drive";
+        });
         return;
     }
     spline::SplineFollowerComponent& follower = *_follower;

@@ -120,7 +120,8 @@ TrainUIController* TrainWagonSequence::CanvasOrLog() {
     if (TrainUIController* canvas = Kel_SceneManager::Instance().activePlayerCanvas.Get())
         return canvas;
     missingCanvas_.Warning([this] {
-        return "TrainWagonSequence on " + GetName() + ": no train control canvas; the group is not offered";
+        return "TrainWagonSequence on " + GetName() +
+               ": no train control canvas; the group is not offered";
     });
     return nullptr;
 }

@@ -63,7 +63,9 @@ void TutorialMaker::HideTextMessage() {
 engine::Transform* TutorialMaker::ShowHandAt(const glm::vec3& position) {
     engine::Transform* hand = handTransform.Get();
     if (!hand) {
-        missingHand_.Warning([this] { return "TutorialMaker on " + GetName() + " has no handTransform; it shows no hand"; });
+        missingHand_.Warning([this] {
+            return "TutorialMaker on " + GetName() + " has no handTransform; it shows no hand";
+        });
         return nullptr;
     }
     tween::KillAll(hand->gameObject(), true);

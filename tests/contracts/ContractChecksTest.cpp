@@ -114,8 +114,11 @@ TEST(ContractChecksTest, TheGameLogsEachProblemOnceAndGoesOn) {
 
     for (const std::string& line : ExpectedProblems(dir / "yard.json")) {
         EXPECT_EQ(log.Count(line), 1) << line;
-        for (const auto& l : log.Lines())
-            if (l.line == line) EXPECT_EQ(l.level, engine::LogLevel::Warning) << line;
+        for (const auto& l : log.Lines()) {
+            if (l.line == line) {
+                EXPECT_EQ(l.level, engine::LogLevel::Warning) << line;
+            }
+        }
     }
     auto* crane = world.FindByPath("Yard/Crane")->GetComponent<ContractProbe>();
     EXPECT_EQ(crane->updates, 4) << "the broken behaviour still runs";
