@@ -27,6 +27,10 @@ int RunCli(int argc, char** argv) {
     std::string checkFile;
     auto* check = cli.add_subcommand("check", "Validate a scene, asset, build-list or scenario file");
     check->add_option("FILE", checkFile, "File to check")->required();
+    bool strict = false;
+    check->add_flag("--strict", strict,
+                    "Treat broken field contracts (an empty required reference, a number out of "
+                    "range) as errors");
 
     auto* types = cli.add_subcommand("types", "Print the component, asset and record types scene files can use");
 
@@ -59,13 +63,20 @@ int RunCli(int argc, char** argv) {
         return 0;
     }
     if (*check) {
-        const std::string message = CheckFile(checkFile);
-        if (message.empty()) {
-            std::cout << checkFile << ": ok\n";
-            return 0;
+        const FileCheckResult result = CheckFile(checkFile);
+        for (const std::string& problem : result.warnings)
+            std::cerr << (strict ? "error: " : "warning: ") << problem << "\n";
+        if (!result.error.empty()) {
+            std::cerr << result.error << "\n";
+            return 2;
         }
-        std::cerr << message << "\n";
-        return 2;
+        const size_t problems = result.warnings.size();
+        if (problems == 0)
+            std::cout << checkFile << ": ok\n";
+        else
+            std::cout << checkFile << ": " << problems
+                      << (problems == 1 ? " problem\n" : " problems\n");
+        return strict && problems > 0 ? 2 : 0;
     }
     if (afterOption->count() > 0 && screenshotFile.empty() && frameTimesFile.empty()) {
         std::cerr << "trackside play: --after needs --screenshot or --frame-times\n";

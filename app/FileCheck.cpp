@@ -10,40 +10,46 @@ namespace trackside::app {
 
 namespace {
 
-void CheckScene(const std::filesystem::path& file) {
+void CheckScene(const std::filesystem::path& file, std::vector<std::string>& warnings) {
     engine::World scratch;
     engine::SceneBuilder builder(scratch, file);
     builder.BuildSceneFile();
+    warnings.insert(warnings.end(), builder.ContractProblems().begin(),
+                    builder.ContractProblems().end());
 }
 
 }  // namespace
 
-std::string CheckFile(const std::filesystem::path& file) {
+FileCheckResult CheckFile(const std::filesystem::path& file) {
+    FileCheckResult result;
     try {
         const nlohmann::json doc = engine::SceneBuilder::ReadJson(file);
         const std::string format = doc.is_object() && doc.contains("format") && doc["format"].is_string()
                                        ? doc["format"].get<std::string>()
                                        : std::string();
         if (format == "trackside-scene/1") {
-            CheckScene(file);
+            CheckScene(file, result.warnings);
         } else if (format == "trackside-assets/1") {
             engine::World scratch;
             engine::SceneBuilder builder(scratch, file);
             builder.BuildAssetFile();
+            result.warnings = builder.ContractProblems();
         } else if (format == "trackside-build/1") {
-            for (const auto& scene : engine::LoadBuildList(file)) CheckScene(scene);
+            for (const auto& scene : engine::LoadBuildList(file))
+                CheckScene(scene, result.warnings);
         } else if (format == "trackside-scenario/1") {
             const Scenario s = LoadScenario(file);
-            if (s.scene.is_string()) CheckScene(file.parent_path() / s.scene.get<std::string>());
+            if (s.scene.is_string())
+                CheckScene(file.parent_path() / s.scene.get<std::string>(), result.warnings);
         } else {
             throw engine::LoadError(file, "/format",
                                     "expected one of trackside-scene/1, trackside-assets/1, trackside-build/1, "
                                     "trackside-scenario/1");
         }
     } catch (const engine::LoadError& e) {
-        return e.what();
+        result.error = e.what();
     }
-    return {};
+    return result;
 }
 
 }  // namespace trackside::app

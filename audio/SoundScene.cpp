@@ -52,10 +52,11 @@ void SoundScene::Capture() {
         if (type == sourceType) {
             if (heard_.size() < Mixer::kMaxSources) {
                 heard_.push_back(static_cast<engine::AudioSource*>(&c));
-            } else if (!toldTooMany_) {
-                toldTooMany_ = true;
-                engine::Log::Warning("Audio: more than " + std::to_string(Mixer::kMaxSources) +
-                                     " sound sources; the rest stay silent");
+            } else {
+                tooMany_.Warning([] {
+                    return "Audio: more than " + std::to_string(Mixer::kMaxSources) +
+                           " sound sources; the rest stay silent";
+                });
             }
         } else if (type == cameraType && !camera && c.gameObject().CompareTag("MainCamera")) {
             camera = static_cast<const engine::Camera*>(&c);
@@ -81,9 +82,8 @@ void SoundScene::Capture() {
         float distance = 0.0f;
         if (blend > 0.0f && camera) {
             distance = glm::distance(source->transform().position(), ear);
-        } else if (blend > 0.0f && !toldNoCamera_) {
-            toldNoCamera_ = true;
-            engine::Log::Warning("Audio: no main camera; positional sounds play without distance");
+        } else if (blend > 0.0f) {
+            noCamera_.Warning("Audio: no main camera; positional sounds play without distance");
         }
         const float volume = source->mute ? 0.0f : Clamped(source->volume, 0.0f, 1.0f, 0.0f);
         const engine::AudioClip* oneShot = source->lastOneShot();

@@ -12,6 +12,7 @@
 #include "audio/ClipBank.h"
 #include "audio/MixSnapshot.h"
 #include "engine/Object.h"
+#include "engine/Log.h"
 
 namespace trackside::engine {
 class AudioClip;
@@ -54,8 +55,8 @@ class SoundScene {
     uint64_t frame_ = 0;
     uint64_t nextSerial_ = 1;
     int hook_ = 0;
-    bool toldNoCamera_ = false;
-    bool toldTooMany_ = false;
+    engine::LogOnce noCamera_;
+    engine::LogOnce tooMany_;
 };
 
 }  // namespace trackside::audio

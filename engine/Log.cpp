@@ -39,6 +39,18 @@ void Log::Write(LogLevel level, std::string_view line) {
     s.sinks.Invoke(entry);
 }
 
+void WarnMissing(std::string_view who, std::initializer_list<NeededPart> parts,
+                 std::string_view consequence) {
+    std::string names;
+    for (const NeededPart& part : parts) {
+        if (part.present) continue;
+        if (!names.empty()) names += ", ";
+        names += part.name;
+    }
+    if (names.empty()) return;
+    Log::Warning(std::string(who) + " has no " + names + "; " + std::string(consequence));
+}
+
 int Log::AddSink(Sink sink) { return State().sinks.AddListener(std::move(sink)); }
 
 void Log::RemoveSink(int handle) { State().sinks.RemoveListener(handle); }

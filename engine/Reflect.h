@@ -255,6 +255,11 @@ inline constexpr bool kIsReference = false;
 template <class T>
 inline constexpr bool kIsReference<Ptr<T>> = true;
 
+template <class T>
+inline constexpr bool kIsRecordList = false;
+template <ReflectedRecord T>
+inline constexpr bool kIsRecordList<std::vector<T>> = true;
+
 // Returned by TypeBuilder::Field to state the field's contract.
 template <class F>
 class FieldBuilder {
@@ -301,6 +306,23 @@ public:
         f.write = [member](const void* self, WriteContext& ctx) {
             return Codec<F>::Write(Self(const_cast<void*>(self))->*member, ctx);
         };
+        if constexpr (std::is_arithmetic_v<F> && !std::is_same_v<F, bool>) {
+            f.number = [member](const void* self) { return static_cast<double>(Member(self, member)); };
+        } else if constexpr (kIsReference<F>) {
+            f.empty = [member](const void* self) { return !Member(self, member); };
+        } else if constexpr (ReflectedRecord<F>) {
+            f.recordType = &F::StaticType;
+            f.record = [member](const void* self, size_t i) -> const void* {
+                return i == 0 ? &Member(self, member) : nullptr;
+            };
+        } else if constexpr (kIsRecordList<F>) {
+            f.recordType = &F::value_type::StaticType;
+            f.recordList = true;
+            f.record = [member](const void* self, size_t i) -> const void* {
+                const F& list = Member(self, member);
+                return i < list.size() ? &list[i] : nullptr;
+            };
+        }
         info_.fields.push_back(std::move(f));
         return FieldBuilder<F>(info_.fields.back());
     }
@@ -348,6 +370,10 @@ private:
     static C* Self(void* p) {
         if constexpr (std::is_base_of_v<Object, C>) return static_cast<C*>(static_cast<Object*>(p));
         else return static_cast<C*>(p);
+    }
+    template <class F, class B>
+    static const F& Member(const void* self, F B::*member) {
+        return Self(const_cast<void*>(self))->*member;
     }
     TypeInfo& info_;
 };

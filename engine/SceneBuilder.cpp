@@ -5,6 +5,7 @@
 
 #include "engine/Asset.h"
 #include "engine/Component.h"
+#include "engine/FieldContracts.h"
 #include "engine/GameObject.h"
 #include "engine/Reflect.h"
 #include "engine/Template.h"
@@ -109,7 +110,9 @@ void SceneBuilder::BuildSceneFile() {
     }
     ctx_.roots = roots_;
     ReadComponentFields();
-    // Templates are checked now so that instantiating one later cannot fail on its data.
+    CheckObjectContracts("");
+    // Templates are checked now so that instantiating one later cannot fail on its data; their
+    // contracts too, so that each problem is told once, not once per instance.
     for (const auto& t : templates_) {
         SceneBuilder check(world_, file_);
         check.ctx_.ids = ctx_.ids;
@@ -117,6 +120,19 @@ void SceneBuilder::BuildSceneFile() {
         check.ctx_.templates = ctx_.templates;
         check.ctx_.pendingAssets = ctx_.pendingAssets;
         check.BuildTemplateInstance(*t);
+        check.CheckObjectContracts("$" + t->Id() + "/");
+        contractProblems_.insert(contractProblems_.end(), check.contractProblems_.begin(),
+                                 check.contractProblems_.end());
+    }
+}
+
+void SceneBuilder::CheckObjectContracts(const std::string& placePrefix) {
+    for (const auto& o : objects_) {
+        std::string path;
+        for (const Transform* t = &o->transform(); t; t = t->parent())
+            path = t->gameObject().GetName() + (path.empty() ? "" : "/" + path);
+        const std::string filePlace = file_.string() + ": " + placePrefix + path;
+        for (const auto& c : o->components_) CheckFieldContracts(*c, filePlace, contractProblems_);
     }
 }
 
@@ -179,6 +195,9 @@ void SceneBuilder::LoadAssetFile(const std::filesystem::path& path, const std::s
         }
         if (asset->GetType().afterLoad) asset->GetType().afterLoad(*asset);
     }
+    for (const auto& entry : created)
+        CheckFieldContracts(*entry.first, path.string() + ": @" + entry.first->GetName(),
+                            contractProblems_);
     assetFiles_.push_back(canonical);
 }
 

@@ -33,6 +33,9 @@ public:
     GameObject* BuildTemplateInstance(const Template& source);
 
     const std::string& SceneName() const { return sceneName_; }
+    // Broken field contracts of the built scene, its templates and asset files: they do not stop
+    // the load (see engine/FieldContracts.h for the line format).
+    const std::vector<std::string>& ContractProblems() const { return contractProblems_; }
 
     // Registers the built assets, templates and objects with the world and activates the
     // objects in file order; instance roots go under `parent`.
@@ -47,6 +50,7 @@ private:
     GameObject* CreateObject(const nlohmann::json& j, const std::string& pointer, GameObject* parent,
                              std::map<std::string, GameObject*, std::less<>>& ids);
     void ReadComponentFields();
+    void CheckObjectContracts(const std::string& placePrefix);
     [[noreturn]] void Fail(const std::string& pointer, const std::string& reason) const;
 
     World& world_;
@@ -59,6 +63,7 @@ private:
     std::vector<std::string> assetFiles_;
     std::vector<std::unique_ptr<Template>> templates_;
     std::vector<PendingComponent> pending_;
+    std::vector<std::string> contractProblems_;
 };
 
 }  // namespace trackside::engine

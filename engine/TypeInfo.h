@@ -39,6 +39,13 @@ struct FieldInfo {
     bool hasRange = false;
     double min = 0.0, max = 0.0;
     bool required = false;  // a reference the behaviour cannot work without
+    // What the checks read; each is set only for fields of its kind. `self` as for read.
+    std::function<double(const void* self)> number;  // int and float fields
+    std::function<bool(const void* self)> empty;     // references
+    // Record fields: the record, or the i-th of a list of them (`recordList`); null past the end.
+    const TypeInfo& (*recordType)() = nullptr;
+    bool recordList = false;
+    std::function<const void*(const void* self, size_t i)> record;
 };
 
 struct MethodInfo {

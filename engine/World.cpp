@@ -348,6 +348,7 @@ void World::LoadSceneNow(const std::filesystem::path& file, int index) {
     activeSceneIndex_ = index;
     activeSceneName_ = builder.SceneName();
     activeSceneFile_ = file;
+    for (const std::string& problem : builder.ContractProblems()) Log::Warning(problem);
     builder.Commit(nullptr);
     if (onSceneLoaded) onSceneLoaded(index, activeSceneName_);
 }

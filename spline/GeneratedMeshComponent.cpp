@@ -19,9 +19,9 @@ void GeneratedMeshComponent::Rebuild() {
     ++rebuilds_;
     auto* spline = gameObject().GetComponent<SplineComponent>();
     if (!spline) {
-        if (!missingSplineLogged_)
-            engine::Log::Warning(GetType().Name() + " on " + GetName() + " has no spline on its object");
-        missingSplineLogged_ = true;
+        missingSpline_.Warning([this] {
+            return GetType().Name() + " on " + GetName() + " has no spline on its object";
+        });
         mesh_.Clear();
         return;
     }

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/graphics/MeshSource.h"
+#include "engine/Log.h"
 #include "spline/MeshData.h"
 
 namespace trackside::spline {
@@ -30,7 +31,7 @@ class GeneratedMeshComponent : public engine::Component, public engine::MeshSour
     MeshData mesh_;
     std::uint64_t builtVersion_ = 0;  // the spline's version the mesh was built from
     std::uint64_t rebuilds_ = 0;      // what the renderer compares
-    bool missingSplineLogged_ = false;
+    engine::LogOnce missingSpline_;
 };
 
 }  // namespace trackside::spline

@@ -29,7 +29,7 @@ void SplineTracer::SetSpline(Spline* spline) {
         if (spline_) {
             spline_->AddTracer(this);
             ReserveNodeBuffer(spline_->NodeLinks().size());
-            missingSplineLogged_ = false;
+            missingSpline_.Reset();
         }
     }
     ++placements_;
@@ -145,10 +145,7 @@ void SplineTracer::ReportPassedNodes(double fromDistance, double toDistance) {
 
 bool SplineTracer::HasSplineOrLog() {
     if (spline_) return true;
-    if (!missingSplineLogged_) {
-        missingSplineLogged_ = true;
-        engine::Log::Warning("Spline tracer has no spline: it stays where it is");
-    }
+    missingSpline_.Warning("Spline tracer has no spline: it stays where it is");
     return false;
 }
 

@@ -17,6 +17,7 @@
 #include "spline/Spline.h"
 #include "spline/SplineDirection.h"
 #include "engine/Event.h"
+#include "engine/Log.h"
 
 namespace trackside::spline {
 
@@ -120,7 +121,7 @@ class SplineTracer {
     std::vector<PassBuffer> passBuffers_{1};
     int reportDepth_ = 0;
     std::uint64_t placements_ = 0;
-    bool missingSplineLogged_ = false;
+    engine::LogOnce missingSpline_;
 };
 
 }  // namespace trackside::spline

@@ -210,9 +210,7 @@ void Touch::Process() {
 void Touch::TapSelect(const Finger& finger) {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) {
-        if (!warnedNoCamera_)
-            engine::Log::Warning("Tap selection needs a main camera; taps select nothing");
-        warnedNoCamera_ = true;
+        noCamera_.Warning("Tap selection needs a main camera; taps select nothing");
         return;
     }
     TouchSelectable* tapped = nullptr;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/Callbacks.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "touch/Finger.h"
 
@@ -89,7 +90,7 @@ class Touch {
     float keyDrag_ = 0.0f;    // how far the keyboard's drag has gone, in pixels
     float keySpread_ = 0.0f;  // how far the keyboard's pinch fingers are apart
     engine::Ptr<TouchSelectable> selected_;
-    bool warnedNoCamera_ = false;
+    engine::LogOnce noCamera_;
 };
 
 }  // namespace trackside::touch

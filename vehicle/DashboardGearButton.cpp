@@ -20,10 +20,10 @@ TRACKSIDE_TYPE(DashboardGearButton, engine::Behaviour) {
 void DashboardGearButton::Apply() {
     CarController* car = world().Service<PlayerVehicle>().Active();
     if (!car) {
-        if (!warnedNoCar_)
-            engine::Log::Warning("DashboardGearButton on " + GetName() +
-                                 " has no player car to put the gear into");
-        warnedNoCar_ = true;
+        noCar_.Warning([this] {
+            return "DashboardGearButton on " + GetName() +
+                   " has no player car to put the gear into";
+        });
         return;
     }
     switch (gear) {

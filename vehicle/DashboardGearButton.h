@@ -2,6 +2,7 @@
 // A dashboard control that puts a chosen gear into the player's car: set the gear code, then
 // Apply.
 #include "engine/Component.h"
+#include "engine/Log.h"
 
 namespace trackside::vehicle {
 
@@ -18,7 +19,7 @@ class DashboardGearButton final : public engine::Behaviour {
     int gear = kForward;
 
   private:
-    bool warnedNoCar_ = false;
+    engine::LogOnce noCar_;
 };
 
 }  // namespace trackside::vehicle

@@ -27,10 +27,10 @@ void Trailer::Attach(CarController& car) {
     engine::Rigidbody* own = gameObject().GetComponent<engine::Rigidbody>();
     engine::Rigidbody* carBody = car.body();
     if (!own || !carBody) {
-        if (!warned_)
-            engine::Log::Warning("Trailer on " + GetName() + " cannot hitch to " + car.GetName() +
-                                 ": both need a Rigidbody");
-        warned_ = true;
+        noBodies_.Warning([&] {
+            return "Trailer on " + GetName() + " cannot hitch to " + car.GetName() +
+                   ": both need a Rigidbody";
+        });
         return;
     }
     auto& scene = world().Service<engine::PhysicsScene>();

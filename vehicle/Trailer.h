@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/Log.h"
 
 namespace trackside::vehicle {
 
@@ -30,7 +31,7 @@ class Trailer final : public engine::Behaviour {
   private:
     engine::Ptr<CarController> car_;
     engine::JointId joint_;
-    bool warned_ = false;
+    engine::LogOnce noBodies_;
 };
 
 }  // namespace trackside::vehicle

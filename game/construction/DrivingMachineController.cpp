@@ -87,9 +87,9 @@ void DrivingMachineController::EmptyBucket(engine::GameObject* fill, float size,
 }
 
 void DrivingMachineController::SayMissing(std::string_view what) {
-    if (missingSaid_) return;
-    missingSaid_ = true;
-    engine::Log::Warning(GetName() + ": " + std::string(what) + "; the machine stays still");
+    missingPart_.Warning([this, what] {
+        return GetName() + ": " + std::string(what) + "; the machine stays still";
+    });
 }
 
 }  // namespace trackside

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/construction/Quil_Controller.h"
+#include "engine/Log.h"
 
 namespace trackside {
 
@@ -56,7 +57,7 @@ class DrivingMachineController : public Quil_Controller {
     void SayMissing(std::string_view what);
 
   private:
-    bool missingSaid_ = false;
+    engine::LogOnce missingPart_;
 };
 
 }  // namespace trackside

@@ -28,13 +28,12 @@ TRACKSIDE_TYPE(Quil_MissionSeqence, engine::Behaviour) {
 bool Quil_MissionSeqence::IsComplete() {
     bool complete = quil_Controller && !allObjectives.empty();
     for (const SingleObjective& o : allObjectives) complete = complete && o.toPick && o.dropPoint;
-    if (!complete && !incompleteLogged_) {
-        incompleteLogged_ = true;
-        engine::Log::Warning(
-            "Quil_MissionSeqence on " + GetName() +
-            " needs its machine and at least one objective with a load and a drop point; "
-            "the mission does not start");
-    }
+    if (!complete)
+        incomplete_.Warning([this] {
+            return "Quil_MissionSeqence on " + GetName() +
+                   " needs its machine and at least one objective with a load and a drop point; "
+                   "the mission does not start";
+        });
     return complete;
 }
 

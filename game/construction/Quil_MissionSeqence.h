@@ -7,6 +7,7 @@
 
 #include "engine/Callbacks.h"
 #include "engine/Component.h"
+#include "engine/Log.h"
 #include "game/construction/SingleObjective.h"
 
 namespace trackside {
@@ -38,7 +39,7 @@ class Quil_MissionSeqence final : public engine::Behaviour {
     bool IsComplete();
 
     SingleObjective objective;
-    bool incompleteLogged_ = false;
+    engine::LogOnce incomplete_;
 };
 
 }  // namespace trackside

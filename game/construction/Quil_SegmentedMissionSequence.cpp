@@ -31,12 +31,11 @@ TRACKSIDE_TYPE(Quil_SegmentedMissionSequence, engine::Behaviour) {
 
 bool Quil_SegmentedMissionSequence::IsComplete() {
     const bool complete = quil_Controller && excavatorObjPick && excavatorObjDrop;
-    if (!complete && !incompleteLogged_) {
-        incompleteLogged_ = true;
-        engine::Log::Warning(
-            "Quil_SegmentedMissionSequence on " + GetName() +
-            " needs its machine, dig zone and dump zone; the mission does not start");
-    }
+    if (!complete)
+        incomplete_.Warning([this] {
+            return "Quil_SegmentedMissionSequence on " + GetName() +
+                   " needs its machine, dig zone and dump zone; the mission does not start";
+        });
     return complete;
 }
 

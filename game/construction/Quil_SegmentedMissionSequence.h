@@ -5,6 +5,7 @@
 // the zones' own models.
 #include "engine/Callbacks.h"
 #include "engine/Component.h"
+#include "engine/Log.h"
 
 namespace trackside {
 
@@ -34,7 +35,7 @@ class Quil_SegmentedMissionSequence final : public engine::Behaviour {
     bool IsComplete();
 
     engine::Ptr<SegmentedPickup> objective;
-    bool incompleteLogged_ = false;
+    engine::LogOnce incomplete_;
 };
 
 }  // namespace trackside

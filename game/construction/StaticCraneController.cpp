@@ -38,12 +38,10 @@ float Axis(const engine::Ptr<MobileInputController>& stick, bool vertical) {
 StaticCraneRef* StaticCraneController::Crane() {
     StaticCraneRef* crane = craneRef.Get();
     if (crane && crane->IsComplete()) return crane;
-    if (!missingPartsLogged_) {
-        missingPartsLogged_ = true;
-        engine::Log::Warning(
-            GetName() + ": the static crane needs its StaticCraneRef with the rotation body, " +
-            "trolley, rope, hook and camera; the crane stays still");
-    }
+    missingParts_.Warning([this] {
+        return GetName() + ": the static crane needs its StaticCraneRef with the rotation body, " +
+               "trolley, rope, hook and camera; the crane stays still";
+    });
     return nullptr;
 }
 

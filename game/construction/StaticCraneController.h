@@ -3,6 +3,7 @@
 // lower or raise the hook, seen through the crane's own camera while it is in operation. When
 // the job is done the crane stops reading its sticks and brings the trolley in and the hook up.
 #include "engine/Routine.h"
+#include "engine/Log.h"
 #include "game/construction/Quil_Controller.h"
 
 namespace trackside {
@@ -39,7 +40,7 @@ class StaticCraneController final : public Quil_Controller {
     engine::Routine resetCraneLoop();
     // The record with every part, or null (said once).
     StaticCraneRef* Crane();
-    bool missingPartsLogged_ = false;
+    engine::LogOnce missingParts_;
 };
 
 }  // namespace trackside

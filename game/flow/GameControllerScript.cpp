@@ -159,30 +159,24 @@ void LogUnknownAction(const char* dialog, int action) {
 }  // namespace
 
 void GameControllerScript::Awake() {
-    std::string missing;
-    auto check = [&missing](bool set, const char* name) {
-        if (set) return;
-        missing += missing.empty() ? "" : ", ";
-        missing += name;
-    };
-    check(!allTrains.empty(), "allTrains");
-    check(static_cast<bool>(levelDatabase), "levelDatabase");
-    check(static_cast<bool>(mainCamera), "mainCamera");
-    check(static_cast<bool>(cameraSystem), "cameraSystem");
-    check(static_cast<bool>(trainHUDPanel), "trainHUDPanel");
-    check(static_cast<bool>(pauseDialogue), "pauseDialogue");
-    check(static_cast<bool>(levelClearDialogue), "levelClearDialogue");
-    check(static_cast<bool>(gameOverDialogue), "gameOverDialogue");
-    check(static_cast<bool>(loadingScreen), "loadingScreen");
-    check(static_cast<bool>(carHUDPanel), "carHUDPanel");
-    check(static_cast<bool>(NoInternetCanvas), "NoInternetCanvas");
-    check(static_cast<bool>(levelClearScore), "levelClearScore");
-    check(static_cast<bool>(bgMusic), "bgMusic");
-    check(static_cast<bool>(winningSound), "winningSound");
-    check(soundOn && soundOff && musicOn && musicOff, "sound and music toggle faces");
-    if (!missing.empty())
-        engine::Log::Warning("GameControllerScript on " + GetName() + " has no " + missing +
-                             "; the parts that need them do nothing");
+    engine::WarnMissing(
+        "GameControllerScript on " + GetName(),
+        {{!allTrains.empty(), "allTrains"},
+         {static_cast<bool>(levelDatabase), "levelDatabase"},
+         {static_cast<bool>(mainCamera), "mainCamera"},
+         {static_cast<bool>(cameraSystem), "cameraSystem"},
+         {static_cast<bool>(trainHUDPanel), "trainHUDPanel"},
+         {static_cast<bool>(pauseDialogue), "pauseDialogue"},
+         {static_cast<bool>(levelClearDialogue), "levelClearDialogue"},
+         {static_cast<bool>(gameOverDialogue), "gameOverDialogue"},
+         {static_cast<bool>(loadingScreen), "loadingScreen"},
+         {static_cast<bool>(carHUDPanel), "carHUDPanel"},
+         {static_cast<bool>(NoInternetCanvas), "NoInternetCanvas"},
+         {static_cast<bool>(levelClearScore), "levelClearScore"},
+         {static_cast<bool>(bgMusic), "bgMusic"},
+         {static_cast<bool>(winningSound), "winningSound"},
+         {soundOn && soundOff && musicOn && musicOff, "sound and music toggle faces"}},
+        "the parts that need them do nothing");
 
     ChangeGameState(GameState::isLoading);
     CustomAnalytics::eventMessage("S_L_" + std::to_string(PrefsManager::GetSelectedLevel()));

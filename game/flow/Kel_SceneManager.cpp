@@ -45,19 +45,17 @@ Kel_SceneManager* Kel_SceneManager::instance() {
 
 TrainEngineControllable* Kel_SceneManager::EngineOrLog(const char* command) {
     if (TrainEngineControllable* engine = activePlayerVehicle.Get()) return engine;
-    if (!missingTrainLogged_)
-        engine::Log::Info(std::string("Kel_SceneManager: no train set up in this scene; ") +
-                          command + " and the other train commands do nothing");
-    missingTrainLogged_ = true;
+    missingTrain_.Info([command] {
+        return std::string("Kel_SceneManager: no train set up in this scene; ") + command +
+               " and the other train commands do nothing";
+    });
     return nullptr;
 }
 
 TrainUIController* Kel_SceneManager::CanvasOrLog() {
     if (TrainUIController* canvas = activePlayerCanvas.Get()) return canvas;
-    if (!missingCanvasLogged_)
-        engine::Log::Info(
-            "Kel_SceneManager: no train control canvas in this scene; the controls are not reset");
-    missingCanvasLogged_ = true;
+    missingCanvas_.Info(
+        "Kel_SceneManager: no train control canvas in this scene; the controls are not reset");
     return nullptr;
 }
 
@@ -93,10 +91,8 @@ void Kel_SceneManager::SetupTrainCameras() {
     TrainCameraSystem* rig = activePlayerCamera.Get();
     TrainPlayerVariant* variant = playerVariant.Get();
     if (!rig) {
-        if (!missingCameraRigLogged_)
-            engine::Log::Info(
-                "Kel_SceneManager: no train camera rig in this scene; cameras not added");
-        missingCameraRigLogged_ = true;
+        missingCameraRig_.Info(
+            "Kel_SceneManager: no train camera rig in this scene; cameras not added");
         return;
     }
     if (!variant) return;
@@ -111,10 +107,8 @@ void Kel_SceneManager::SetupTrainExhausts() {
     if (!engine || !variant || variant->exhaustPoint.empty()) return;
     const engine::Template* exhaust = engine->exhaustTemplate.Get();
     if (!exhaust) {
-        if (!missingExhaustTemplateLogged_)
-            engine::Log::Info(
-                "Kel_SceneManager: the engine has no exhaustTemplate; no exhausts placed");
-        missingExhaustTemplateLogged_ = true;
+        missingExhaustTemplate_.Info(
+            "Kel_SceneManager: the engine has no exhaustTemplate; no exhausts placed");
         return;
     }
     for (const engine::Ptr<engine::Transform>& point : variant->exhaustPoint) {

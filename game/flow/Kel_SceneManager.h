@@ -6,6 +6,7 @@
 // that part and says so once.
 #include "engine/Camera.h"
 #include "engine/Component.h"
+#include "engine/Log.h"
 
 namespace trackside {
 
@@ -50,10 +51,10 @@ class Kel_SceneManager final : public engine::Behaviour {
     TrainEngineControllable* EngineOrLog(const char* command);
     TrainUIController* CanvasOrLog();
 
-    bool missingTrainLogged_ = false;
-    bool missingCameraRigLogged_ = false;
-    bool missingCanvasLogged_ = false;
-    bool missingExhaustTemplateLogged_ = false;
+    engine::LogOnce missingTrain_;
+    engine::LogOnce missingCameraRig_;
+    engine::LogOnce missingCanvas_;
+    engine::LogOnce missingExhaustTemplate_;
 };
 
 }  // namespace trackside

@@ -106,26 +106,20 @@ bool IsActive(const engine::Ptr<engine::GameObject>& object) {
 }  // namespace
 
 void MainMenuScript::Awake() {
-    std::string missing;
-    auto check = [&missing](bool set, const char* name) {
-        if (set) return;
-        missing += missing.empty() ? "" : ", ";
-        missing += name;
-    };
-    check(static_cast<bool>(database), "database");
-    check(playScreenCanvas && settingsScreenCanvas && levelScreenCanvas && vehicleSelectionCanvas &&
+    engine::WarnMissing(
+        "MainMenuScript on " + GetName(),
+        {{static_cast<bool>(database), "database"},
+         {playScreenCanvas && settingsScreenCanvas && levelScreenCanvas && vehicleSelectionCanvas &&
               loadingScrenCanvas,
-          "screens");
-    check(static_cast<bool>(NoInternetCanvas), "NoInternetCanvas");
-    check(soundOn && soundOff && musicOn && musicOff, "sound and music toggle faces");
-    check(vehicleNameText && vehiclePricePlaceHolder && cashPlaceHolder, "garage labels");
-    check(buyButton && playGarageButton, "garage buttons");
-    check(static_cast<bool>(displayMessageText), "displayMessageText");
-    check(quitDialog && buyConfirmDialog, "quit and purchase dialogs");
-    check(static_cast<bool>(bgMusic), "bgMusic");
-    if (!missing.empty())
-        engine::Log::Warning("MainMenuScript on " + GetName() + " has no " + missing +
-                             "; the parts that need them do nothing");
+          "screens"},
+         {static_cast<bool>(NoInternetCanvas), "NoInternetCanvas"},
+         {soundOn && soundOff && musicOn && musicOff, "sound and music toggle faces"},
+         {vehicleNameText && vehiclePricePlaceHolder && cashPlaceHolder, "garage labels"},
+         {buyButton && playGarageButton, "garage buttons"},
+         {static_cast<bool>(displayMessageText), "displayMessageText"},
+         {quitDialog && buyConfirmDialog, "quit and purchase dialogs"},
+         {static_cast<bool>(bgMusic), "bgMusic"}},
+        "the parts that need them do nothing");
     clickSource_ = gameObject().GetComponent<engine::AudioSource>();
 
     world().SetTimeScale(1.0f);

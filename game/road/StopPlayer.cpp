@@ -38,10 +38,10 @@ StopPlayer& StopPlayer::Instance() {
 
 vehicle::CarController* StopPlayer::PlayerCar(const char* operation) {
     if (vehicle::CarController* car = world().Service<vehicle::PlayerVehicle>().Active()) return car;
-    if (!warnedNoCar_)
-        engine::Log::Info(std::string("StopPlayer: no player vehicle; ") + operation +
-                          " and the other stops do nothing");
-    warnedNoCar_ = true;
+    noCar_.Info([operation] {
+        return std::string("StopPlayer: no player vehicle; ") + operation +
+               " and the other stops do nothing";
+    });
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 // The scene's one service that stops, freezes and releases the player's road vehicle: whatever
 // car the vehicle kit drives as the player's at the moment of the call, never a car passed in.
 #include "engine/Component.h"
+#include "engine/Log.h"
 
 namespace trackside {
 
@@ -35,7 +36,7 @@ class StopPlayer final : public engine::Behaviour {
     engine::Rigidbody* PlayerBody(const char* operation);
     void MoveOnto(vehicle::CarController& car, engine::Transform& target);
 
-    bool warnedNoCar_ = false;
+    engine::LogOnce noCar_;
 };
 
 }  // namespace trackside

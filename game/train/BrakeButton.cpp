@@ -31,10 +31,10 @@ void BrakeButton::StartBrake() {
         carBody = carCont ? carCont->gameObject().GetComponent<engine::Rigidbody>() : nullptr;
     }
     if (!carCont || !carBody) {
-        if (!warnedNoCar)
-            engine::Log::Warning("BrakeButton on " + GetName() +
-                                 " finds no player car with a Rigidbody; the brake does nothing");
-        warnedNoCar = true;
+        noCar_.Warning([this] {
+            return "BrakeButton on " + GetName() +
+                   " finds no player car with a Rigidbody; the brake does nothing";
+        });
         return;
     }
     if (carCont->Speed() > kMinimumSpeed && carCont->Direction() != -1) hasBeenPressed = true;

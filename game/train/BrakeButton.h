@@ -3,6 +3,7 @@
 // zero. It only grips a car rolling forward faster than 2 km/h when pressed; a press at lower
 // speed or while reversing does nothing until the next press.
 #include "engine/Component.h"
+#include "engine/Log.h"
 
 namespace trackside {
 
@@ -30,7 +31,7 @@ class BrakeButton final : public engine::Behaviour {
     engine::Ptr<engine::Rigidbody> carBody;
     engine::Ptr<vehicle::CarController> carCont;
     bool hasBeenPressed = false;
-    bool warnedNoCar = false;
+    engine::LogOnce noCar_;
 };
 
 }  // namespace trackside

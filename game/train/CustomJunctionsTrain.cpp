@@ -53,9 +53,8 @@ spline::SplineComponent* CustomJunctionsTrain::GetDefaultTurn() const {
 
 spline::SplineComponent* CustomJunctionsTrain::GetEnteringSpline() const {
     if (!node) {
-        if (!missingNodeLogged_)
-            engine::Log::Warning("CustomJunctionsTrain on " + GetName() + " has no node");
-        missingNodeLogged_ = true;
+        missingNode_.Warning(
+            [this] { return "CustomJunctionsTrain on " + GetName() + " has no node"; });
         return nullptr;
     }
     if (node->Connections().empty()) return nullptr;

@@ -2,6 +2,7 @@
 // The junction settings on a spline node where the track branches: which spline is the left,
 // the right and the straight branch, and which branch is taken when the chosen one is not set.
 #include "engine/Component.h"
+#include "engine/Log.h"
 #include "game/train/moveTracks.h"
 
 namespace trackside {
@@ -31,7 +32,7 @@ class CustomJunctionsTrain final : public engine::Behaviour {
     moveTracks defaultTurn = moveTracks::Straight;
 
   private:
-    mutable bool missingNodeLogged_ = false;
+    mutable engine::LogOnce missingNode_;
 };
 
 }  // namespace trackside

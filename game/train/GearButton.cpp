@@ -34,12 +34,11 @@ void GearButton::OnEnable() {
 }
 
 void GearButton::Start() {
-    std::string missing = scrollbar ? "" : "scrollbar";
-    if (!gearHandle) missing += missing.empty() ? "gearHandle" : ", gearHandle";
-    if (!button) missing += missing.empty() ? "button" : ", button";
-    if (!missing.empty())
-        engine::Log::Warning("GearButton on " + GetName() + " has no " + missing +
-                             "; that part of the lever does nothing");
+    engine::WarnMissing("GearButton on " + GetName(),
+                        {{static_cast<bool>(scrollbar), "scrollbar"},
+                         {static_cast<bool>(gearHandle), "gearHandle"},
+                         {static_cast<bool>(button), "button"}},
+                        "that part of the lever does nothing");
 }
 
 void GearButton::OnEventRaised() {

@@ -113,10 +113,10 @@ void TrainEngineControllable::OnDestroy() {
 
 bool TrainEngineControllable::HasFollowerOrLog(const char* what) {
     if (_follower) return true;
-    if (!missingFollowerLogged_)
-        engine::Log::Warning("TrainEngineControllable on " + GetName() +
-                             " has no spline follower; it cannot " + what);
-    missingFollowerLogged_ = true;
+    missingFollower_.Warning([this, what] {
+        return "TrainEngineControllable on " + GetName() + " has no spline follower; it cannot " +
+               what;
+    });
     return false;
 }
 
@@ -146,10 +146,10 @@ void TrainEngineControllable::ChangeSpeed(float amount) {
     if (!HasFollowerOrLog("drive")) return;
     const TrainProperties* props = trainProps.Get();
     if (!props) {
-        if (!missingPropsLogged_)
-            engine::Log::Warning("TrainEngineControllable on " + GetName() +
-                                 " has no trainProps; it does not drive");
-        missingPropsLogged_ = true;
+        missingProps_.Warning([this] {
+            return "TrainEngineControllable on " + GetName() +
+                   " has no trainProps; it does not drive";
+        });
         return;
     }
     spline::SplineFollowerComponent& follower = *_follower;

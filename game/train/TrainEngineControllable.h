@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
+#include "engine/Log.h"
 #include "game/train/moveTracks.h"
 #include "spline/Spline.h"
 #include "tween/TweenHandle.h"
@@ -105,8 +106,8 @@ class TrainEngineControllable final : public engine::Behaviour {
 
     tween::TweenHandle stopTween_;
     int nodeListener_ = 0, motionListener_ = 0, beginningListener_ = 0, endListener_ = 0;
-    bool missingFollowerLogged_ = false;
-    bool missingPropsLogged_ = false;
+    engine::LogOnce missingFollower_;
+    engine::LogOnce missingProps_;
 };
 
 }  // namespace trackside

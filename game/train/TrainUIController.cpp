@@ -99,29 +99,22 @@ void Raise(const engine::Ptr<GameEvent>& channel) {
 }  // namespace
 
 void TrainUIController::Start() {
-    std::string missing;
-    auto check = [&missing](bool set, const char* name) {
-        if (set) return;
-        missing += missing.empty() ? "" : ", ";
-        missing += name;
-    };
-    check(static_cast<bool>(trainEngine), "trainEngine");
-    check(static_cast<bool>(trainCameraSystem), "trainCameraSystem");
-    check(static_cast<bool>(accelFill), "accelFill");
-    check(static_cast<bool>(brakeFill), "brakeFill");
-    check(static_cast<bool>(forwardRevImage), "forwardRevImage");
-    check(static_cast<bool>(speedOfTrain), "speedOfTrain");
-    check(static_cast<bool>(directionToggle), "directionToggle");
-    check(static_cast<bool>(directionSliderImage), "directionSliderImage");
-    check(static_cast<bool>(lightImage), "lightImage");
-    check(static_cast<bool>(speedControlSlider), "speedControlSlider");
-    check(static_cast<bool>(attachButton), "attachButton");
-    check(static_cast<bool>(detachButton), "detachButton");
-    check(static_cast<bool>(OnTrainAttachWagon), "OnTrainAttachWagon");
-    check(static_cast<bool>(OnTrainDetachWagon), "OnTrainDetachWagon");
-    if (!missing.empty())
-        engine::Log::Warning("TrainUIController on " + GetName() + " has no " + missing +
-                             "; the controls that need them do nothing");
+    engine::WarnMissing("TrainUIController on " + GetName(),
+                        {{static_cast<bool>(trainEngine), "trainEngine"},
+                         {static_cast<bool>(trainCameraSystem), "trainCameraSystem"},
+                         {static_cast<bool>(accelFill), "accelFill"},
+                         {static_cast<bool>(brakeFill), "brakeFill"},
+                         {static_cast<bool>(forwardRevImage), "forwardRevImage"},
+                         {static_cast<bool>(speedOfTrain), "speedOfTrain"},
+                         {static_cast<bool>(directionToggle), "directionToggle"},
+                         {static_cast<bool>(directionSliderImage), "directionSliderImage"},
+                         {static_cast<bool>(lightImage), "lightImage"},
+                         {static_cast<bool>(speedControlSlider), "speedControlSlider"},
+                         {static_cast<bool>(attachButton), "attachButton"},
+                         {static_cast<bool>(detachButton), "detachButton"},
+                         {static_cast<bool>(OnTrainAttachWagon), "OnTrainAttachWagon"},
+                         {static_cast<bool>(OnTrainDetachWagon), "OnTrainDetachWagon"}},
+                        "the controls that need them do nothing");
 }
 
 void TrainUIController::Update() {

@@ -125,10 +125,10 @@ void TrainWagonSequence::DisableTrigger() {
 TrainUIController* TrainWagonSequence::CanvasOrLog() {
     if (TrainUIController* canvas = Kel_SceneManager::Instance().activePlayerCanvas.Get())
         return canvas;
-    if (!missingCanvasLogged_)
-        engine::Log::Warning("TrainWagonSequence on " + GetName() +
-                             ": no train control canvas; the group is not offered");
-    missingCanvasLogged_ = true;
+    missingCanvas_.Warning([this] {
+        return "TrainWagonSequence on " + GetName() +
+               ": no train control canvas; the group is not offered";
+    });
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Log.h"
 
 namespace trackside {
 
@@ -48,7 +49,7 @@ class TrainWagonSequence final : public engine::Behaviour {
     void DisableTrigger();
     TrainUIController* CanvasOrLog();
 
-    bool missingCanvasLogged_ = false;
+    engine::LogOnce missingCanvas_;
 };
 
 }  // namespace trackside

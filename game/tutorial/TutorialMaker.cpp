@@ -69,10 +69,9 @@ void TutorialMaker::HideTextMessage() {
 engine::Transform* TutorialMaker::ShowHandAt(const glm::vec3& position) {
     engine::Transform* hand = handTransform.Get();
     if (!hand) {
-        if (!missingHandLogged_)
-            engine::Log::Warning("TutorialMaker on " + GetName() +
-                                 " has no handTransform; it shows no hand");
-        missingHandLogged_ = true;
+        missingHand_.Warning([this] {
+            return "TutorialMaker on " + GetName() + " has no handTransform; it shows no hand";
+        });
         return nullptr;
     }
     tween::KillAll(hand->gameObject(), true);

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
+#include "engine/Log.h"
 #include "game/core/GameEventListenerMB.h"
 #include "tween/SequenceHandle.h"
 #include "tween/TweenHandle.h"
@@ -72,7 +73,7 @@ class TutorialMaker final : public GameEventListenerMB {
 
     tween::TweenHandle animatedTween;
     tween::SequenceHandle animationSeq;
-    bool missingHandLogged_ = false;
+    engine::LogOnce missingHand_;
 };
 
 }  // namespace trackside
