@@ -6,7 +6,7 @@
 #include "engine/Asset.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/Reflect.h"
+#include "engine/Codecs.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
