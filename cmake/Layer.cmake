@@ -11,12 +11,30 @@ function(trackside_layer name)
     trackside_precompiled(${name})
 endfunction()
 
-# The JSON and maths headers reach nearly every source through the reflection header; compiling
-# them once per target halves the build on small machines.
+# The JSON and maths headers reach most sources; they are precompiled once for the whole build
+# and every target reuses that header. Reusing needs the same compile options, so the header's
+# own target gets the same warnings. The test programs share a second one with the test framework.
 function(trackside_precompiled target)
-    target_precompile_headers(${target} PRIVATE
+    trackside_shared_precompiled(trackside_pch)
+    target_precompile_headers(${target} REUSE_FROM trackside_pch)
+endfunction()
+
+function(trackside_test_precompiled target)
+    trackside_shared_precompiled(trackside_test_pch LIBRARIES GTest::gtest HEADERS <gtest/gtest.h>)
+    target_precompile_headers(${target} REUSE_FROM trackside_test_pch)
+endfunction()
+
+function(trackside_shared_precompiled name)
+    if(TARGET ${name})
+        return()
+    endif()
+    cmake_parse_arguments(P "" "" "LIBRARIES;HEADERS" ${ARGN})
+    add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/Precompiled.cpp)
+    target_link_libraries(${name} PRIVATE nlohmann_json::nlohmann_json glm::glm ${P_LIBRARIES})
+    trackside_warnings(${name})
+    target_precompile_headers(${name} PRIVATE
         <nlohmann/json.hpp> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
-        <functional> <memory> <string> <unordered_map> <vector> ${ARGN})
+        <functional> <memory> <string> <unordered_map> <vector> ${P_HEADERS})
 endfunction()
 
 function(trackside_warnings target)
@@ -44,7 +62,7 @@ function(trackside_test_program name)
     trackside_link_layers(${name} ${T_LAYERS})
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock testsupport)
     trackside_warnings(${name})
-    trackside_precompiled(${name} <gtest/gtest.h>)
+    trackside_test_precompiled(${name})
     if(T_LABEL)
         gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${T_LABEL})
     else()

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Codecs.h"
 #include "engine/LoadContext.h"
-#include "engine/Reflect.h"
 
 namespace trackside::engine {
 

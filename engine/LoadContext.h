@@ -1,4 +1,5 @@
 #pragma once
+// Internal to the loader and the field codecs (engine/Codecs.h); game code does not use it.
 // What field codecs see while a scene, asset or template is read or written: reference
 // resolution against the file being loaded (and the live world), and error reporting with
 // the JSON pointer of the failing value.

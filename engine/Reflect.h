@@ -12,27 +12,33 @@
 // A field's contract: Doc (one line: meaning, unit or range), Range (numbers), Required
 // (references the behaviour cannot work without).
 //
-// Field values are read from and written to scene-file JSON by Codec<T>.
+// Field values are read from and written to scene-file JSON by the type's ValueCodec, whose
+// functions are compiled once in the engine (engine/Codecs.cpp); this header stays free of the
+// JSON library so that declaring a type costs little to compile. A type with its own scene-file
+// form specialises Codec<T> with Name() and Get() and defines Get() out of line
+// (spline/SplineCodecs.cpp shows how, engine/Codecs.h has the helpers).
+#include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-#include <nlohmann/json.hpp>
+#include <glm/fwd.hpp>
 
-#include "engine/Asset.h"
-#include "engine/Callbacks.h"
-#include "engine/Component.h"
 #include "engine/EnumNames.h"
-#include "engine/GameObject.h"
-#include "engine/Json.h"
-#include "engine/LoadContext.h"
-#include "engine/Template.h"
+#include "engine/Object.h"
 #include "engine/TypeInfo.h"
 
 namespace trackside::engine {
+
+class Asset;
+class CallbackListBase;
+class Component;
+class GameObject;
+class Template;
+template <class... A>
+class Callbacks;
 
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && EnumNames<E>::defined;
@@ -49,187 +55,153 @@ concept ReflectedRecord = requires {
     { T::StaticType() } -> std::same_as<const TypeInfo&>;
 } && !std::is_base_of_v<Object, T>;
 
-void ReadRecordFields(const TypeInfo& type, void* self, const nlohmann::json& value, LoadContext& ctx);
-nlohmann::json WriteRecordFields(const TypeInfo& type, const void* self, WriteContext& ctx);
-[[noreturn]] void ThrowWrongType(const char* expected, const nlohmann::json& got);
+// How values of one field type read from and write to scene files. `value` points at the
+// field itself. The members after read and write are what the shared codecs of a kind (lists,
+// enumerations, references, records, callback lists) need to know of the concrete type.
+struct ValueCodec {
+    void (*read)(const ValueCodec& codec, void* value, const nlohmann::json& in, LoadContext& ctx) = nullptr;
+    void (*write)(const ValueCodec& codec, const void* value, nlohmann::json& out, WriteContext& ctx) = nullptr;
+    // Lists.
+    const ValueCodec& (*element)() = nullptr;
+    std::size_t (*size)(const void* list) = nullptr;
+    void (*resize)(void* list, std::size_t size) = nullptr;
+    void* (*at)(void* list, std::size_t index) = nullptr;
+    // Enumerations.
+    std::span<const std::string_view> (*names)() = nullptr;
+    long long (*getInt)(const void* value) = nullptr;
+    void (*setInt)(void* value, long long n) = nullptr;
+    // References to assets and components, and records.
+    const TypeInfo& (*type)() = nullptr;
+    const Object* (*getObject)(const void* value) = nullptr;
+    void (*setObject)(void* value, Object* object) = nullptr;
+    // Callback lists.
+    CallbackListBase* (*callbacks)(void* value) = nullptr;
+};
+
+// The shared codecs of each kind, filled with the concrete type's accessors.
+ValueCodec MakeEnumCodec(std::span<const std::string_view> (*names)(), long long (*getInt)(const void*),
+                         void (*setInt)(void*, long long));
+ValueCodec MakeAssetReferenceCodec(const TypeInfo& (*type)(), const Object* (*getObject)(const void*),
+                                   void (*setObject)(void*, Object*));
+ValueCodec MakeComponentReferenceCodec(const TypeInfo& (*type)(), const Object* (*getObject)(const void*),
+                                       void (*setObject)(void*, Object*));
+ValueCodec MakeListCodec(const ValueCodec& (*element)(), std::size_t (*size)(const void*),
+                         void (*resize)(void*, std::size_t), void* (*at)(void*, std::size_t));
+ValueCodec MakeRecordCodec(const TypeInfo& (*type)());
+ValueCodec MakeCallbacksCodec(CallbackListBase* (*callbacks)(void*));
 
 template <>
 struct Codec<bool> {
     static std::string Name() { return "bool"; }
-    static void Read(bool& out, const nlohmann::json& v, LoadContext&) {
-        if (!v.is_boolean()) ThrowWrongType("a bool", v);
-        out = v.get<bool>();
-    }
-    static nlohmann::json Write(const bool& v, WriteContext&) { return v; }
+    static const ValueCodec& Get();
 };
 
 template <>
 struct Codec<int> {
     static std::string Name() { return "int"; }
-    static void Read(int& out, const nlohmann::json& v, LoadContext&) {
-        if (!v.is_number_integer()) ThrowWrongType("an integer", v);
-        auto n = v.get<long long>();
-        if (n < INT32_MIN || n > INT32_MAX) ThrowWrongType("a 32-bit integer", v);
-        out = static_cast<int>(n);
-    }
-    static nlohmann::json Write(const int& v, WriteContext&) { return v; }
+    static const ValueCodec& Get();
 };
 
 template <>
 struct Codec<float> {
     static std::string Name() { return "float"; }
-    static void Read(float& out, const nlohmann::json& v, LoadContext&) {
-        if (!v.is_number()) ThrowWrongType("a number", v);
-        out = v.get<float>();
-    }
-    static nlohmann::json Write(const float& v, WriteContext&) { return JsonNumber(v); }
+    static const ValueCodec& Get();
 };
 
 template <>
 struct Codec<std::string> {
     static std::string Name() { return "string"; }
-    static void Read(std::string& out, const nlohmann::json& v, LoadContext&) {
-        if (!v.is_string()) ThrowWrongType("a string", v);
-        out = v.get<std::string>();
-    }
-    static nlohmann::json Write(const std::string& v, WriteContext&) { return v; }
+    static const ValueCodec& Get();
 };
 
+// Enumerations read a value name or its number, and write the name.
 template <NamedEnum E>
 struct Codec<E> {
     static std::string Name() { return std::string(EnumNames<E>::typeName); }
-    static void Read(E& out, const nlohmann::json& v, LoadContext&) {
-        auto names = EnumNames<E>::Names();
-        if (v.is_number_integer()) {
-            auto n = v.get<long long>();
-            if (n < 0 || n >= static_cast<long long>(names.size())) ThrowWrongType("a value of this enumeration", v);
-            out = static_cast<E>(n);
-            return;
-        }
-        if (v.is_string()) {
-            auto s = v.get<std::string>();
-            for (size_t i = 0; i < names.size(); ++i) {
-                if (names[i] == s) {
-                    out = static_cast<E>(i);
-                    return;
-                }
-            }
-        }
-        ThrowWrongType("a value name of this enumeration", v);
-    }
-    static nlohmann::json Write(const E& v, WriteContext&) {
-        auto names = EnumNames<E>::Names();
-        auto i = static_cast<size_t>(v);
-        if (i < names.size()) return std::string(names[i]);
-        return static_cast<int>(v);
-    }
-};
-
-template <int N>
-struct VecCodec {
-    using V = glm::vec<N, float, glm::defaultp>;
-    static void Read(V& out, const nlohmann::json& v, int minSize = N) {
-        if (!v.is_array() || static_cast<int>(v.size()) < minSize || static_cast<int>(v.size()) > N)
-            ThrowWrongType(N == 2 ? "an array of 2 numbers" : N == 3 ? "an array of 3 numbers" : "an array of 4 numbers", v);
-        for (int i = 0; i < static_cast<int>(v.size()); ++i) {
-            if (!v[i].is_number()) ThrowWrongType("a number", v[i]);
-            out[i] = v[i].get<float>();
-        }
-    }
-    static nlohmann::json Write(const V& v) {
-        auto a = nlohmann::json::array();
-        for (int i = 0; i < N; ++i) a.push_back(JsonNumber(v[i]));
-        return a;
+    static const ValueCodec& Get() {
+        static const ValueCodec codec = MakeEnumCodec(
+            &EnumNames<E>::Names, [](const void* v) { return static_cast<long long>(*static_cast<const E*>(v)); },
+            [](void* v, long long n) { *static_cast<E*>(v) = static_cast<E>(n); });
+        return codec;
     }
 };
 
 template <>
 struct Codec<glm::vec2> {
     static std::string Name() { return "vector2"; }
-    static void Read(glm::vec2& out, const nlohmann::json& v, LoadContext&) { VecCodec<2>::Read(out, v); }
-    static nlohmann::json Write(const glm::vec2& v, WriteContext&) { return VecCodec<2>::Write(v); }
+    static const ValueCodec& Get();
 };
 template <>
 struct Codec<glm::vec3> {
     static std::string Name() { return "vector3"; }
-    static void Read(glm::vec3& out, const nlohmann::json& v, LoadContext&) { VecCodec<3>::Read(out, v); }
-    static nlohmann::json Write(const glm::vec3& v, WriteContext&) { return VecCodec<3>::Write(v); }
+    static const ValueCodec& Get();
 };
 // Colours are RGBA 0..1; an array of 3 leaves alpha at 1.
 template <>
 struct Codec<glm::vec4> {
     static std::string Name() { return "color"; }
-    static void Read(glm::vec4& out, const nlohmann::json& v, LoadContext&) {
-        out.a = 1.0f;
-        VecCodec<4>::Read(out, v, 3);
-    }
-    static nlohmann::json Write(const glm::vec4& v, WriteContext&) { return VecCodec<4>::Write(v); }
+    static const ValueCodec& Get();
+};
+
+template <>
+struct Codec<Ptr<GameObject>> {
+    static std::string Name() { return "object"; }
+    static const ValueCodec& Get();
+};
+template <>
+struct Codec<Ptr<Template>> {
+    static std::string Name() { return "template"; }
+    static const ValueCodec& Get();
 };
 
 template <class T>
+    requires std::is_base_of_v<Asset, T> || std::is_base_of_v<Component, T>
 struct Codec<Ptr<T>> {
-    static std::string Name() {
-        if constexpr (std::is_same_v<T, GameObject>) return "object";
-        else if constexpr (std::is_same_v<T, Template>) return "template";
-        else return T::StaticType().Name();
+    static std::string Name() { return T::StaticType().Name(); }
+    static const ValueCodec& Get() {
+        constexpr auto make = std::is_base_of_v<Asset, T> ? &MakeAssetReferenceCodec : &MakeComponentReferenceCodec;
+        static const ValueCodec codec = make(
+            &T::StaticType,
+            [](const void* v) -> const Object* { return static_cast<const Ptr<T>*>(v)->Get(); },
+            [](void* v, Object* o) { *static_cast<Ptr<T>*>(v) = static_cast<T*>(o); });
+        return codec;
     }
-    static void Read(Ptr<T>& out, const nlohmann::json& v, LoadContext& ctx) {
-        if (v.is_null()) {
-            out = nullptr;
-            return;
-        }
-        if (!v.is_string()) ThrowWrongType("a reference", v);
-        const auto ref = v.get<std::string>();
-        if constexpr (std::is_same_v<T, GameObject>) {
-            out = ctx.ResolveObject(ref);
-        } else if constexpr (std::is_same_v<T, Template>) {
-            out = ctx.ResolveTemplate(ref);
-        } else if constexpr (std::is_base_of_v<Asset, T>) {
-            out = static_cast<T*>(ctx.ResolveAsset(ref, T::StaticType()));
-        } else if constexpr (std::is_base_of_v<Component, T>) {
-            out = static_cast<T*>(ctx.ResolveComponent(ref, T::StaticType()));
-        } else {
-            static_assert(sizeof(T) == 0, "no reference form for this type");
-        }
-    }
-    static nlohmann::json Write(const Ptr<T>& v, WriteContext& ctx) { return ctx.Reference(v.Get()); }
 };
 
 template <class T>
 struct Codec<std::vector<T>> {
+    static_assert(!std::is_same_v<T, bool>, "a list of bools cannot be stored in scene files");
     static std::string Name() { return "list of " + Codec<T>::Name(); }
-    static void Read(std::vector<T>& out, const nlohmann::json& v, LoadContext& ctx) {
-        if (!v.is_array()) ThrowWrongType("an array", v);
-        out.clear();
-        out.resize(v.size());
-        for (size_t i = 0; i < v.size(); ++i) {
-            try {
-                Codec<T>::Read(out[i], v[i], ctx);
-            } catch (FieldError& e) {
-                e.Prepend("/" + std::to_string(i));
-                throw;
-            }
-        }
-    }
-    static nlohmann::json Write(const std::vector<T>& v, WriteContext& ctx) {
-        auto a = nlohmann::json::array();
-        for (const auto& e : v) a.push_back(Codec<T>::Write(e, ctx));
-        return a;
+    static const ValueCodec& Get() {
+        static const ValueCodec codec = MakeListCodec(
+            &Codec<T>::Get, [](const void* l) { return static_cast<const std::vector<T>*>(l)->size(); },
+            [](void* l, std::size_t n) {
+                auto& list = *static_cast<std::vector<T>*>(l);
+                list.clear();
+                list.resize(n);
+            },
+            [](void* l, std::size_t i) -> void* { return &(*static_cast<std::vector<T>*>(l))[i]; });
+        return codec;
     }
 };
 
 template <ReflectedRecord T>
 struct Codec<T> {
     static std::string Name() { return T::StaticType().Name(); }
-    static void Read(T& out, const nlohmann::json& v, LoadContext& ctx) { ReadRecordFields(T::StaticType(), &out, v, ctx); }
-    static nlohmann::json Write(const T& v, WriteContext& ctx) { return WriteRecordFields(T::StaticType(), &v, ctx); }
+    static const ValueCodec& Get() {
+        static const ValueCodec codec = MakeRecordCodec(&T::StaticType);
+        return codec;
+    }
 };
 
 template <class... A>
 struct Codec<Callbacks<A...>> {
     static std::string Name() { return "callback list"; }
-    static void Read(Callbacks<A...>& out, const nlohmann::json& v, LoadContext& ctx) { ReadCallbackEntries(out, v, ctx); }
-    static nlohmann::json Write(const Callbacks<A...>& v, WriteContext& ctx) { return WriteCallbackEntries(v, ctx); }
+    static const ValueCodec& Get() {
+        static const ValueCodec codec = MakeCallbacksCodec(
+            [](void* v) -> CallbackListBase* { return static_cast<Callbacks<A...>*>(v); });
+        return codec;
+    }
 };
 
 // Converting method arguments.
@@ -300,12 +272,8 @@ public:
         FieldInfo f;
         f.name = name;
         f.typeName = &Codec<F>::Name;
-        f.read = [member](void* self, const nlohmann::json& v, LoadContext& ctx) {
-            Codec<F>::Read(Self(self)->*member, v, ctx);
-        };
-        f.write = [member](const void* self, WriteContext& ctx) {
-            return Codec<F>::Write(Self(const_cast<void*>(self))->*member, ctx);
-        };
+        f.codec = &Codec<F>::Get();
+        f.address = [member](void* self) -> void* { return &(Self(self)->*member); };
         if constexpr (std::is_arithmetic_v<F> && !std::is_same_v<F, bool>) {
             f.number = [member](const void* self) { return static_cast<double>(Member(self, member)); };
         } else if constexpr (kIsReference<F>) {

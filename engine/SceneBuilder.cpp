@@ -7,7 +7,7 @@
 #include "engine/Component.h"
 #include "engine/FieldContracts.h"
 #include "engine/GameObject.h"
-#include "engine/Reflect.h"
+#include "engine/Codecs.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "engine/World.h"

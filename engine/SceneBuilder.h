@@ -1,4 +1,5 @@
 #pragma once
+// Internal to the loader: game code loads through World and Template, never through this.
 // Builds scenes, asset files and template instances from their JSON files. Everything is built
 // detached from the world and checked first; Commit hands it over. A build that throws
 // LoadError leaves the world untouched.

@@ -58,34 +58,4 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) const {
 
 std::vector<const TypeInfo*> TypeRegistry::All() const { return types_; }
 
-void ThrowWrongType(const char* expected, const nlohmann::json& got) {
-    std::string text = got.dump();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    throw FieldError(std::string("expected ") + expected + ", got " + text);
-}
-
-void ReadRecordFields(const TypeInfo& type, void* self, const nlohmann::json& value, LoadContext& ctx) {
-    if (!value.is_object()) ThrowWrongType("an object", value);
-    for (const auto& [key, v] : value.items()) {
-        const FieldInfo* f = type.FindField(key);
-        if (!f) {
-            FieldError e("unknown field \"" + key + "\" of " + type.Name());
-            e.Prepend("/" + key);
-            throw e;
-        }
-        try {
-            f->read(self, v, ctx);
-        } catch (FieldError& e) {
-            e.Prepend("/" + key);
-            throw;
-        }
-    }
-}
-
-nlohmann::json WriteRecordFields(const TypeInfo& type, const void* self, WriteContext& ctx) {
-    auto out = nlohmann::json::object();
-    for (const FieldInfo* f : type.AllFields()) out[f->name] = f->write(self, ctx);
-    return out;
-}
-
 }  // namespace trackside::engine

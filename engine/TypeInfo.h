@@ -19,6 +19,7 @@ template <class C>
 class TypeBuilder;
 class LoadContext;
 class WriteContext;
+struct ValueCodec;
 
 enum class TypeKind { Component, Asset, Record };
 
@@ -32,8 +33,11 @@ struct FieldInfo {
     // Asked lazily: a type may hold references to itself.
     std::string (*typeName)() = nullptr;
     // `self` is an Object* for component and asset types, the record itself for records.
-    std::function<void(void* self, const nlohmann::json& value, LoadContext& ctx)> read;
-    std::function<nlohmann::json(const void* self, WriteContext& ctx)> write;
+    void read(void* self, const nlohmann::json& value, LoadContext& ctx) const;
+    nlohmann::json write(const void* self, WriteContext& ctx) const;
+    // The field inside `self`, and how its type reads and writes (engine/Reflect.h).
+    std::function<void*(void* self)> address;
+    const ValueCodec* codec = nullptr;
     // The field's contract, for the reference and for checks after a load.
     std::string doc;  // one line: meaning, unit or range
     bool hasRange = false;

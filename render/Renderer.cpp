@@ -3,13 +3,17 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/matrix.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -19,13 +23,18 @@
 #include "engine/graphics/LensFlare.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/LineRenderer.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/RenderSettings.h"
 #include "render/EffectBuffer.h"
 #include "render/GlProgram.h"
 #include "render/GpuMesh.h"
 #include "render/MeshLibrary.h"
+#include "render/ParticleSimulation.h"
+#include "render/SceneScan.h"
 #include "render/Shaders.h"
 #include "render/ShadowMap.h"
+#include "render/StaticBatches.h"
 #include "render/UiRenderer.h"
 
 namespace trackside::render {
@@ -51,14 +60,104 @@ float MaxScale(const glm::mat4& m) {
 
 }  // namespace
 
-glm::vec3 Renderer::DrawMesh::Centre() const {
+// Everything the renderer keeps between frames: GL programs and buffers, the scene scan and
+// the frame's lists, kept out of the header so that its users compile none of it.
+class Renderer::Impl {
+  public:
+    Impl();
+    ~Impl();
+    void Draw(engine::World& world, glm::ivec2 size);
+    void ReadPixels(glm::ivec2 size, std::vector<std::uint8_t>& rgba) const;
+    const StaticBatches& staticBatches() const { return statics_; }
+
+  private:
+    struct MeshUniforms;
+    struct EffectUniforms;
+    struct SkyUniforms;
+    struct Target;
+    struct Frustum {
+        glm::vec4 planes[6];
+        bool Sees(const glm::vec3& centre, float radius) const;
+    };
+    struct CameraView {
+        glm::mat4 view{1.0f};
+        glm::mat4 projection{1.0f};
+        glm::mat4 viewProjection{1.0f};
+        glm::vec3 position{0.0f};
+        glm::vec3 right{1, 0, 0};
+        glm::vec3 up{0, 1, 0};
+        glm::vec3 forward{0, 0, 1};
+        glm::ivec4 viewport{0};
+        float nearPlane = 0.3f;
+        float farPlane = 1000.0f;
+        glm::vec2 fog{0.0f};
+        Frustum frustum;
+    };
+    struct DrawMesh {
+        const GpuMesh* mesh = nullptr;
+        glm::mat4 model{1.0f};
+        glm::vec3 Centre() const;
+        float Radius() const;
+    };
+    struct Transparent {
+        float distance;
+        const engine::Material* material;
+        const GpuMesh* mesh;
+        glm::mat4 model;
+    };
+
+    void EnsureTarget(glm::ivec2 size);
+    void DrawCamera(const engine::Camera& camera, engine::World& world, glm::ivec2 size);
+    void DrawShadows(const glm::mat4& shadowViewProjection);
+    void DrawSky(const CameraView& view);
+    void DrawMeshes(const CameraView& view, bool shadows, const glm::mat4& shadowViewProjection,
+                    float specular);
+    void UseEffectProgram(const CameraView& view, int shape);
+    void DrawEffects(const CameraView& view);
+    void DrawFlares(const CameraView& view);
+    void SetMaterial(const engine::Material* material);
+    void SetModel(const glm::mat4& model);
+    // The meshes a dynamic renderer draws, with their matrices; returns how many.
+    int MeshesOf(const engine::MeshRenderer& r, DrawMesh (&out)[MeshLibrary::kMaxSources]);
+    static Frustum FrustumOf(const glm::mat4& viewProjection);
+
+    SceneScan scan_;
+    StaticBatches statics_;
+    ParticleSimulation particles_;
+    std::unique_ptr<MeshLibrary> meshes_;
+    std::unique_ptr<ShadowMap> shadowMap_;
+    std::unique_ptr<EffectBuffer> effects_;
+    std::unique_ptr<UiRenderer> ui_;
+    std::unique_ptr<GlProgram> meshProgram_, depthProgram_, skyProgram_, effectProgram_;
+    std::unique_ptr<MeshUniforms> mesh_;
+    std::unique_ptr<EffectUniforms> effect_;
+    std::unique_ptr<SkyUniforms> sky_;
+    std::unique_ptr<Target> target_;
+    unsigned emptyVao_ = 0;
+
+    // What the frame's scene looks like.
+    engine::RenderSettings defaultSettings_;
+    engine::Material defaultMaterial_;
+    engine::Material defaultSky_;
+    const engine::RenderSettings* settings_ = nullptr;
+    glm::vec3 towardSun_{0.0f, 1.0f, 0.0f};
+    glm::vec3 sunColor_{1.0f};
+
+    std::array<glm::ivec4, 8> drawn_{};  // viewports drawn this frame
+    int drawnViewports_ = 0;
+    std::vector<Transparent> transparent_;
+    std::vector<EffectVertex> effectVertices_;
+    std::vector<glm::vec3> linePoints_;
+};
+
+glm::vec3 Renderer::Impl::DrawMesh::Centre() const {
     return glm::vec3(model * glm::vec4(mesh->bounds().centre, 1.0f));
 }
-float Renderer::DrawMesh::Radius() const {
+float Renderer::Impl::DrawMesh::Radius() const {
     return mesh->bounds().radius * MaxScale(model);
 }
 
-struct Renderer::MeshUniforms {
+struct Renderer::Impl::MeshUniforms {
     int model, normalMatrix, viewProjection, shadowViewProjection;
     int color, pattern, textureScale, textureOffset;
     int towardSun, sunColor, ambient, shadows, shadowTexel, specular;
@@ -66,17 +165,17 @@ struct Renderer::MeshUniforms {
     int pointCount, pointPositionRange, pointColor;
 };
 
-struct Renderer::EffectUniforms {
+struct Renderer::Impl::EffectUniforms {
     int viewProjection, cameraPosition, fog, fogColor, shape, viewport, nearFar;
 };
 
-struct Renderer::SkyUniforms {
+struct Renderer::Impl::SkyUniforms {
     int inverseViewProjection, cameraPosition, top, horizon, towardSun, sunColor, clouds,
         cloudScale, cloudOffset;
 };
 
 // The scene picture all cameras draw into, and the copy of its depth that lamp glows read.
-struct Renderer::Target {
+struct Renderer::Impl::Target {
     glm::ivec2 size{0};
     GLuint framebuffer = 0, color = 0, depth = 0;
     GLuint depthCopyFramebuffer = 0, depthCopy = 0;
@@ -106,7 +205,7 @@ GLuint MakeTexture(GLint format, glm::ivec2 size, GLenum layout, GLenum type) {
 
 }  // namespace
 
-Renderer::Renderer()
+Renderer::Impl::Impl()
     : meshes_(std::make_unique<MeshLibrary>()),
       shadowMap_(std::make_unique<ShadowMap>(kShadowResolution)),
       effects_(std::make_unique<EffectBuffer>()),
@@ -162,12 +261,12 @@ Renderer::Renderer()
     defaultSky_.color = {0.32f, 0.55f, 0.86f, 1.0f};
 }
 
-Renderer::~Renderer() {
+Renderer::Impl::~Impl() {
     target_->Release();
     glDeleteVertexArrays(1, &emptyVao_);
 }
 
-void Renderer::EnsureTarget(glm::ivec2 size) {
+void Renderer::Impl::EnsureTarget(glm::ivec2 size) {
     Target& t = *target_;
     if (t.size == size && t.framebuffer) return;
     t.Release();
@@ -187,13 +286,13 @@ void Renderer::EnsureTarget(glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-bool Renderer::Frustum::Sees(const glm::vec3& centre, float radius) const {
+bool Renderer::Impl::Frustum::Sees(const glm::vec3& centre, float radius) const {
     for (const glm::vec4& p : planes)
         if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
     return true;
 }
 
-Renderer::Frustum Renderer::FrustumOf(const glm::mat4& m) {
+Renderer::Impl::Frustum Renderer::Impl::FrustumOf(const glm::mat4& m) {
     // Planes from the rows of the matrix, normalised so that distances are in metres.
     const glm::mat4 t = glm::transpose(m);
     Frustum f;
@@ -207,7 +306,7 @@ Renderer::Frustum Renderer::FrustumOf(const glm::mat4& m) {
     return f;
 }
 
-void Renderer::Draw(engine::World& world, glm::ivec2 size) {
+void Renderer::Impl::Draw(engine::World& world, glm::ivec2 size) {
     if (size.x <= 0 || size.y <= 0) return;
     scan_.Collect(world);
     meshes_->Collect();
@@ -242,7 +341,7 @@ void Renderer::Draw(engine::World& world, glm::ivec2 size) {
     scan_.Clear();
 }
 
-void Renderer::DrawCamera(const engine::Camera& camera, engine::World& world, glm::ivec2 size) {
+void Renderer::Impl::DrawCamera(const engine::Camera& camera, engine::World& world, glm::ivec2 size) {
     CameraView v;
     const glm::vec4 r = glm::clamp(camera.rect, glm::vec4(0.0f), glm::vec4(1.0f));
     const int x0 = static_cast<int>(std::lround(r.x * static_cast<float>(size.x)));
@@ -310,13 +409,13 @@ void Renderer::DrawCamera(const engine::Camera& camera, engine::World& world, gl
     DrawFlares(v);
 }
 
-void Renderer::SetModel(const glm::mat4& model) {
+void Renderer::Impl::SetModel(const glm::mat4& model) {
     glUniformMatrix4fv(mesh_->model, 1, GL_FALSE, glm::value_ptr(model));
     const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
     glUniformMatrix3fv(mesh_->normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
 }
 
-void Renderer::SetMaterial(const engine::Material* material) {
+void Renderer::Impl::SetMaterial(const engine::Material* material) {
     const engine::Material& m = material ? *material : defaultMaterial_;
     glUniform4fv(mesh_->color, 1, glm::value_ptr(m.color));
     glUniform1i(mesh_->pattern, static_cast<int>(m.pattern));
@@ -324,7 +423,7 @@ void Renderer::SetMaterial(const engine::Material* material) {
     glUniform2fv(mesh_->textureOffset, 1, glm::value_ptr(m.textureOffset));
 }
 
-int Renderer::MeshesOf(const engine::MeshRenderer& r, DrawMesh (&out)[MeshLibrary::kMaxSources]) {
+int Renderer::Impl::MeshesOf(const engine::MeshRenderer& r, DrawMesh (&out)[MeshLibrary::kMaxSources]) {
     if (r.mesh != engine::MeshShape::Generated) {
         out[0] = {&meshes_->Shape(r.mesh), r.transform().localToWorldMatrix()};
         return 1;
@@ -338,7 +437,7 @@ int Renderer::MeshesOf(const engine::MeshRenderer& r, DrawMesh (&out)[MeshLibrar
     return count;
 }
 
-void Renderer::DrawShadows(const glm::mat4& shadowViewProjection) {
+void Renderer::Impl::DrawShadows(const glm::mat4& shadowViewProjection) {
     shadowMap_->Begin();
     const Frustum light = FrustumOf(shadowViewProjection);
     depthProgram_->Use();
@@ -374,7 +473,7 @@ void Renderer::DrawShadows(const glm::mat4& shadowViewProjection) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void Renderer::DrawSky(const CameraView& v) {
+void Renderer::Impl::DrawSky(const CameraView& v) {
     const engine::Material* skybox = settings_->skybox.Get();
     const engine::Material& sky = skybox ? *skybox : defaultSky_;
     glDisable(GL_DEPTH_TEST);
@@ -397,7 +496,7 @@ void Renderer::DrawSky(const CameraView& v) {
     glDepthMask(GL_TRUE);
 }
 
-void Renderer::DrawMeshes(const CameraView& v, bool shadows, const glm::mat4& shadowViewProjection,
+void Renderer::Impl::DrawMeshes(const CameraView& v, bool shadows, const glm::mat4& shadowViewProjection,
                           float specular) {
     meshProgram_->Use();
     const MeshUniforms& u = *mesh_;
@@ -503,7 +602,7 @@ void Renderer::DrawMeshes(const CameraView& v, bool shadows, const glm::mat4& sh
     glDisable(GL_BLEND);
 }
 
-void Renderer::UseEffectProgram(const CameraView& v, int shape) {
+void Renderer::Impl::UseEffectProgram(const CameraView& v, int shape) {
     effectProgram_->Use();
     const EffectUniforms& u = *effect_;
     glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(v.viewProjection));
@@ -515,7 +614,7 @@ void Renderer::UseEffectProgram(const CameraView& v, int shape) {
     glEnable(GL_BLEND);
 }
 
-void Renderer::DrawEffects(const CameraView& v) {
+void Renderer::Impl::DrawEffects(const CameraView& v) {
     effectVertices_.clear();
     for (const engine::LineRenderer* line : scan_.lines) {
         if (line->useWorldSpace) {
@@ -557,7 +656,7 @@ void Renderer::DrawEffects(const CameraView& v) {
     glDisable(GL_BLEND);
 }
 
-void Renderer::DrawFlares(const CameraView& v) {
+void Renderer::Impl::DrawFlares(const CameraView& v) {
     effectVertices_.clear();
     // A glow keeps its share of the screen at any distance: its size grows with the distance.
     const float perMetre = 2.0f / v.projection[1][1];
@@ -595,7 +694,7 @@ void Renderer::DrawFlares(const CameraView& v) {
     glDisable(GL_BLEND);
 }
 
-void Renderer::ReadPixels(glm::ivec2 size, std::vector<std::uint8_t>& rgba) const {
+void Renderer::Impl::ReadPixels(glm::ivec2 size, std::vector<std::uint8_t>& rgba) const {
     const auto w = static_cast<size_t>(size.x), h = static_cast<size_t>(size.y);
     rgba.resize(w * h * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
@@ -611,5 +710,16 @@ void Renderer::ReadPixels(glm::ivec2 size, std::vector<std::uint8_t>& rgba) cons
         std::memcpy(b, row.data(), w * 4);
     }
 }
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(engine::World& world, glm::ivec2 size) { impl_->Draw(world, size); }
+
+void Renderer::ReadPixels(glm::ivec2 size, std::vector<std::uint8_t>& rgba) const {
+    impl_->ReadPixels(size, rgba);
+}
+
+const StaticBatches& Renderer::staticBatches() const { return impl_->staticBatches(); }
 
 }  // namespace trackside::render

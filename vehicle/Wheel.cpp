@@ -1,6 +1,7 @@
 #include "vehicle/Wheel.h"
 
 #include "engine/Reflect.h"
+#include "engine/Transform.h"
 
 namespace trackside::vehicle {
 

@@ -1,6 +1,7 @@
 #include "game/construction/CraneRotate.h"
 
 #include "engine/Reflect.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 
 namespace trackside {

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Reflect.h"
+#include "engine/Transform.h"
 #include "engine/ui/RectTransform.h"
 
 namespace trackside {

@@ -6,6 +6,8 @@
 
 #include "app/Cli.h"
 #include "engine/Log.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Reflect.h"
 #include "engine/Template.h"
 #include "engine/World.h"

@@ -12,6 +12,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/MeshSource.h"
+#include "render/StaticBatches.h"
 #include "tests/render/OnDisplay.h"
 
 namespace trackside::test {

@@ -8,6 +8,7 @@
 #include "app/Window.h"
 #include "engine/World.h"
 #include "render/Renderer.h"
+#include "render/StaticBatches.h"
 #include "tests/render/OnDisplay.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/AllocationCounter.h"

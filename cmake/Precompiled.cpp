@@ -1,0 +1,1 @@
+// The source of the shared precompiled headers' own targets (cmake/Layer.cmake).
