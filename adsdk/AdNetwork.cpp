@@ -53,7 +53,8 @@ AdNetwork::AdNetwork(engine::World& world)
     carried_.reserve(8);
     running_.reserve(8);
     hook_ = world_.AddPhaseHook(engine::FramePhase::Services, [this] { ServicePhase(); });
-    backKeyHook_ = world_.AddPhaseHook(engine::FramePhase::Input, [this] { overlay_->TakeBackKey(); });
+    backKeyHook_ =
+        world_.AddPhaseHook(engine::FramePhase::Input, [this] { overlay_->TakeBackKey(); });
 }
 
 AdNetwork::~AdNetwork() {

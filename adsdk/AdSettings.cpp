@@ -10,7 +10,8 @@ namespace trackside::adsdk {
 
 namespace {
 
-void OutOfRange(const engine::Settings& settings, const char* key, double value, const char* range) {
+void OutOfRange(const engine::Settings& settings, const char* key, double value,
+                const char* range) {
     std::ostringstream text;
     text << settings.Source(key) << ": \"" << key << "\" is " << value << ", not " << range
          << "; using the default";

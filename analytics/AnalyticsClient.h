@@ -25,7 +25,7 @@ struct AnalyticsConfig {
 };
 
 class AnalyticsClient {
-public:
+  public:
     explicit AnalyticsClient(AnalyticsConfig config);
 
     void Start();
@@ -52,7 +52,7 @@ public:
     // Makes the next Poll look at the file whatever the interval.
     void CheckSoon() { checkSoon_ = true; }
 
-private:
+  private:
     void ReadRemoteFile();
 
     AnalyticsConfig config_;

@@ -1,8 +1,7 @@
 #include "app/Cli.h"
 
-#include <iostream>
-
 #include <CLI/CLI.hpp>
+#include <iostream>
 
 #include "app/DesktopGame.h"
 #include "app/FileCheck.h"
@@ -16,35 +15,46 @@ int RunCli(int argc, char** argv) {
     CLI::App cli("Trackside: drive trains, couple wagons, carry passengers.", "trackside");
     cli.set_version_flag("--version", std::string("trackside ") + TRACKSIDE_VERSION);
     std::string dataDir;
-    cli.add_option("--data-dir", dataDir, "Folder of the saved progress (default: the user's data folder)");
+    cli.add_option("--data-dir", dataDir,
+                   "Folder of the saved progress (default: the user's data folder)");
 
     std::string scenarioFile;
     bool verbose = false;
-    auto* scenario = cli.add_subcommand("scenario", "Run a scenario file headless and print its report");
+    auto* scenario =
+        cli.add_subcommand("scenario", "Run a scenario file headless and print its report");
     scenario->add_option("FILE", scenarioFile, "Scenario file")->required();
     scenario->add_flag("--verbose", verbose, "Echo log lines to standard error");
 
     std::string checkFile;
-    auto* check = cli.add_subcommand("check", "Validate a scene, asset, build-list or scenario file");
+    auto* check =
+        cli.add_subcommand("check", "Validate a scene, asset, build-list or scenario file");
     check->add_option("FILE", checkFile, "File to check")->required();
     bool strict = false;
     check->add_flag("--strict", strict,
                     "Treat broken field contracts (an empty required reference, a number out of "
                     "range) as errors");
 
-    auto* types = cli.add_subcommand("types", "Print the component, asset and record types scene files can use");
+    auto* types = cli.add_subcommand(
+        "types", "Print the component, asset and record types scene files can use");
 
     PlayOptions play;
     std::string screenshotFile, playScenarioFile;
-    auto* playCommand = cli.add_subcommand("play", "Open the game window (as without a command), optionally scripted");
+    auto* playCommand = cli.add_subcommand(
+        "play", "Open the game window (as without a command), optionally scripted");
     playCommand->fallthrough();
-    playCommand->add_option("--screenshot", screenshotFile, "Write a PNG of the window after --after seconds, then exit");
-    auto* afterOption = playCommand->add_option("--after", play.after, "Seconds of play before the screenshot or the frame times (default 1)")
-        ->check(CLI::NonNegativeNumber);
-    playCommand->add_option("--scenario", playScenarioFile, "Start as this scenario file says and run its steps");
+    playCommand->add_option("--screenshot", screenshotFile,
+                            "Write a PNG of the window after --after seconds, then exit");
+    auto* afterOption =
+        playCommand
+            ->add_option("--after", play.after,
+                         "Seconds of play before the screenshot or the frame times (default 1)")
+            ->check(CLI::NonNegativeNumber);
+    playCommand->add_option("--scenario", playScenarioFile,
+                            "Start as this scenario file says and run its steps");
     std::string frameTimesFile;
-    playCommand->add_option("--frame-times", frameTimesFile,
-                            "Time the frames for --after seconds, write their median and 99th percentile, then exit");
+    playCommand->add_option(
+        "--frame-times", frameTimesFile,
+        "Time the frames for --after seconds, write their median and 99th percentile, then exit");
 
     try {
         cli.parse(argc, argv);

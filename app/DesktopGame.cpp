@@ -11,6 +11,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "app/FrameTimes.h"
 #include "app/GameHost.h"
 #include "app/InputFeed.h"
 #include "app/PngFile.h"
@@ -18,11 +19,10 @@
 #include "app/ScenarioGame.h"
 #include "app/ScenarioSteps.h"
 #include "app/Window.h"
+#include "audio/AudioOutput.h"
 #include "engine/LoadContext.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "app/FrameTimes.h"
-#include "audio/AudioOutput.h"
 #include "render/Renderer.h"
 
 namespace trackside::app {
@@ -120,7 +120,8 @@ int Loop(const PlayOptions& options, Window& window, Game& game, std::ostream& e
         const std::uint64_t frameStart = SDL_GetPerformanceCounter();
         world.Frame(delta);
         if (world.application().QuitRequested()) return 0;
-        const double frameSeconds = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+        const double frameSeconds =
+            static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
 
         if (!options.frameTimes.empty()) {
             times.Add(frameSeconds - drawSeconds, drawSeconds);

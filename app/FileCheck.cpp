@@ -24,9 +24,10 @@ FileCheckResult CheckFile(const std::filesystem::path& file) {
     FileCheckResult result;
     try {
         const nlohmann::json doc = engine::SceneBuilder::ReadJson(file);
-        const std::string format = doc.is_object() && doc.contains("format") && doc["format"].is_string()
-                                       ? doc["format"].get<std::string>()
-                                       : std::string();
+        const std::string format =
+            doc.is_object() && doc.contains("format") && doc["format"].is_string()
+                ? doc["format"].get<std::string>()
+                : std::string();
         if (format == "trackside-scene/1") {
             CheckScene(file, result.warnings);
         } else if (format == "trackside-assets/1") {
@@ -42,9 +43,10 @@ FileCheckResult CheckFile(const std::filesystem::path& file) {
             if (s.scene.is_string())
                 CheckScene(file.parent_path() / s.scene.get<std::string>(), result.warnings);
         } else {
-            throw engine::LoadError(file, "/format",
-                                    "expected one of trackside-scene/1, trackside-assets/1, trackside-build/1, "
-                                    "trackside-scenario/1");
+            throw engine::LoadError(
+                file, "/format",
+                "expected one of trackside-scene/1, trackside-assets/1, trackside-build/1, "
+                "trackside-scenario/1");
         }
     } catch (const engine::LoadError& e) {
         result.error = e.what();

@@ -11,7 +11,8 @@ namespace {
 double Percentile(std::vector<double> values, double p) {
     if (values.empty()) return 0.0;
     std::sort(values.begin(), values.end());
-    const size_t i = std::min(values.size() - 1, static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5));
+    const size_t i = std::min(
+        values.size() - 1, static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5));
     return values[i];
 }
 
@@ -30,12 +31,14 @@ void FrameTimes::Reserve(double seconds) {
 }
 
 void FrameTimes::Add(double simulationSeconds, double drawSeconds) {
-    if (simulation_.size() == simulation_.capacity()) return;  // past the reserved time: keep what we have
+    if (simulation_.size() == simulation_.capacity())
+        return;  // past the reserved time: keep what we have
     simulation_.push_back(simulationSeconds);
     draw_.push_back(drawSeconds);
 }
 
-bool FrameTimes::Write(const std::filesystem::path& file, glm::ivec2 picture, std::string& error) const {
+bool FrameTimes::Write(const std::filesystem::path& file, glm::ivec2 picture,
+                       std::string& error) const {
     std::vector<double> total(simulation_.size());
     for (size_t i = 0; i < total.size(); ++i) total[i] = simulation_[i] + draw_[i];
     std::ofstream out(file);
@@ -44,11 +47,12 @@ bool FrameTimes::Write(const std::filesystem::path& file, glm::ivec2 picture, st
         return false;
     }
     out << "frames " << total.size() << " at " << picture.x << "x" << picture.y << "\n"
-        << "frame median " << Ms(Percentile(total, 0.5)) << ", 99th percentile " << Ms(Percentile(total, 0.99)) << "\n"
+        << "frame median " << Ms(Percentile(total, 0.5)) << ", 99th percentile "
+        << Ms(Percentile(total, 0.99)) << "\n"
         << "simulation median " << Ms(Percentile(simulation_, 0.5)) << ", 99th percentile "
         << Ms(Percentile(simulation_, 0.99)) << "\n"
-        << "drawing median " << Ms(Percentile(draw_, 0.5)) << ", 99th percentile " << Ms(Percentile(draw_, 0.99))
-        << "\n";
+        << "drawing median " << Ms(Percentile(draw_, 0.5)) << ", 99th percentile "
+        << Ms(Percentile(draw_, 0.99)) << "\n";
     return static_cast<bool>(out);
 }
 

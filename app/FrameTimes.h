@@ -3,21 +3,20 @@
 // frame without the drawing) and drawing (the renderer), summarised as median and 99th
 // percentile.
 #include <filesystem>
+#include <glm/vec2.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 namespace trackside::app {
 
 class FrameTimes {
-public:
+  public:
     // Room for `seconds` of frames at up to 240 per second, so recording allocates nothing.
     void Reserve(double seconds);
     void Add(double simulationSeconds, double drawSeconds);
     bool Write(const std::filesystem::path& file, glm::ivec2 picture, std::string& error) const;
 
-private:
+  private:
     std::vector<double> simulation_, draw_;
 };
 

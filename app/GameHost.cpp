@@ -5,14 +5,15 @@
 
 #include "analytics/AnalyticsClient.h"
 #include "engine/BuildList.h"
-#include "engine/Prefs.h"
 #include "engine/PrefStore.h"
+#include "engine/Prefs.h"
 #include "engine/World.h"
 
 namespace trackside::app {
 
 std::filesystem::path DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "trackside";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "trackside";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "trackside";
     return std::filesystem::current_path() / "trackside-data";
@@ -39,7 +40,8 @@ GameHost::GameHost(const HostOptions& options) : dataDir_(options.dataDir) {
     prefs_ = std::make_unique<engine::PrefStore>(dataDir_ / "prefs.sqlite");
     engine::Prefs::Install(prefs_.get());
 
-    std::filesystem::path remote = w.settings().GetString("remoteConfig.path", "remote-config.json");
+    std::filesystem::path remote =
+        w.settings().GetString("remoteConfig.path", "remote-config.json");
     remoteConfigFile_ = remote.is_absolute() ? remote : dataDir_ / remote;
     analytics::AnalyticsConfig config;
     config.eventsFile = dataDir_ / "analytics.jsonl";
@@ -48,7 +50,8 @@ GameHost::GameHost(const HostOptions& options) : dataDir_(options.dataDir) {
     config.clock = [&w] { return w.time().frameStartRealTime; };
     analytics_ = std::make_unique<analytics::AnalyticsClient>(std::move(config));
     analytics::SetClient(analytics_.get());
-    w.AddPhaseHook(engine::FramePhase::Services, [this] { analytics_->Poll(world_->time().frameStartRealTime); });
+    w.AddPhaseHook(engine::FramePhase::Services,
+                   [this] { analytics_->Poll(world_->time().frameStartRealTime); });
 
     w.SetBuildList(engine::LoadBuildList(options.contentDir / "build.json"));
 }
@@ -63,11 +66,16 @@ GameHost::~GameHost() {
 void GameHost::ApplyDevice(const nlohmann::json& device) {
     engine::DeviceInfo& d = world_->device();
     for (const auto& [key, v] : device.items()) {
-        if (key == "memoryMB" && v.is_number_integer()) d.memoryMB = v.get<int>();
-        else if (key == "reachable" && v.is_boolean()) d.reachable = v.get<bool>();
-        else if (key == "screen" && v.is_array() && v.size() == 2 && v[0].is_number_integer() && v[1].is_number_integer())
+        if (key == "memoryMB" && v.is_number_integer())
+            d.memoryMB = v.get<int>();
+        else if (key == "reachable" && v.is_boolean())
+            d.reachable = v.get<bool>();
+        else if (key == "screen" && v.is_array() && v.size() == 2 && v[0].is_number_integer() &&
+                 v[1].is_number_integer())
             d.screen = {v[0].get<int>(), v[1].get<int>()};
-        else throw std::invalid_argument("/" + key + ": not a device fact (memoryMB int, reachable bool, screen [w, h])");
+        else
+            throw std::invalid_argument(
+                "/" + key + ": not a device fact (memoryMB int, reachable bool, screen [w, h])");
     }
 }
 

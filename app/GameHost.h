@@ -4,7 +4,6 @@
 // runner both start the game through this.
 #include <filesystem>
 #include <memory>
-
 #include <nlohmann/json.hpp>
 
 namespace trackside::engine {
@@ -27,7 +26,7 @@ struct HostOptions {
 };
 
 class GameHost {
-public:
+  public:
     // Throws LoadError for a bad settings file or build list.
     explicit GameHost(const HostOptions& options);
     ~GameHost();
@@ -45,7 +44,7 @@ public:
     // std::invalid_argument naming the bad key.
     void ApplyDevice(const nlohmann::json& device);
 
-private:
+  private:
     std::filesystem::path dataDir_;
     std::filesystem::path remoteConfigFile_;
     std::unique_ptr<engine::World> world_;

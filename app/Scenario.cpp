@@ -20,13 +20,14 @@
 
 namespace trackside::app {
 
-using nlohmann::json;
 using engine::LoadError;
+using nlohmann::json;
 
 namespace {
 
-const char* const kStepActions[] = {"call", "set", "raise", "click", "select", "pointer", "touch", "key", "pad",
-                                    "timeScale", "move", "active", "prefs", "device", "remoteConfig", "loadScene"};
+const char* const kStepActions[] = {
+    "call", "set",       "raise", "click",  "select", "pointer", "touch",        "key",
+    "pad",  "timeScale", "move",  "active", "prefs",  "device",  "remoteConfig", "loadScene"};
 
 [[noreturn]] void Bad(const Scenario& s, const std::string& pointer, const std::string& reason) {
     throw LoadError(s.file, pointer, reason);
@@ -36,7 +37,8 @@ void CheckStep(const Scenario& s, const json& step, const std::string& p) {
     std::string action;
     for (const char* a : kStepActions) {
         if (!step.contains(a)) continue;
-        if (!action.empty()) Bad(s, p, "a step has one action; found \"" + action + "\" and \"" + a + "\"");
+        if (!action.empty())
+            Bad(s, p, "a step has one action; found \"" + action + "\" and \"" + a + "\"");
         action = a;
     }
     if (action.empty()) Bad(s, p, "a step needs an action (call, set, raise, click, ...)");
@@ -49,16 +51,19 @@ void CheckStep(const Scenario& s, const json& step, const std::string& p) {
     };
     const json& v = step[action];
     auto needString = [&](const char* what) {
-        if (!v.is_string() || v.get<std::string>().empty()) Bad(s, p + "/" + action, std::string("expected ") + what);
+        if (!v.is_string() || v.get<std::string>().empty())
+            Bad(s, p + "/" + action, std::string("expected ") + what);
     };
     if (action == "call") {
         allow({"arg"});
         needString("\"#id:Type.Method\"");
-        if (v.get<std::string>().find('.') == std::string::npos) Bad(s, p + "/call", "expected \"#id:Type.Method\"");
+        if (v.get<std::string>().find('.') == std::string::npos)
+            Bad(s, p + "/call", "expected \"#id:Type.Method\"");
     } else if (action == "set") {
         allow({"value"});
         needString("\"#id:Type.field\" or \"@Asset.field\"");
-        if (v.get<std::string>().find('.') == std::string::npos) Bad(s, p + "/set", "expected a field path");
+        if (v.get<std::string>().find('.') == std::string::npos)
+            Bad(s, p + "/set", "expected a field path");
         if (!step.contains("value")) Bad(s, p, "a set step needs a \"value\"");
     } else if (action == "raise") {
         allow({});
@@ -71,55 +76,69 @@ void CheckStep(const Scenario& s, const json& step, const std::string& p) {
         allow({});
         if (!v.is_object()) Bad(s, p + "/" + action, "expected an object with phase, x and y");
         for (const auto& [key, f] : v.items()) {
-            const bool ok = key == "phase" || key == "x" || key == "y" || (action == "touch" && key == "finger");
+            const bool ok = key == "phase" || key == "x" || key == "y" ||
+                            (action == "touch" && key == "finger");
             if (!ok) Bad(s, p + "/" + action + "/" + key, "unknown key \"" + key + "\"");
         }
-        if (!v.contains("phase") || !v["phase"].is_string()) Bad(s, p + "/" + action + "/phase", "expected a phase");
+        if (!v.contains("phase") || !v["phase"].is_string())
+            Bad(s, p + "/" + action + "/phase", "expected a phase");
         const std::string phase = v["phase"].get<std::string>();
-        const bool okPhase = action == "pointer" ? (phase == "down" || phase == "drag" || phase == "up")
-                                                 : (phase == "down" || phase == "move" || phase == "up");
+        const bool okPhase = action == "pointer"
+                                 ? (phase == "down" || phase == "drag" || phase == "up")
+                                 : (phase == "down" || phase == "move" || phase == "up");
         if (!okPhase) Bad(s, p + "/" + action + "/phase", "unknown phase \"" + phase + "\"");
         for (const char* k : {"x", "y"})
-            if (!v.contains(k) || !v[k].is_number()) Bad(s, p + "/" + action + "/" + k, "expected a number");
+            if (!v.contains(k) || !v[k].is_number())
+                Bad(s, p + "/" + action + "/" + k, "expected a number");
         if (action == "touch" && v.contains("finger") && !v["finger"].is_number_integer())
             Bad(s, p + "/touch/finger", "expected a finger number");
     } else if (action == "key") {
         allow({"down"});
         needString("a key name");
-        if (!step.contains("down") || !step["down"].is_boolean()) Bad(s, p + "/down", "expected true or false");
+        if (!step.contains("down") || !step["down"].is_boolean())
+            Bad(s, p + "/down", "expected true or false");
     } else if (action == "pad") {
         allow({});
         const std::string pp = p + "/pad";
-        if (!v.is_object()) Bad(s, pp, "expected {\"axis\": NAME, \"value\": N} or {\"button\": NAME, \"down\": B}");
+        if (!v.is_object())
+            Bad(s, pp,
+                "expected {\"axis\": NAME, \"value\": N} or {\"button\": NAME, \"down\": B}");
         const bool axis = v.contains("axis");
-        if (axis == v.contains("button")) Bad(s, pp, "a pad step moves one \"axis\" or one \"button\"");
+        if (axis == v.contains("button"))
+            Bad(s, pp, "a pad step moves one \"axis\" or one \"button\"");
         const char* name = axis ? "axis" : "button";
         const char* amount = axis ? "value" : "down";
         for (const auto& [key, f] : v.items())
             if (key != name && key != amount) Bad(s, pp + "/" + key, "unknown key \"" + key + "\"");
         const json& n = v[name];
-        const bool known = n.is_string() && (axis ? engine::PadAxisByName(n.get<std::string>()).has_value()
-                                                  : engine::PadButtonByName(n.get<std::string>()).has_value());
+        const bool known =
+            n.is_string() && (axis ? engine::PadAxisByName(n.get<std::string>()).has_value()
+                                   : engine::PadButtonByName(n.get<std::string>()).has_value());
         if (!known)
             Bad(s, pp + "/" + name,
-                axis ? "expected a pad axis: LeftX, LeftY, RightX, RightY, LeftTrigger or RightTrigger"
-                     : "expected a pad button: A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, "
+                axis ? "expected a pad axis: LeftX, LeftY, RightX, RightY, LeftTrigger or "
+                       "RightTrigger"
+                     : "expected a pad button: A, B, X, Y, Back, Guide, Start, LeftStick, "
+                       "RightStick, "
                        "LeftShoulder, RightShoulder, DpadUp, DpadDown, DpadLeft or DpadRight");
         if (!v.contains(amount) || (axis ? !v[amount].is_number() : !v[amount].is_boolean()))
             Bad(s, pp + "/" + amount, axis ? "expected a number" : "expected true or false");
     } else if (action == "timeScale") {
         allow({});
-        if (!v.is_number() || v.get<double>() < 0) Bad(s, p + "/timeScale", "expected a number of at least 0");
+        if (!v.is_number() || v.get<double>() < 0)
+            Bad(s, p + "/timeScale", "expected a number of at least 0");
     } else if (action == "move") {
         allow({"position"});
         needString("an object reference");
         const json& pos = step.contains("position") ? step["position"] : json();
-        if (!pos.is_array() || pos.size() != 3 || !pos[0].is_number() || !pos[1].is_number() || !pos[2].is_number())
+        if (!pos.is_array() || pos.size() != 3 || !pos[0].is_number() || !pos[1].is_number() ||
+            !pos[2].is_number())
             Bad(s, p + "/position", "expected [x, y, z]");
     } else if (action == "active") {
         allow({"value"});
         needString("an object reference");
-        if (!step.contains("value") || !step["value"].is_boolean()) Bad(s, p + "/value", "expected true or false");
+        if (!step.contains("value") || !step["value"].is_boolean())
+            Bad(s, p + "/value", "expected true or false");
     } else if (action == "prefs" || action == "remoteConfig" || action == "device") {
         allow({});
         if (!v.is_object()) Bad(s, p + "/" + action, "expected an object");
@@ -166,8 +185,9 @@ Scenario LoadScenario(const std::filesystem::path& file) {
     const json doc = engine::SceneBuilder::ReadJson(file);
     if (!doc.is_object()) Bad(s, "", "a scenario file is a JSON object");
     for (const auto& [key, v] : doc.items()) {
-        static const char* const keys[] = {"format", "scene", "prefs", "device", "remoteConfig", "settings",
-                                           "seed", "frameTime", "steps", "until", "report"};
+        static const char* const keys[] = {"format",       "scene",    "prefs", "device",
+                                           "remoteConfig", "settings", "seed",  "frameTime",
+                                           "steps",        "until",    "report"};
         bool ok = false;
         for (const char* k : keys) ok = ok || key == k;
         if (!ok) Bad(s, "/" + key, "unknown key \"" + key + "\"");
@@ -192,11 +212,13 @@ Scenario LoadScenario(const std::filesystem::path& file) {
     }
     if (doc.contains("settings")) s.settings = doc["settings"];
     if (doc.contains("seed")) {
-        if (!doc["seed"].is_number_unsigned()) Bad(s, "/seed", "expected a whole number of at least 0");
+        if (!doc["seed"].is_number_unsigned())
+            Bad(s, "/seed", "expected a whole number of at least 0");
         s.seed = doc["seed"].get<unsigned>();
     }
     if (doc.contains("frameTime")) {
-        if (!doc["frameTime"].is_number() || doc["frameTime"].get<double>() <= 0 || doc["frameTime"].get<double>() > 1)
+        if (!doc["frameTime"].is_number() || doc["frameTime"].get<double>() <= 0 ||
+            doc["frameTime"].get<double>() > 1)
             Bad(s, "/frameTime", "expected seconds above 0 and at most 1");
         s.frameTime = doc["frameTime"].get<double>();
     }
@@ -211,7 +233,8 @@ Scenario LoadScenario(const std::filesystem::path& file) {
                 Bad(s, p + "/at", "expected a time in seconds");
             CheckStep(s, step, p);
             if (step.contains("prefs")) CheckPrefs(s, step["prefs"], p + "/prefs");
-            if (step.contains("remoteConfig")) CheckRemote(s, step["remoteConfig"], p + "/remoteConfig");
+            if (step.contains("remoteConfig"))
+                CheckRemote(s, step["remoteConfig"], p + "/remoteConfig");
             s.steps.push_back(ScenarioStep{step["at"].get<double>(), p, step});
         }
     }
@@ -221,7 +244,8 @@ Scenario LoadScenario(const std::filesystem::path& file) {
         int conditions = 0;
         for (const auto& [key, v] : u.items()) {
             if (key == "time") {
-                if (!v.is_number() || v.get<double>() < 0) Bad(s, "/until/time", "expected seconds");
+                if (!v.is_number() || v.get<double>() < 0)
+                    Bad(s, "/until/time", "expected seconds");
                 s.until = Scenario::Until::Time;
                 s.untilTime = v.get<double>();
                 ++conditions;
@@ -236,26 +260,30 @@ Scenario LoadScenario(const std::filesystem::path& file) {
                 s.untilScene = v.get<int>();
                 ++conditions;
             } else if (key == "event") {
-                if (!v.is_string() || v.get<std::string>().size() < 2 || v.get<std::string>()[0] != '@')
+                if (!v.is_string() || v.get<std::string>().size() < 2 ||
+                    v.get<std::string>()[0] != '@')
                     Bad(s, "/until/event", "expected \"@Channel\"");
                 s.until = Scenario::Until::Event;
                 s.untilText = v.get<std::string>().substr(1);
                 ++conditions;
             } else if (key == "timeout") {
-                if (!v.is_number() || v.get<double>() <= 0) Bad(s, "/until/timeout", "expected seconds above 0");
+                if (!v.is_number() || v.get<double>() <= 0)
+                    Bad(s, "/until/timeout", "expected seconds above 0");
                 s.timeout = v.get<double>();
             } else {
                 Bad(s, "/until/" + key, "unknown key \"" + key + "\"");
             }
         }
         if (conditions > 1) Bad(s, "/until", "give one condition: time, log, scene or event");
-        if (u.contains("timeout") && s.until == Scenario::Until::Time) Bad(s, "/until/timeout", "a time condition has no timeout");
+        if (u.contains("timeout") && s.until == Scenario::Until::Time)
+            Bad(s, "/until/timeout", "a time condition has no timeout");
     }
     if (doc.contains("report")) {
         const json& r = doc["report"];
         if (!r.is_object()) Bad(s, "/report", "expected an object");
         for (const auto& [key, v] : r.items())
-            if (key != "prefs" && key != "fields" && key != "objects") Bad(s, "/report/" + key, "unknown key \"" + key + "\"");
+            if (key != "prefs" && key != "fields" && key != "objects")
+                Bad(s, "/report/" + key, "unknown key \"" + key + "\"");
         s.reportPrefs = StringList(s, r, "prefs");
         s.reportFields = StringList(s, r, "fields");
         s.reportObjects = StringList(s, r, "objects");
@@ -269,9 +297,12 @@ json PrefValue(engine::PrefStore& store, const std::string& key) {
     auto type = store.TypeOf(key);
     if (!type) return nullptr;
     switch (*type) {
-        case engine::PrefType::Int: return store.GetInt(key);
-        case engine::PrefType::Float: return engine::JsonNumber(store.GetFloat(key));
-        case engine::PrefType::String: return store.GetString(key);
+        case engine::PrefType::Int:
+            return store.GetInt(key);
+        case engine::PrefType::Float:
+            return engine::JsonNumber(store.GetFloat(key));
+        case engine::PrefType::String:
+            return store.GetString(key);
     }
     return nullptr;
 }
@@ -281,13 +312,13 @@ json Vec3(const glm::vec3& v) {
 }
 
 class Runner {
-public:
+  public:
     Runner(const Scenario& s, ScenarioGame& game)
         : s_(s), game_(game), host_(game.host()), world_(host_.world()), steps_(s, host_) {}
 
     int Run(std::ostream& out);
 
-private:
+  private:
     bool UntilMet() const;
     nlohmann::ordered_json Report(bool met);
 
@@ -306,30 +337,41 @@ private:
     bool eventSeen_ = false;
 };
 
-double FrameStart(const engine::World& w) { return w.time().frameStartRealTime; }
+double FrameStart(const engine::World& w) {
+    return w.time().frameStartRealTime;
+}
 
 bool Runner::UntilMet() const {
     switch (s_.until) {
-        case Scenario::Until::Time: return static_cast<double>(frame_) * s_.frameTime >= s_.untilTime - 1e-9;
-        case Scenario::Until::Log: return logSeen_;
-        case Scenario::Until::Scene: return world_.ActiveSceneIndex() == s_.untilScene && !world_.IsLoadPending();
-        case Scenario::Until::Event: return eventSeen_;
+        case Scenario::Until::Time:
+            return static_cast<double>(frame_) * s_.frameTime >= s_.untilTime - 1e-9;
+        case Scenario::Until::Log:
+            return logSeen_;
+        case Scenario::Until::Scene:
+            return world_.ActiveSceneIndex() == s_.untilScene && !world_.IsLoadPending();
+        case Scenario::Until::Event:
+            return eventSeen_;
     }
     return false;
 }
 
 int Runner::Run(std::ostream& out) {
     const int logSink = engine::Log::AddSink([this](const engine::LogLine& l) {
-        log_.push_back({{"t", engine::JsonTime(l.t)}, {"level", engine::LogLevelName(l.level)}, {"line", l.line}});
-        if (s_.until == Scenario::Until::Log && l.line.find(s_.untilText) != std::string::npos) logSeen_ = true;
+        log_.push_back({{"t", engine::JsonTime(l.t)},
+                        {"level", engine::LogLevelName(l.level)},
+                        {"line", l.line}});
+        if (s_.until == Scenario::Until::Log && l.line.find(s_.untilText) != std::string::npos)
+            logSeen_ = true;
     });
     GameEvent::SetRaiseObserver([this](const GameEvent& e) {
         events_.push_back({{"t", engine::JsonTime(FrameStart(world_))}, {"name", e.GetName()}});
         if (s_.until == Scenario::Until::Event && e.GetName() == s_.untilText) eventSeen_ = true;
     });
-    const int analyticsHandle = host_.analytics().AddDesignEventListener([this](std::string_view id) {
-        analytics_.push_back({{"t", engine::JsonTime(FrameStart(world_))}, {"id", std::string(id)}});
-    });
+    const int analyticsHandle =
+        host_.analytics().AddDesignEventListener([this](std::string_view id) {
+            analytics_.push_back(
+                {{"t", engine::JsonTime(FrameStart(world_))}, {"id", std::string(id)}});
+        });
     world_.onSceneLoaded = [this](int index, const std::string&) {
         scenes_.push_back({{"t", engine::JsonTime(FrameStart(world_))}, {"index", index}});
     };
@@ -409,7 +451,8 @@ nlohmann::ordered_json Runner::Report(bool met) {
 
 }  // namespace
 
-int RunScenario(const std::filesystem::path& file, const RunOptions& options, std::ostream& out, std::ostream& err) {
+int RunScenario(const std::filesystem::path& file, const RunOptions& options, std::ostream& out,
+                std::ostream& err) {
     engine::Log::SetEcho(options.echoLog);
     engine::Log::SetTime(0.0);
     try {

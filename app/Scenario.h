@@ -1,10 +1,9 @@
 #pragma once
 // Scenario files: a scripted, deterministic headless run of the game and its report.
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace trackside::app {
 
@@ -42,6 +41,7 @@ struct RunOptions {
 
 // Runs the scenario and writes the report to `out`. Returns the exit code: 0 when `until` was
 // met, 1 on timeout, 2 when a file does not load (message on `err`).
-int RunScenario(const std::filesystem::path& file, const RunOptions& options, std::ostream& out, std::ostream& err);
+int RunScenario(const std::filesystem::path& file, const RunOptions& options, std::ostream& out,
+                std::ostream& err);
 
 }  // namespace trackside::app

@@ -11,8 +11,8 @@
 
 #include "audio/ClipBank.h"
 #include "audio/MixSnapshot.h"
-#include "engine/Object.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 
 namespace trackside::engine {
 class AudioClip;

@@ -15,7 +15,8 @@ namespace {
 
 using namespace trackside;
 
-const std::filesystem::path kGameScene = std::filesystem::path(TRACKSIDE_CONTENT_DIR) / "scenes/game.json";
+const std::filesystem::path kGameScene =
+    std::filesystem::path(TRACKSIDE_CONTENT_DIR) / "scenes/game.json";
 
 // The store the scene's behaviours read, in a folder of its own.
 struct BenchPrefs {
@@ -45,7 +46,8 @@ void BM_GameSceneFrame(benchmark::State& state) {
     engine::World world;
     world.LoadSceneNow(kGameScene, 1);
     for (int i = 0; i < 120; ++i) world.Frame(1.0 / 60);
-    if (auto* train = world.FindFirstObjectOfType<TrainEngineControllable>()) train->accelerate = 0.5f;
+    if (auto* train = world.FindFirstObjectOfType<TrainEngineControllable>())
+        train->accelerate = 0.5f;
     for (auto _ : state) world.Frame(1.0 / 60);
     state.SetItemsProcessed(state.iterations());
 }

@@ -49,8 +49,8 @@ struct Track {
 };
 
 void ReportAllocations(benchmark::State& state, long long before) {
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(CountedAllocations() - before),
-                                                  benchmark::Counter::kAvgIterations);
+    state.counters["allocs"] = benchmark::Counter(
+        static_cast<double>(CountedAllocations() - before), benchmark::Counter::kAvgIterations);
 }
 
 // One frame of n trains: every follower moves at 20 m/s with node and motion listeners.
@@ -68,7 +68,8 @@ void BM_FollowersMoveOneFrame(benchmark::State& state) {
         follower->nodesPassed.AddListener(
             [&](std::span<const SplineNodeLink> passed) { nodesSeen += passed.size(); });
         SplineFollower* self = follower.get();
-        follower->motionApplied.AddListener([&lastPercent, self] { lastPercent = self->Percent(); });
+        follower->motionApplied.AddListener(
+            [&lastPercent, self] { lastPercent = self->Percent(); });
         followers.push_back(std::move(follower));
     }
     const long long before = CountedAllocations();

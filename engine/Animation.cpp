@@ -35,7 +35,9 @@ TRACKSIDE_TYPE(Animation, Component) {
     MethodInfo play;
     play.name = "Play";
     play.arg = ArgKind::String;
-    play.invoke = [](Object& self, const Value& v) { static_cast<Animation&>(self).Play(std::get<std::string>(v)); };
+    play.invoke = [](Object& self, const Value& v) {
+        static_cast<Animation&>(self).Play(std::get<std::string>(v));
+    };
     t.AddMethod(std::move(play));
     t.Method("PlayDefault", &Animation::PlayDefault);
     t.Method("Stop", &Animation::Stop);
@@ -48,7 +50,8 @@ namespace {
 glm::vec3 ValueAt(const std::vector<Keyframe>& keys, float time) {
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
-    auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+    auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                 [](float t, const Keyframe& k) { return t < k.time; });
     auto prev = next - 1;
     const float span = next->time - prev->time;
     const float f = span > 0.0f ? (time - prev->time) / span : 1.0f;
@@ -60,14 +63,23 @@ glm::vec3 ValueAt(const std::vector<Keyframe>& keys, float time) {
 void AnimationClip::Sample(GameObject& root, float time) const {
     for (const AnimationTrack& track : tracks) {
         if (track.keys.empty()) continue;
-        Transform* target = track.path.empty() ? &root.transform() : root.transform().Find(track.path);
+        Transform* target =
+            track.path.empty() ? &root.transform() : root.transform().Find(track.path);
         if (!target) continue;
         const glm::vec3 v = ValueAt(track.keys, time);
         switch (track.property) {
-            case TrackProperty::Position: target->SetLocalPosition(v); break;
-            case TrackProperty::Rotation: target->SetLocalEulerAngles(v); break;
-            case TrackProperty::Scale: target->SetLocalScale(v); break;
-            case TrackProperty::Active: target->gameObject().SetActive(v.x > 0.5f); break;
+            case TrackProperty::Position:
+                target->SetLocalPosition(v);
+                break;
+            case TrackProperty::Rotation:
+                target->SetLocalEulerAngles(v);
+                break;
+            case TrackProperty::Scale:
+                target->SetLocalScale(v);
+                break;
+            case TrackProperty::Active:
+                target->gameObject().SetActive(v.x > 0.5f);
+                break;
         }
     }
 }
@@ -95,9 +107,13 @@ bool Animation::Play(const std::string& name) {
     return true;
 }
 
-void Animation::Stop() { playing_ = nullptr; }
+void Animation::Stop() {
+    playing_ = nullptr;
+}
 
-bool Animation::IsPlaying(std::string_view name) const { return playing_ && playing_->GetName() == name; }
+bool Animation::IsPlaying(std::string_view name) const {
+    return playing_ && playing_->GetName() == name;
+}
 
 void Animation::Update() {
     if (!playing_) return;

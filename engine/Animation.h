@@ -3,12 +3,11 @@
 // Keyframed animation: clips (assets) that move, turn, scale and switch the children of the
 // object they play on, an animation player that plays clips by name, and an animator that
 // holds named parameters for the visuals that read them.
+#include <glm/vec3.hpp>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/Asset.h"
 #include "engine/Component.h"
@@ -19,14 +18,14 @@ enum class TrackProperty { Position, Rotation, Scale, Active };
 
 struct Keyframe {
     TRACKSIDE_RECORD(Keyframe)
-public:
+  public:
     float time = 0.0f;
     glm::vec3 value{0.0f};  // position, Euler angles or scale; x > 0.5 means active
 };
 
 struct AnimationTrack {
     TRACKSIDE_RECORD(AnimationTrack)
-public:
+  public:
     std::string path;  // a child path from the animated object ("" is the object itself)
     TrackProperty property = TrackProperty::Position;
     std::vector<Keyframe> keys;  // in time order
@@ -34,7 +33,7 @@ public:
 
 class AnimationClip final : public Asset {
     TRACKSIDE_REFLECTED(AnimationClip)
-public:
+  public:
     // Applies the clip at `time` to the object it plays on.
     void Sample(GameObject& root, float time) const;
 
@@ -46,7 +45,7 @@ public:
 // Plays clips by name on its object; time runs with the game.
 class Animation final : public Component {
     TRACKSIDE_REFLECTED(Animation)
-public:
+  public:
     bool IsEnableable() const override { return true; }
     void Start() override;
     void Update() override;
@@ -63,7 +62,7 @@ public:
     std::vector<Ptr<AnimationClip>> clips;
     bool playAutomatically = false;
 
-private:
+  private:
     const AnimationClip* playing_ = nullptr;
     float time_ = 0.0f;
 };
@@ -71,7 +70,7 @@ private:
 // Named parameters (bool, int, float, trigger) that visuals read.
 class Animator final : public Component {
     TRACKSIDE_REFLECTED(Animator)
-public:
+  public:
     bool IsEnableable() const override { return true; }
     void SetBool(const std::string& name, bool value) { bools_[name] = value; }
     bool GetBool(std::string_view name) const;
@@ -81,7 +80,7 @@ public:
     float GetFloat(std::string_view name) const;
     void SetTrigger(const std::string& name) { bools_[name] = true; }
 
-private:
+  private:
     std::map<std::string, bool, std::less<>> bools_;
     std::map<std::string, int, std::less<>> ints_;
     std::map<std::string, float, std::less<>> floats_;

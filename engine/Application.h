@@ -7,15 +7,17 @@
 namespace trackside::engine {
 
 class Application {
-public:
+  public:
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
 
     // The address must already be checked by the caller (https only: see the game's links).
     void OpenURL(const std::string& address) const;
-    void SetUrlOpener(std::function<void(const std::string&)> opener) { opener_ = std::move(opener); }
+    void SetUrlOpener(std::function<void(const std::string&)> opener) {
+        opener_ = std::move(opener);
+    }
 
-private:
+  private:
     bool quitRequested_ = false;
     std::function<void(const std::string&)> opener_;
 };

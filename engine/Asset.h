@@ -14,16 +14,16 @@ namespace trackside::engine {
 
 class Asset : public Object {
     TRACKSIDE_REFLECTED(Asset)
-public:
+  public:
     const std::string& GetName() const override { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
-private:
+  private:
     std::string name_;
 };
 
 class AssetRegistry {
-public:
+  public:
     Asset* Find(std::string_view name) const;
     template <class T>
     T* Find(std::string_view name) const {
@@ -31,11 +31,13 @@ public:
     }
     // Takes ownership; the name must be new.
     Asset& Add(std::unique_ptr<Asset> asset);
-    bool IsFileLoaded(const std::string& canonicalPath) const { return files_.count(canonicalPath) > 0; }
+    bool IsFileLoaded(const std::string& canonicalPath) const {
+        return files_.count(canonicalPath) > 0;
+    }
     void MarkFileLoaded(const std::string& canonicalPath) { files_[canonicalPath] = true; }
     std::vector<Asset*> All() const;
 
-private:
+  private:
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> assets_;
     std::map<std::string, bool> files_;
 };

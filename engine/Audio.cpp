@@ -7,7 +7,9 @@
 
 namespace trackside::engine {
 
-TRACKSIDE_TYPE(AudioClip, Asset) { t.Field("length", &AudioClip::length); }
+TRACKSIDE_TYPE(AudioClip, Asset) {
+    t.Field("length", &AudioClip::length);
+}
 
 TRACKSIDE_TYPE(AudioSource, Component) {
     t.Field("clip", &AudioSource::clip);
@@ -26,7 +28,9 @@ void AudioSource::Awake() {
     if (playOnAwake && enabled() && clip) Play();
 }
 
-void AudioSource::OnDisable() { playing_ = false; }
+void AudioSource::OnDisable() {
+    playing_ = false;
+}
 
 void AudioSource::Play() {
     if (!isActiveAndEnabled()) return;
@@ -41,8 +45,12 @@ void AudioSource::Update() {
     if (playedFor_ >= clip->length) playing_ = false;
 }
 
-void AudioSource::Stop() { playing_ = false; }
-void AudioSource::Pause() { playing_ = false; }
+void AudioSource::Stop() {
+    playing_ = false;
+}
+void AudioSource::Pause() {
+    playing_ = false;
+}
 
 void AudioSource::PlayOneShot(AudioClip* oneShot) {
     if (!oneShot || !isActiveAndEnabled()) return;

@@ -10,13 +10,13 @@ namespace trackside::engine {
 
 class AudioClip final : public Asset {
     TRACKSIDE_REFLECTED(AudioClip)
-public:
+  public:
     float length = 1.0f;  // seconds
 };
 
 class AudioSource final : public Component {
     TRACKSIDE_REFLECTED(AudioSource)
-public:
+  public:
     bool IsEnableable() const override { return true; }
     void Awake() override;
     void OnDisable() override;
@@ -42,7 +42,7 @@ public:
     bool playOnAwake = true;
     float spatialBlend = 0.0f;  // 0 flat, 1 positional
 
-private:
+  private:
     bool playing_ = false;
     float playedFor_ = 0.0f;
     int plays_ = 0;

@@ -9,7 +9,8 @@ std::vector<std::filesystem::path> LoadBuildList(const std::filesystem::path& fi
     const nlohmann::json doc = SceneBuilder::ReadJson(file);
     if (!doc.is_object()) throw LoadError(file, "", "a build list is a JSON object");
     for (const auto& [key, v] : doc.items())
-        if (key != "format" && key != "scenes") throw LoadError(file, "/" + key, "unknown key \"" + key + "\"");
+        if (key != "format" && key != "scenes")
+            throw LoadError(file, "/" + key, "unknown key \"" + key + "\"");
     if (!doc.contains("format") || doc["format"] != "trackside-build/1")
         throw LoadError(file, "/format", "expected \"trackside-build/1\"");
     if (!doc.contains("scenes") || !doc["scenes"].is_array())
@@ -20,7 +21,8 @@ std::vector<std::filesystem::path> LoadBuildList(const std::filesystem::path& fi
         const std::string p = "/scenes/" + std::to_string(i);
         if (!list[i].is_string()) throw LoadError(file, p, "expected a path");
         auto path = file.parent_path() / list[i].get<std::string>();
-        if (!std::filesystem::exists(path)) throw LoadError(file, p, "scene file " + path.string() + " does not exist");
+        if (!std::filesystem::exists(path))
+            throw LoadError(file, p, "scene file " + path.string() + " does not exist");
         scenes.push_back(path);
     }
     return scenes;

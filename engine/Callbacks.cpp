@@ -11,12 +11,18 @@ namespace {
 // What a method that takes an argument gets from an entry and a list that give none.
 Value PlainValue(ArgKind kind) {
     switch (kind) {
-        case ArgKind::None: return {};
-        case ArgKind::Bool: return false;
-        case ArgKind::Int: return 0;
-        case ArgKind::Float: return 0.0f;
-        case ArgKind::String: return std::string();
-        case ArgKind::Reference: return Ptr<Object>();
+        case ArgKind::None:
+            return {};
+        case ArgKind::Bool:
+            return false;
+        case ArgKind::Int:
+            return 0;
+        case ArgKind::Float:
+            return 0.0f;
+        case ArgKind::String:
+            return std::string();
+        case ArgKind::Reference:
+            return Ptr<Object>();
     }
     return {};
 }
@@ -82,8 +88,10 @@ void ReadCallbackEntries(CallbackListBase& list, const nlohmann::json& value, Lo
                     throw err;
                 }
             }
-            if (!e.contains("target") || !e["target"].is_string()) throw FieldError("callback entry needs a \"target\" reference");
-            if (!e.contains("method") || !e["method"].is_string()) throw FieldError("callback entry needs a \"method\" name");
+            if (!e.contains("target") || !e["target"].is_string())
+                throw FieldError("callback entry needs a \"target\" reference");
+            if (!e.contains("method") || !e["method"].is_string())
+                throw FieldError("callback entry needs a \"method\" name");
             PersistentCall call;
             Object* target = nullptr;
             try {
@@ -95,7 +103,8 @@ void ReadCallbackEntries(CallbackListBase& list, const nlohmann::json& value, Lo
             const std::string method = e["method"].get<std::string>();
             call.method = target->GetType().FindMethod(method);
             if (!call.method) {
-                FieldError err(target->GetType().Name() + " has no invokable method \"" + method + "\"");
+                FieldError err(target->GetType().Name() + " has no invokable method \"" + method +
+                               "\"");
                 err.Prepend("/method");
                 throw err;
             }
@@ -125,9 +134,12 @@ nlohmann::json WriteCallbackEntries(const CallbackListBase& list, WriteContext& 
         std::visit(
             [&](const auto& v) {
                 using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, Ptr<Object>>) e["arg"] = ctx.Reference(v.Get());
-                else if constexpr (std::is_same_v<V, float>) e["arg"] = JsonNumber(v);
-                else if constexpr (!std::is_same_v<V, std::monostate>) e["arg"] = v;
+                if constexpr (std::is_same_v<V, Ptr<Object>>)
+                    e["arg"] = ctx.Reference(v.Get());
+                else if constexpr (std::is_same_v<V, float>)
+                    e["arg"] = JsonNumber(v);
+                else if constexpr (!std::is_same_v<V, std::monostate>)
+                    e["arg"] = v;
             },
             call.arg);
         out.push_back(std::move(e));

@@ -2,10 +2,9 @@
 // Callback lists: entries set in scene data (a target, a method, at most one argument) plus
 // listeners that code adds and removes at run time. Invoking runs the scene entries in order,
 // then the listeners in the order they were added.
+#include <nlohmann/json_fwd.hpp>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Event.h"
 #include "engine/TypeInfo.h"
@@ -22,12 +21,12 @@ struct PersistentCall {
 };
 
 class CallbackListBase {
-public:
+  public:
     const std::vector<PersistentCall>& Entries() const { return entries_; }
     void AddEntry(PersistentCall call) { entries_.push_back(std::move(call)); }
     void ClearEntries() { entries_.clear(); }
 
-protected:
+  protected:
     // Runs the scene entries; `dynamicArg` goes to one-argument methods whose entry has no
     // argument of its own.
     void InvokeEntries(const Value& dynamicArg) const;
@@ -38,7 +37,7 @@ template <class... A>
 class Callbacks : public CallbackListBase {
     static_assert(sizeof...(A) <= 1, "callback lists take zero or one argument");
 
-public:
+  public:
     using Listener = typename Event<A...>::Listener;
 
     // Returns a handle for RemoveListener.
@@ -56,12 +55,15 @@ public:
         listeners_.Invoke(args...);
     }
 
-private:
+  private:
     template <class T>
     static Value ToValue(const T& v) {
-        if constexpr (std::is_pointer_v<T>) return Value(Ptr<Object>(v));
-        else if constexpr (std::is_enum_v<T>) return Value(static_cast<int>(v));
-        else return Value(v);
+        if constexpr (std::is_pointer_v<T>)
+            return Value(Ptr<Object>(v));
+        else if constexpr (std::is_enum_v<T>)
+            return Value(static_cast<int>(v));
+        else
+            return Value(v);
     }
     Event<A...> listeners_;
 };

@@ -12,7 +12,7 @@ enum class RenderingPath { Forward, VertexLit, Deferred };
 
 class Camera final : public Component {
     TRACKSIDE_REFLECTED(Camera)
-public:
+  public:
     bool IsEnableable() const override { return true; }
     static Camera* main();
 

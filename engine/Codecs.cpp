@@ -24,7 +24,8 @@ void ThrowWrongType(const char* expected, const nlohmann::json& got) {
     throw FieldError(std::string("expected ") + expected + ", got " + text);
 }
 
-void ReadRecordFields(const TypeInfo& type, void* self, const nlohmann::json& value, LoadContext& ctx) {
+void ReadRecordFields(const TypeInfo& type, void* self, const nlohmann::json& value,
+                      LoadContext& ctx) {
     if (!value.is_object()) ThrowWrongType("an object", value);
     for (const auto& [key, v] : value.items()) {
         const FieldInfo* f = type.FindField(key);
@@ -67,7 +68,8 @@ bool ReferenceText(const nlohmann::json& v, std::string& out) {
     return true;
 }
 
-void WriteObjectReference(const ValueCodec& codec, const void* value, nlohmann::json& out, WriteContext& ctx) {
+void WriteObjectReference(const ValueCodec& codec, const void* value, nlohmann::json& out,
+                          WriteContext& ctx) {
     out = ctx.Reference(codec.getObject(value));
 }
 
@@ -75,161 +77,168 @@ void WriteObjectReference(const ValueCodec& codec, const void* value, nlohmann::
 
 const ValueCodec& Codec<bool>::Get() {
     static const ValueCodec codec{
-        .read = [](const ValueCodec&, void* out, const nlohmann::json& v, LoadContext&) {
-            if (!v.is_boolean()) ThrowWrongType("a bool", v);
-            As<bool>(out) = v.get<bool>();
-        },
-        .write = [](const ValueCodec&, const void* v, nlohmann::json& out, WriteContext&) { out = As<bool>(v); },
+        .read =
+            [](const ValueCodec&, void* out, const nlohmann::json& v, LoadContext&) {
+                if (!v.is_boolean()) ThrowWrongType("a bool", v);
+                As<bool>(out) = v.get<bool>();
+            },
+        .write = [](const ValueCodec&, const void* v, nlohmann::json& out,
+                    WriteContext&) { out = As<bool>(v); },
     };
     return codec;
 }
 
 const ValueCodec& Codec<int>::Get() {
     static const ValueCodec codec{
-        .read = [](const ValueCodec&, void* out, const nlohmann::json& v, LoadContext&) {
-            if (!v.is_number_integer()) ThrowWrongType("an integer", v);
-            auto n = v.get<long long>();
-            if (n < INT32_MIN || n > INT32_MAX) ThrowWrongType("a 32-bit integer", v);
-            As<int>(out) = static_cast<int>(n);
-        },
-        .write = [](const ValueCodec&, const void* v, nlohmann::json& out, WriteContext&) { out = As<int>(v); },
+        .read =
+            [](const ValueCodec&, void* out, const nlohmann::json& v, LoadContext&) {
+                if (!v.is_number_integer()) ThrowWrongType("an integer", v);
+                auto n = v.get<long long>();
+                if (n < INT32_MIN || n > INT32_MAX) ThrowWrongType("a 32-bit integer", v);
+                As<int>(out) = static_cast<int>(n);
+            },
+        .write = [](const ValueCodec&, const void* v, nlohmann::json& out,
+                    WriteContext&) { out = As<int>(v); },
     };
     return codec;
 }
 
 const ValueCodec& Codec<float>::Get() {
     static const ValueCodec codec{
-        .read = [](const ValueCodec&, void* out, const nlohmann::json& v, LoadContext&) {
-            if (!v.is_number()) ThrowWrongType("a number", v);
-            As<float>(out) = v.get<float>();
-        },
-        .write = [](const ValueCodec&, const void* v, nlohmann::json& out, WriteContext&) {
-            out = JsonNumber(As<float>(v));
-        },
+        .read =
+            [](const ValueCodec&, void* out, const nlohmann::json& v, LoadContext&) {
+                if (!v.is_number()) ThrowWrongType("a number", v);
+                As<float>(out) = v.get<float>();
+            },
+        .write = [](const ValueCodec&, const void* v, nlohmann::json& out,
+                    WriteContext&) { out = JsonNumber(As<float>(v)); },
     };
     return codec;
 }
 
 const ValueCodec& Codec<std::string>::Get() {
     static const ValueCodec codec{
-        .read = [](const ValueCodec&, void* out, const nlohmann::json& v, LoadContext&) {
-            if (!v.is_string()) ThrowWrongType("a string", v);
-            As<std::string>(out) = v.get<std::string>();
-        },
-        .write = [](const ValueCodec&, const void* v, nlohmann::json& out, WriteContext&) {
-            out = As<std::string>(v);
-        },
+        .read =
+            [](const ValueCodec&, void* out, const nlohmann::json& v, LoadContext&) {
+                if (!v.is_string()) ThrowWrongType("a string", v);
+                As<std::string>(out) = v.get<std::string>();
+            },
+        .write = [](const ValueCodec&, const void* v, nlohmann::json& out,
+                    WriteContext&) { out = As<std::string>(v); },
     };
     return codec;
 }
 
 const ValueCodec& Codec<glm::vec2>::Get() {
     static const ValueCodec codec{
-        .read = [](const ValueCodec&, void* out, const nlohmann::json& v, LoadContext&) {
-            VecCodec<2>::Read(As<glm::vec2>(out), v);
-        },
-        .write = [](const ValueCodec&, const void* v, nlohmann::json& out, WriteContext&) {
-            out = VecCodec<2>::Write(As<glm::vec2>(v));
-        },
+        .read = [](const ValueCodec&, void* out, const nlohmann::json& v,
+                   LoadContext&) { VecCodec<2>::Read(As<glm::vec2>(out), v); },
+        .write = [](const ValueCodec&, const void* v, nlohmann::json& out,
+                    WriteContext&) { out = VecCodec<2>::Write(As<glm::vec2>(v)); },
     };
     return codec;
 }
 
 const ValueCodec& Codec<glm::vec3>::Get() {
     static const ValueCodec codec{
-        .read = [](const ValueCodec&, void* out, const nlohmann::json& v, LoadContext&) {
-            VecCodec<3>::Read(As<glm::vec3>(out), v);
-        },
-        .write = [](const ValueCodec&, const void* v, nlohmann::json& out, WriteContext&) {
-            out = VecCodec<3>::Write(As<glm::vec3>(v));
-        },
+        .read = [](const ValueCodec&, void* out, const nlohmann::json& v,
+                   LoadContext&) { VecCodec<3>::Read(As<glm::vec3>(out), v); },
+        .write = [](const ValueCodec&, const void* v, nlohmann::json& out,
+                    WriteContext&) { out = VecCodec<3>::Write(As<glm::vec3>(v)); },
     };
     return codec;
 }
 
 const ValueCodec& Codec<glm::vec4>::Get() {
     static const ValueCodec codec{
-        .read = [](const ValueCodec&, void* out, const nlohmann::json& v, LoadContext&) {
-            auto& colour = As<glm::vec4>(out);
-            colour.a = 1.0f;
-            VecCodec<4>::Read(colour, v, 3);
-        },
-        .write = [](const ValueCodec&, const void* v, nlohmann::json& out, WriteContext&) {
-            out = VecCodec<4>::Write(As<glm::vec4>(v));
-        },
+        .read =
+            [](const ValueCodec&, void* out, const nlohmann::json& v, LoadContext&) {
+                auto& colour = As<glm::vec4>(out);
+                colour.a = 1.0f;
+                VecCodec<4>::Read(colour, v, 3);
+            },
+        .write = [](const ValueCodec&, const void* v, nlohmann::json& out,
+                    WriteContext&) { out = VecCodec<4>::Write(As<glm::vec4>(v)); },
     };
     return codec;
 }
 
 const ValueCodec& Codec<Ptr<GameObject>>::Get() {
     static const ValueCodec codec{
-        .read = [](const ValueCodec&, void* out, const nlohmann::json& v, LoadContext& ctx) {
-            std::string ref;
-            As<Ptr<GameObject>>(out) = ReferenceText(v, ref) ? ctx.ResolveObject(ref) : nullptr;
-        },
-        .write = [](const ValueCodec&, const void* v, nlohmann::json& out, WriteContext& ctx) {
-            out = ctx.Reference(As<Ptr<GameObject>>(v).Get());
-        },
+        .read =
+            [](const ValueCodec&, void* out, const nlohmann::json& v, LoadContext& ctx) {
+                std::string ref;
+                As<Ptr<GameObject>>(out) = ReferenceText(v, ref) ? ctx.ResolveObject(ref) : nullptr;
+            },
+        .write = [](const ValueCodec&, const void* v, nlohmann::json& out,
+                    WriteContext& ctx) { out = ctx.Reference(As<Ptr<GameObject>>(v).Get()); },
     };
     return codec;
 }
 
 const ValueCodec& Codec<Ptr<Template>>::Get() {
     static const ValueCodec codec{
-        .read = [](const ValueCodec&, void* out, const nlohmann::json& v, LoadContext& ctx) {
-            std::string ref;
-            As<Ptr<Template>>(out) = ReferenceText(v, ref) ? ctx.ResolveTemplate(ref) : nullptr;
-        },
-        .write = [](const ValueCodec&, const void* v, nlohmann::json& out, WriteContext& ctx) {
-            out = ctx.Reference(As<Ptr<Template>>(v).Get());
-        },
+        .read =
+            [](const ValueCodec&, void* out, const nlohmann::json& v, LoadContext& ctx) {
+                std::string ref;
+                As<Ptr<Template>>(out) = ReferenceText(v, ref) ? ctx.ResolveTemplate(ref) : nullptr;
+            },
+        .write = [](const ValueCodec&, const void* v, nlohmann::json& out,
+                    WriteContext& ctx) { out = ctx.Reference(As<Ptr<Template>>(v).Get()); },
     };
     return codec;
 }
 
-ValueCodec MakeEnumCodec(std::span<const std::string_view> (*names)(), long long (*getInt)(const void*),
-                         void (*setInt)(void*, long long)) {
+ValueCodec MakeEnumCodec(std::span<const std::string_view> (*names)(),
+                         long long (*getInt)(const void*), void (*setInt)(void*, long long)) {
     return {
-        .read = [](const ValueCodec& codec, void* out, const nlohmann::json& v, LoadContext&) {
-            auto names = codec.names();
-            if (v.is_number_integer()) {
-                auto n = v.get<long long>();
-                if (n < 0 || n >= static_cast<long long>(names.size()))
-                    ThrowWrongType("a value of this enumeration", v);
-                codec.setInt(out, n);
-                return;
-            }
-            if (v.is_string()) {
-                auto s = v.get<std::string>();
-                for (size_t i = 0; i < names.size(); ++i) {
-                    if (names[i] == s) {
-                        codec.setInt(out, static_cast<long long>(i));
-                        return;
+        .read =
+            [](const ValueCodec& codec, void* out, const nlohmann::json& v, LoadContext&) {
+                auto names = codec.names();
+                if (v.is_number_integer()) {
+                    auto n = v.get<long long>();
+                    if (n < 0 || n >= static_cast<long long>(names.size()))
+                        ThrowWrongType("a value of this enumeration", v);
+                    codec.setInt(out, n);
+                    return;
+                }
+                if (v.is_string()) {
+                    auto s = v.get<std::string>();
+                    for (size_t i = 0; i < names.size(); ++i) {
+                        if (names[i] == s) {
+                            codec.setInt(out, static_cast<long long>(i));
+                            return;
+                        }
                     }
                 }
-            }
-            ThrowWrongType("a value name of this enumeration", v);
-        },
-        .write = [](const ValueCodec& codec, const void* v, nlohmann::json& out, WriteContext&) {
-            auto names = codec.names();
-            auto n = codec.getInt(v);
-            if (n >= 0 && n < static_cast<long long>(names.size())) out = std::string(names[n]);
-            else out = static_cast<int>(n);
-        },
+                ThrowWrongType("a value name of this enumeration", v);
+            },
+        .write =
+            [](const ValueCodec& codec, const void* v, nlohmann::json& out, WriteContext&) {
+                auto names = codec.names();
+                auto n = codec.getInt(v);
+                if (n >= 0 && n < static_cast<long long>(names.size()))
+                    out = std::string(names[n]);
+                else
+                    out = static_cast<int>(n);
+            },
         .names = names,
         .getInt = getInt,
         .setInt = setInt,
     };
 }
 
-ValueCodec MakeAssetReferenceCodec(const TypeInfo& (*type)(), const Object* (*getObject)(const void*),
+ValueCodec MakeAssetReferenceCodec(const TypeInfo& (*type)(),
+                                   const Object* (*getObject)(const void*),
                                    void (*setObject)(void*, Object*)) {
     return {
-        .read = [](const ValueCodec& codec, void* out, const nlohmann::json& v, LoadContext& ctx) {
-            std::string ref;
-            Object* asset = ReferenceText(v, ref) ? ctx.ResolveAsset(ref, codec.type()) : nullptr;
-            codec.setObject(out, asset);
-        },
+        .read =
+            [](const ValueCodec& codec, void* out, const nlohmann::json& v, LoadContext& ctx) {
+                std::string ref;
+                Object* asset =
+                    ReferenceText(v, ref) ? ctx.ResolveAsset(ref, codec.type()) : nullptr;
+                codec.setObject(out, asset);
+            },
         .write = WriteObjectReference,
         .type = type,
         .getObject = getObject,
@@ -237,14 +246,17 @@ ValueCodec MakeAssetReferenceCodec(const TypeInfo& (*type)(), const Object* (*ge
     };
 }
 
-ValueCodec MakeComponentReferenceCodec(const TypeInfo& (*type)(), const Object* (*getObject)(const void*),
+ValueCodec MakeComponentReferenceCodec(const TypeInfo& (*type)(),
+                                       const Object* (*getObject)(const void*),
                                        void (*setObject)(void*, Object*)) {
     return {
-        .read = [](const ValueCodec& codec, void* out, const nlohmann::json& v, LoadContext& ctx) {
-            std::string ref;
-            Object* component = ReferenceText(v, ref) ? ctx.ResolveComponent(ref, codec.type()) : nullptr;
-            codec.setObject(out, component);
-        },
+        .read =
+            [](const ValueCodec& codec, void* out, const nlohmann::json& v, LoadContext& ctx) {
+                std::string ref;
+                Object* component =
+                    ReferenceText(v, ref) ? ctx.ResolveComponent(ref, codec.type()) : nullptr;
+                codec.setObject(out, component);
+            },
         .write = WriteObjectReference,
         .type = type,
         .getObject = getObject,
@@ -255,26 +267,28 @@ ValueCodec MakeComponentReferenceCodec(const TypeInfo& (*type)(), const Object* 
 ValueCodec MakeListCodec(const ValueCodec& (*element)(), std::size_t (*size)(const void*),
                          void (*resize)(void*, std::size_t), void* (*at)(void*, std::size_t)) {
     return {
-        .read = [](const ValueCodec& codec, void* out, const nlohmann::json& v, LoadContext& ctx) {
-            if (!v.is_array()) ThrowWrongType("an array", v);
-            codec.resize(out, v.size());
-            const ValueCodec& element = codec.element();
-            for (size_t i = 0; i < v.size(); ++i) {
-                try {
-                    ReadValue(element, codec.at(out, i), v[i], ctx);
-                } catch (FieldError& e) {
-                    e.Prepend("/" + std::to_string(i));
-                    throw;
+        .read =
+            [](const ValueCodec& codec, void* out, const nlohmann::json& v, LoadContext& ctx) {
+                if (!v.is_array()) ThrowWrongType("an array", v);
+                codec.resize(out, v.size());
+                const ValueCodec& element = codec.element();
+                for (size_t i = 0; i < v.size(); ++i) {
+                    try {
+                        ReadValue(element, codec.at(out, i), v[i], ctx);
+                    } catch (FieldError& e) {
+                        e.Prepend("/" + std::to_string(i));
+                        throw;
+                    }
                 }
-            }
-        },
-        .write = [](const ValueCodec& codec, const void* v, nlohmann::json& out, WriteContext& ctx) {
-            out = nlohmann::json::array();
-            const ValueCodec& element = codec.element();
-            void* list = const_cast<void*>(v);
-            for (size_t i = 0, n = codec.size(v); i < n; ++i)
-                out.push_back(WriteValue(element, codec.at(list, i), ctx));
-        },
+            },
+        .write =
+            [](const ValueCodec& codec, const void* v, nlohmann::json& out, WriteContext& ctx) {
+                out = nlohmann::json::array();
+                const ValueCodec& element = codec.element();
+                void* list = const_cast<void*>(v);
+                for (size_t i = 0, n = codec.size(v); i < n; ++i)
+                    out.push_back(WriteValue(element, codec.at(list, i), ctx));
+            },
         .element = element,
         .size = size,
         .resize = resize,
@@ -284,24 +298,22 @@ ValueCodec MakeListCodec(const ValueCodec& (*element)(), std::size_t (*size)(con
 
 ValueCodec MakeRecordCodec(const TypeInfo& (*type)()) {
     return {
-        .read = [](const ValueCodec& codec, void* out, const nlohmann::json& v, LoadContext& ctx) {
-            ReadRecordFields(codec.type(), out, v, ctx);
-        },
-        .write = [](const ValueCodec& codec, const void* v, nlohmann::json& out, WriteContext& ctx) {
-            out = WriteRecordFields(codec.type(), v, ctx);
-        },
+        .read = [](const ValueCodec& codec, void* out, const nlohmann::json& v,
+                   LoadContext& ctx) { ReadRecordFields(codec.type(), out, v, ctx); },
+        .write = [](const ValueCodec& codec, const void* v, nlohmann::json& out,
+                    WriteContext& ctx) { out = WriteRecordFields(codec.type(), v, ctx); },
         .type = type,
     };
 }
 
 ValueCodec MakeCallbacksCodec(CallbackListBase* (*callbacks)(void*)) {
     return {
-        .read = [](const ValueCodec& codec, void* out, const nlohmann::json& v, LoadContext& ctx) {
-            ReadCallbackEntries(*codec.callbacks(out), v, ctx);
-        },
-        .write = [](const ValueCodec& codec, const void* v, nlohmann::json& out, WriteContext& ctx) {
-            out = WriteCallbackEntries(*codec.callbacks(const_cast<void*>(v)), ctx);
-        },
+        .read = [](const ValueCodec& codec, void* out, const nlohmann::json& v,
+                   LoadContext& ctx) { ReadCallbackEntries(*codec.callbacks(out), v, ctx); },
+        .write =
+            [](const ValueCodec& codec, const void* v, nlohmann::json& out, WriteContext& ctx) {
+                out = WriteCallbackEntries(*codec.callbacks(const_cast<void*>(v)), ctx);
+            },
         .callbacks = callbacks,
     };
 }

@@ -10,7 +10,8 @@
 
 namespace trackside::engine {
 
-inline void ReadValue(const ValueCodec& codec, void* value, const nlohmann::json& in, LoadContext& ctx) {
+inline void ReadValue(const ValueCodec& codec, void* value, const nlohmann::json& in,
+                      LoadContext& ctx) {
     codec.read(codec, value, in, ctx);
 }
 
@@ -20,7 +21,8 @@ inline nlohmann::json WriteValue(const ValueCodec& codec, const void* value, Wri
     return out;
 }
 
-void ReadRecordFields(const TypeInfo& type, void* self, const nlohmann::json& value, LoadContext& ctx);
+void ReadRecordFields(const TypeInfo& type, void* self, const nlohmann::json& value,
+                      LoadContext& ctx);
 nlohmann::json WriteRecordFields(const TypeInfo& type, const void* self, WriteContext& ctx);
 [[noreturn]] void ThrowWrongType(const char* expected, const nlohmann::json& got);
 
@@ -29,7 +31,10 @@ struct VecCodec {
     using V = glm::vec<N, float, glm::defaultp>;
     static void Read(V& out, const nlohmann::json& v, int minSize = N) {
         if (!v.is_array() || static_cast<int>(v.size()) < minSize || static_cast<int>(v.size()) > N)
-            ThrowWrongType(N == 2 ? "an array of 2 numbers" : N == 3 ? "an array of 3 numbers" : "an array of 4 numbers", v);
+            ThrowWrongType(N == 2   ? "an array of 2 numbers"
+                           : N == 3 ? "an array of 3 numbers"
+                                    : "an array of 4 numbers",
+                           v);
         for (int i = 0; i < static_cast<int>(v.size()); ++i) {
             if (!v[i].is_number()) ThrowWrongType("a number", v[i]);
             out[i] = v[i].get<float>();

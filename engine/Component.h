@@ -2,10 +2,9 @@
 // Components live on scene objects. Behaviours are components with the lifecycle the game's
 // code overrides: awake, enable, start, update, fixed update, late update, disable, destroy,
 // and the physics messages. Delays are calls scheduled by name and timed routines.
+#include <glm/vec3.hpp>
 #include <string>
 #include <string_view>
-
-#include <glm/vec3.hpp>
 
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
@@ -21,7 +20,7 @@ class Collider;
 
 class Component : public Object {
     TRACKSIDE_REFLECTED(Component)
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -65,7 +64,7 @@ public:
     void StartCoroutine(Routine routine);
     void StopAllCoroutines();
 
-private:
+  private:
     friend class World;
     friend class GameObject;
     friend class SceneBuilder;
@@ -81,7 +80,7 @@ private:
 // A component that game code writes; the name the design uses for scripts on objects.
 class Behaviour : public Component {
     TRACKSIDE_REFLECTED(Behaviour)
-public:
+  public:
     bool IsEnableable() const override { return true; }
 };
 

@@ -11,7 +11,7 @@ namespace trackside::engine {
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     Event() = default;
@@ -54,7 +54,7 @@ public:
             if (entries_[i].handle != 0) entries_[i].listener(args...);
     }
 
-private:
+  private:
     struct Entry {
         int handle;
         Listener listener;

@@ -14,6 +14,7 @@ struct FieldInfo;
 std::string RangeText(const FieldInfo& field);
 
 // Appends a line for each broken contract of the object's fields (and of the records they hold).
-void CheckFieldContracts(const Object& object, const std::string& filePlace, std::vector<std::string>& problems);
+void CheckFieldContracts(const Object& object, const std::string& filePlace,
+                         std::vector<std::string>& problems);
 
 }  // namespace trackside::engine

@@ -6,14 +6,18 @@
 namespace trackside::engine {
 
 namespace {
-void DestroySelf(GameObject& o) { o.world().Destroy(&o); }
+void DestroySelf(GameObject& o) {
+    o.world().Destroy(&o);
+}
 }  // namespace
 
 TRACKSIDE_TYPE(GameObject, void) {
     t.Method("SetActive", &GameObject::SetActive);
     MethodInfo destroy;
     destroy.name = "Destroy";
-    destroy.invoke = [](Object& self, const Value&) { DestroySelf(static_cast<GameObject&>(self)); };
+    destroy.invoke = [](Object& self, const Value&) {
+        DestroySelf(static_cast<GameObject&>(self));
+    };
     t.AddMethod(std::move(destroy));
 }
 
@@ -43,6 +47,8 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     return ref;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) { world_->AttachComponent(*this, std::move(component)); }
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    world_->AttachComponent(*this, std::move(component));
+}
 
 }  // namespace trackside::engine

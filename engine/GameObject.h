@@ -16,7 +16,7 @@ class World;
 
 class GameObject final : public Object {
     TRACKSIDE_REFLECTED(GameObject)
-public:
+  public:
     GameObject(World& world, std::string name);
     ~GameObject() override;
 
@@ -70,7 +70,7 @@ public:
 
     bool IsDestroyRequested() const { return destroyRequested_; }
 
-private:
+  private:
     friend class World;
     friend class SceneBuilder;
     void Attach(std::unique_ptr<Component> component);
@@ -99,7 +99,8 @@ T* trackside::engine::GameObject::GetComponentInChildren(bool includeInactive) c
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (T* t = GetComponent<T>()) return t;
     for (Transform* child : transform_->Children()) {
-        if (T* t = child->gameObject().template GetComponentInChildren<T>(includeInactive)) return t;
+        if (T* t = child->gameObject().template GetComponentInChildren<T>(includeInactive))
+            return t;
     }
     return nullptr;
 }

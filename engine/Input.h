@@ -3,13 +3,12 @@
 // triggers and buttons. The window and the scenario runner feed it; the UI, touch and game
 // layers read it.
 #include <array>
+#include <glm/vec2.hpp>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/EnumNames.h"
 
@@ -52,7 +51,7 @@ struct Finger {
 };
 
 class Input {
-public:
+  public:
     void SetKey(std::string_view name, bool down);
     bool GetKey(std::string_view name) const;
     bool GetKeyDown(std::string_view name) const;  // went down this frame
@@ -88,7 +87,7 @@ public:
     // Called by the world at the end of the frame: ended fingers go, down/up edges clear.
     void EndFrame();
 
-private:
+  private:
     struct KeyState {
         bool down = false;
         bool pressedThisFrame = false;

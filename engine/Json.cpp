@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 namespace trackside::engine {
@@ -22,7 +21,8 @@ std::string FormatDouble(double value) {
 std::optional<float> ParseFloat(std::string_view text) {
     float v = 0;
     auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || text.empty() || !std::isfinite(v))
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || text.empty() ||
+        !std::isfinite(v))
         return std::nullopt;
     return v;
 }
@@ -31,7 +31,8 @@ std::optional<int> ParseInt(std::string_view text) {
     int v = 0;
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || text.empty()) return std::nullopt;
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || text.empty())
+        return std::nullopt;
     return v;
 }
 
@@ -47,7 +48,8 @@ nlohmann::json JsonNumber(float value) {
 
 nlohmann::json JsonTime(double value) {
     double rounded = std::round(value * 1e6) / 1e6;
-    if (rounded == std::floor(rounded) && std::fabs(rounded) < 1e12) return static_cast<long long>(rounded);
+    if (rounded == std::floor(rounded) && std::fabs(rounded) < 1e12)
+        return static_cast<long long>(rounded);
     return rounded;
 }
 

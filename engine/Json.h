@@ -1,11 +1,10 @@
 #pragma once
 // Number formatting shared by every file the game writes: "C" locale, shortest text that reads
 // back to the same value.
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace trackside::engine {
 

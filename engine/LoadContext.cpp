@@ -13,7 +13,8 @@
 namespace trackside::engine {
 
 LoadError::LoadError(std::filesystem::path file, std::string pointer, std::string reason)
-    : std::runtime_error(file.string() + ": " + (pointer.empty() ? std::string("/") : pointer) + ": " + reason),
+    : std::runtime_error(file.string() + ": " + (pointer.empty() ? std::string("/") : pointer) +
+                         ": " + reason),
       file_(std::move(file)),
       pointer_(std::move(pointer)),
       reason_(std::move(reason)) {}
@@ -34,9 +35,11 @@ GameObject* FindPathIn(const std::vector<GameObject*>& roots, std::string_view p
 }  // namespace
 
 GameObject* LoadContext::ResolveObject(const std::string& ref) {
-    if (!objectsAllowed) throw FieldError("asset files cannot refer to scene objects (\"" + ref + "\")");
+    if (!objectsAllowed)
+        throw FieldError("asset files cannot refer to scene objects (\"" + ref + "\")");
     if (ref.empty()) throw FieldError("empty reference");
-    if (ref[0] == '@' || ref[0] == '$') throw FieldError("\"" + ref + "\" is not an object reference");
+    if (ref[0] == '@' || ref[0] == '$')
+        throw FieldError("\"" + ref + "\" is not an object reference");
     if (ref[0] == '#') {
         std::string_view id(ref);
         id.remove_prefix(1);
@@ -74,7 +77,8 @@ Component* LoadContext::ResolveComponent(const std::string& ref, const TypeInfo&
 }
 
 Asset* LoadContext::ResolveAsset(const std::string& ref, const TypeInfo& type) {
-    if (ref.empty() || ref[0] != '@') throw FieldError("\"" + ref + "\" is not an asset reference (\"@Name\")");
+    if (ref.empty() || ref[0] != '@')
+        throw FieldError("\"" + ref + "\" is not an asset reference (\"@Name\")");
     std::string_view name(ref);
     name.remove_prefix(1);
     Asset* a = nullptr;
@@ -82,12 +86,14 @@ Asset* LoadContext::ResolveAsset(const std::string& ref, const TypeInfo& type) {
     if (!a) a = assets_.Find(name);
     if (!a) throw FieldError("no asset named \"" + std::string(name) + "\"");
     if (!a->GetType().IsA(type))
-        throw FieldError("asset \"" + std::string(name) + "\" is a " + a->GetType().Name() + ", not a " + type.Name());
+        throw FieldError("asset \"" + std::string(name) + "\" is a " + a->GetType().Name() +
+                         ", not a " + type.Name());
     return a;
 }
 
 Template* LoadContext::ResolveTemplate(const std::string& ref) {
-    if (ref.empty() || ref[0] != '$') throw FieldError("\"" + ref + "\" is not a template reference (\"$id\")");
+    if (ref.empty() || ref[0] != '$')
+        throw FieldError("\"" + ref + "\" is not a template reference (\"$id\")");
     std::string_view id(ref);
     id.remove_prefix(1);
     if (auto it = templates.find(id); it != templates.end()) return it->second;

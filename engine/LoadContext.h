@@ -5,11 +5,10 @@
 // the JSON pointer of the failing value.
 #include <filesystem>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace trackside::engine {
 
@@ -23,7 +22,7 @@ class TypeInfo;
 
 // A failing value inside a field; `pointer` is relative to the field (e.g. "/2").
 class FieldError : public std::runtime_error {
-public:
+  public:
     explicit FieldError(const std::string& reason) : std::runtime_error(reason) {}
     void Prepend(const std::string& part) { pointer = part + pointer; }
     std::string pointer;
@@ -31,21 +30,22 @@ public:
 
 // A file that does not load: names the file, the JSON pointer and the reason.
 class LoadError : public std::runtime_error {
-public:
+  public:
     LoadError(std::filesystem::path file, std::string pointer, std::string reason);
     const std::filesystem::path& File() const { return file_; }
     const std::string& Pointer() const { return pointer_; }
     const std::string& Reason() const { return reason_; }
 
-private:
+  private:
     std::filesystem::path file_;
     std::string pointer_;
     std::string reason_;
 };
 
 class LoadContext {
-public:
-    LoadContext(AssetRegistry& assets, std::filesystem::path file) : assets_(assets), file_(std::move(file)) {}
+  public:
+    LoadContext(AssetRegistry& assets, std::filesystem::path file)
+        : assets_(assets), file_(std::move(file)) {}
 
     const std::filesystem::path& File() const { return file_; }
 
@@ -68,7 +68,7 @@ public:
     // Any reference form: object, component (when a ":Type" part is present) or asset.
     Object* ResolveAny(const std::string& ref);
 
-private:
+  private:
     AssetRegistry& assets_;
     std::filesystem::path file_;
 };
@@ -76,7 +76,7 @@ private:
 // Writes references as scene files name them: "#id" when the object has one, else its path
 // from its root; ":Type" for components; "@Name" for assets; "$id" for templates.
 class WriteContext {
-public:
+  public:
     std::string ReferenceText(const Object* object) const;
     // JSON null for an empty reference.
     nlohmann::json Reference(const Object* object) const;

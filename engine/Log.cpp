@@ -23,9 +23,12 @@ LogState& State() {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -51,16 +54,27 @@ void WarnMissing(std::string_view who, std::initializer_list<NeededPart> parts,
     Log::Warning(std::string(who) + " has no " + names + "; " + std::string(consequence));
 }
 
-int Log::AddSink(Sink sink) { return State().sinks.AddListener(std::move(sink)); }
+int Log::AddSink(Sink sink) {
+    return State().sinks.AddListener(std::move(sink));
+}
 
-void Log::RemoveSink(int handle) { State().sinks.RemoveListener(handle); }
+void Log::RemoveSink(int handle) {
+    State().sinks.RemoveListener(handle);
+}
 
-void Log::SetEcho(bool echo) { State().echo = echo; }
-void Log::SetTime(double t) { State().t = t; }
+void Log::SetEcho(bool echo) {
+    State().echo = echo;
+}
+void Log::SetTime(double t) {
+    State().t = t;
+}
 
-LogCapture::LogCapture() : handle_(Log::AddSink([this](const LogLine& l) { lines_.push_back(l); })) {}
+LogCapture::LogCapture()
+    : handle_(Log::AddSink([this](const LogLine& l) { lines_.push_back(l); })) {}
 
-LogCapture::~LogCapture() { Log::RemoveSink(handle_); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(handle_);
+}
 
 int LogCapture::Count(std::string_view text) const {
     int n = 0;

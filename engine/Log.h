@@ -21,7 +21,7 @@ struct LogLine {
 };
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(const LogLine&)>;
 
     static void Info(std::string_view line) { Write(LogLevel::Info, line); }
@@ -43,7 +43,7 @@ public:
 // problem met every frame is logged the first time only. `line` is the text, or a function that
 // builds it (so that later calls build nothing).
 class LogOnce {
-public:
+  public:
     template <class Line>
     void Warning(Line&& line) {
         Write(LogLevel::Warning, line);
@@ -56,13 +56,15 @@ public:
     void Write(LogLevel level, Line&& line) {
         if (said_) return;
         said_ = true;
-        if constexpr (std::invocable<Line&>) Log::Write(level, line());
-        else Log::Write(level, line);
+        if constexpr (std::invocable<Line&>)
+            Log::Write(level, line());
+        else
+            Log::Write(level, line);
     }
     // The problem went away; the next time it is met it is told again.
     void Reset() { said_ = false; }
 
-private:
+  private:
     bool said_ = false;
 };
 
@@ -73,11 +75,12 @@ struct NeededPart {
 
 // One warning naming every missing part, "WHO has no a, b; CONSEQUENCE"; nothing when all are
 // there. For the set-up check a behaviour makes once, in Awake or Start.
-void WarnMissing(std::string_view who, std::initializer_list<NeededPart> parts, std::string_view consequence);
+void WarnMissing(std::string_view who, std::initializer_list<NeededPart> parts,
+                 std::string_view consequence);
 
 // Collects every line written while it lives; for tests.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -89,7 +92,7 @@ public:
     bool Contains(std::string_view text) const { return Count(text) > 0; }
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     std::vector<LogLine> lines_;
     int handle_;
 };

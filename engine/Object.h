@@ -13,7 +13,7 @@ namespace trackside::engine {
 class TypeInfo;
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -26,13 +26,13 @@ public:
     // Shared with every Ptr to this object; expires when the object is deleted.
     const std::shared_ptr<void>& Life() const { return life_; }
 
-private:
+  private:
     std::shared_ptr<void> life_;
 };
 
 // Thrown when code goes through an empty reference; the engine boundary logs it.
 class MissingReferenceError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -40,15 +40,14 @@ public:
 
 template <class T>
 class Ptr {
-public:
+  public:
     Ptr() = default;
     Ptr(std::nullptr_t) {}
     Ptr(T* object) : object_(object) {
         if (object) life_ = object->Life();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ptr(const Ptr<U>& other) : Ptr(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Ptr(const Ptr<U>& other) : Ptr(other.Get()) {}
 
     T* Get() const { return life_.expired() ? nullptr : object_; }
     explicit operator bool() const { return !life_.expired(); }
@@ -64,7 +63,7 @@ public:
     bool operator==(const T* other) const { return Get() == other; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 
-private:
+  private:
     T* object_ = nullptr;
     std::weak_ptr<void> life_;
 };

@@ -21,7 +21,11 @@ void ParticleSystem::Awake() {
     if (playOnAwake) playing_ = true;
 }
 
-void ParticleSystem::Play() { playing_ = true; }
-void ParticleSystem::Stop() { playing_ = false; }
+void ParticleSystem::Play() {
+    playing_ = true;
+}
+void ParticleSystem::Stop() {
+    playing_ = false;
+}
 
 }  // namespace trackside::engine

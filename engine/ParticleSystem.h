@@ -9,7 +9,7 @@ namespace trackside::engine {
 
 class ParticleSystem final : public Component {
     TRACKSIDE_REFLECTED(ParticleSystem)
-public:
+  public:
     void Awake() override;
     void Play();
     void Stop();
@@ -24,7 +24,7 @@ public:
     float startLifetime = 2.0f;
     glm::vec4 startColor{1.0f};
 
-private:
+  private:
     bool playing_ = false;
 };
 

@@ -13,7 +13,7 @@ namespace trackside::engine {
 enum class PrefType { Int, Float, String };
 
 class PrefStore {
-public:
+  public:
     // Opens or creates the store at `file`. Never throws for a bad file: the bad file is moved
     // aside and the log says where it went. Throws std::runtime_error only when no store at all
     // can be created at that place (for example an unwritable folder).
@@ -39,7 +39,7 @@ public:
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::filesystem::path file_;

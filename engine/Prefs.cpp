@@ -22,7 +22,9 @@ void Prefs::Install(PrefStore* store) {
     g_store = store;
     g_warned = false;
 }
-PrefStore* Prefs::Installed() { return g_store; }
+PrefStore* Prefs::Installed() {
+    return g_store;
+}
 
 bool Prefs::HasKey(std::string_view key) {
     auto* s = Store();

@@ -10,7 +10,7 @@ namespace trackside::engine {
 class PrefStore;
 
 class Prefs {
-public:
+  public:
     static void Install(PrefStore* store);
     static PrefStore* Installed();
 

@@ -4,8 +4,8 @@
 //   TRACKSIDE_TYPE(GameEventListenerCallbacks, GameEventListenerMB) {
 //       t.Field("toInvokeOnRaise", &GameEventListenerCallbacks::toInvokeOnRaise)
 //           .Doc("called when the channel is raised");
-//       t.Field("delay", &GameEventListenerCallbacks::delay).Doc("seconds before the call").Range(0, 60);
-//       t.Field("target", &GameEventListenerCallbacks::target).Required();
+//       t.Field("delay", &GameEventListenerCallbacks::delay).Doc("seconds before the
+//       call").Range(0, 60); t.Field("target", &GameEventListenerCallbacks::target).Required();
 //       t.Method("DelayedAction", &GameEventListenerCallbacks::DelayedAction);
 //   }
 //
@@ -18,13 +18,12 @@
 // form specialises Codec<T> with Name() and Get() and defines Get() out of line
 // (spline/SplineCodecs.cpp shows how, engine/Codecs.h has the helpers).
 #include <cstddef>
+#include <glm/fwd.hpp>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include <glm/fwd.hpp>
 
 #include "engine/EnumNames.h"
 #include "engine/Object.h"
@@ -47,20 +46,25 @@ template <class T>
 struct Codec;
 
 template <class T>
-concept HasCodec = requires { Codec<T>::Name(); };
+concept HasCodec = requires {
+    Codec<T>::Name();
+};
 
 // Records: plain structs with TRACKSIDE_RECORD.
 template <class T>
 concept ReflectedRecord = requires {
     { T::StaticType() } -> std::same_as<const TypeInfo&>;
-} && !std::is_base_of_v<Object, T>;
+}
+&&!std::is_base_of_v<Object, T>;
 
 // How values of one field type read from and write to scene files. `value` points at the
 // field itself. The members after read and write are what the shared codecs of a kind (lists,
 // enumerations, references, records, callback lists) need to know of the concrete type.
 struct ValueCodec {
-    void (*read)(const ValueCodec& codec, void* value, const nlohmann::json& in, LoadContext& ctx) = nullptr;
-    void (*write)(const ValueCodec& codec, const void* value, nlohmann::json& out, WriteContext& ctx) = nullptr;
+    void (*read)(const ValueCodec& codec, void* value, const nlohmann::json& in,
+                 LoadContext& ctx) = nullptr;
+    void (*write)(const ValueCodec& codec, const void* value, nlohmann::json& out,
+                  WriteContext& ctx) = nullptr;
     // Lists.
     const ValueCodec& (*element)() = nullptr;
     std::size_t (*size)(const void* list) = nullptr;
@@ -79,11 +83,13 @@ struct ValueCodec {
 };
 
 // The shared codecs of each kind, filled with the concrete type's accessors.
-ValueCodec MakeEnumCodec(std::span<const std::string_view> (*names)(), long long (*getInt)(const void*),
-                         void (*setInt)(void*, long long));
-ValueCodec MakeAssetReferenceCodec(const TypeInfo& (*type)(), const Object* (*getObject)(const void*),
+ValueCodec MakeEnumCodec(std::span<const std::string_view> (*names)(),
+                         long long (*getInt)(const void*), void (*setInt)(void*, long long));
+ValueCodec MakeAssetReferenceCodec(const TypeInfo& (*type)(),
+                                   const Object* (*getObject)(const void*),
                                    void (*setObject)(void*, Object*));
-ValueCodec MakeComponentReferenceCodec(const TypeInfo& (*type)(), const Object* (*getObject)(const void*),
+ValueCodec MakeComponentReferenceCodec(const TypeInfo& (*type)(),
+                                       const Object* (*getObject)(const void*),
                                        void (*setObject)(void*, Object*));
 ValueCodec MakeListCodec(const ValueCodec& (*element)(), std::size_t (*size)(const void*),
                          void (*resize)(void*, std::size_t), void* (*at)(void*, std::size_t));
@@ -120,7 +126,8 @@ struct Codec<E> {
     static std::string Name() { return std::string(EnumNames<E>::typeName); }
     static const ValueCodec& Get() {
         static const ValueCodec codec = MakeEnumCodec(
-            &EnumNames<E>::Names, [](const void* v) { return static_cast<long long>(*static_cast<const E*>(v)); },
+            &EnumNames<E>::Names,
+            [](const void* v) { return static_cast<long long>(*static_cast<const E*>(v)); },
             [](void* v, long long n) { *static_cast<E*>(v) = static_cast<E>(n); });
         return codec;
     }
@@ -155,11 +162,12 @@ struct Codec<Ptr<Template>> {
 };
 
 template <class T>
-    requires std::is_base_of_v<Asset, T> || std::is_base_of_v<Component, T>
+requires std::is_base_of_v<Asset, T> || std::is_base_of_v<Component, T>
 struct Codec<Ptr<T>> {
     static std::string Name() { return T::StaticType().Name(); }
     static const ValueCodec& Get() {
-        constexpr auto make = std::is_base_of_v<Asset, T> ? &MakeAssetReferenceCodec : &MakeComponentReferenceCodec;
+        constexpr auto make =
+            std::is_base_of_v<Asset, T> ? &MakeAssetReferenceCodec : &MakeComponentReferenceCodec;
         static const ValueCodec codec = make(
             &T::StaticType,
             [](const void* v) -> const Object* { return static_cast<const Ptr<T>*>(v)->Get(); },
@@ -174,7 +182,8 @@ struct Codec<std::vector<T>> {
     static std::string Name() { return "list of " + Codec<T>::Name(); }
     static const ValueCodec& Get() {
         static const ValueCodec codec = MakeListCodec(
-            &Codec<T>::Get, [](const void* l) { return static_cast<const std::vector<T>*>(l)->size(); },
+            &Codec<T>::Get,
+            [](const void* l) { return static_cast<const std::vector<T>*>(l)->size(); },
             [](void* l, std::size_t n) {
                 auto& list = *static_cast<std::vector<T>*>(l);
                 list.clear();
@@ -207,13 +216,33 @@ struct Codec<Callbacks<A...>> {
 // Converting method arguments.
 template <class T>
 struct ArgOf;
-template <> struct ArgOf<bool> { static constexpr ArgKind kind = ArgKind::Bool; static bool Get(const Value& v) { return std::get<bool>(v); } };
-template <> struct ArgOf<int> { static constexpr ArgKind kind = ArgKind::Int; static int Get(const Value& v) { return std::get<int>(v); } };
-template <> struct ArgOf<float> { static constexpr ArgKind kind = ArgKind::Float; static float Get(const Value& v) { return std::get<float>(v); } };
-template <> struct ArgOf<std::string> { static constexpr ArgKind kind = ArgKind::String; static std::string Get(const Value& v) { return std::get<std::string>(v); } };
-template <NamedEnum E> struct ArgOf<E> { static constexpr ArgKind kind = ArgKind::Int; static E Get(const Value& v) { return static_cast<E>(std::get<int>(v)); } };
+template <>
+struct ArgOf<bool> {
+    static constexpr ArgKind kind = ArgKind::Bool;
+    static bool Get(const Value& v) { return std::get<bool>(v); }
+};
+template <>
+struct ArgOf<int> {
+    static constexpr ArgKind kind = ArgKind::Int;
+    static int Get(const Value& v) { return std::get<int>(v); }
+};
+template <>
+struct ArgOf<float> {
+    static constexpr ArgKind kind = ArgKind::Float;
+    static float Get(const Value& v) { return std::get<float>(v); }
+};
+template <>
+struct ArgOf<std::string> {
+    static constexpr ArgKind kind = ArgKind::String;
+    static std::string Get(const Value& v) { return std::get<std::string>(v); }
+};
+template <NamedEnum E>
+struct ArgOf<E> {
+    static constexpr ArgKind kind = ArgKind::Int;
+    static E Get(const Value& v) { return static_cast<E>(std::get<int>(v)); }
+};
 template <class T>
-    requires std::is_base_of_v<Object, T>
+requires std::is_base_of_v<Object, T>
 struct ArgOf<T*> {
     static constexpr ArgKind kind = ArgKind::Reference;
     static T* Get(const Value& v) {
@@ -235,7 +264,7 @@ inline constexpr bool kIsRecordList<std::vector<T>> = true;
 // Returned by TypeBuilder::Field to state the field's contract.
 template <class F>
 class FieldBuilder {
-public:
+  public:
     explicit FieldBuilder(FieldInfo& field) : field_(field) {}
     FieldBuilder& Doc(const char* line) {
         field_.doc = line;
@@ -255,19 +284,18 @@ public:
         return *this;
     }
 
-private:
+  private:
     FieldInfo& field_;
 };
 
 template <class C>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     // The member may be declared in a base of C.
     template <class F, class B>
-        requires std::is_base_of_v<B, C>
-    FieldBuilder<F> Field(const char* name, F B::*member) {
+    requires std::is_base_of_v<B, C> FieldBuilder<F> Field(const char* name, F B::*member) {
         static_assert(HasCodec<F>, "this field type cannot be stored in scene files");
         FieldInfo f;
         f.name = name;
@@ -275,7 +303,9 @@ public:
         f.codec = &Codec<F>::Get();
         f.address = [member](void* self) -> void* { return &(Self(self)->*member); };
         if constexpr (std::is_arithmetic_v<F> && !std::is_same_v<F, bool>) {
-            f.number = [member](const void* self) { return static_cast<double>(Member(self, member)); };
+            f.number = [member](const void* self) {
+                return static_cast<double>(Member(self, member));
+            };
         } else if constexpr (kIsReference<F>) {
             f.empty = [member](const void* self) { return !Member(self, member); };
         } else if constexpr (ReflectedRecord<F>) {
@@ -296,8 +326,7 @@ public:
     }
 
     template <class B>
-        requires std::is_base_of_v<B, C>
-    TypeBuilder& Method(const char* name, void (B::*method)()) {
+    requires std::is_base_of_v<B, C> TypeBuilder& Method(const char* name, void (B::*method)()) {
         MethodInfo m;
         m.name = name;
         m.invoke = [method](Object& self, const Value&) { (static_cast<C&>(self).*method)(); };
@@ -306,8 +335,7 @@ public:
     }
 
     template <class B, class A>
-        requires std::is_base_of_v<B, C>
-    TypeBuilder& Method(const char* name, void (B::*method)(A)) {
+    requires std::is_base_of_v<B, C> TypeBuilder& Method(const char* name, void (B::*method)(A)) {
         using Arg = std::remove_cvref_t<A>;
         MethodInfo m;
         m.name = name;
@@ -317,7 +345,9 @@ public:
             if constexpr (!std::is_same_v<Target, Object> && !std::is_same_v<Target, GameObject>)
                 m.argType = &Target::StaticType;
         }
-        m.invoke = [method](Object& self, const Value& v) { (static_cast<C&>(self).*method)(ArgOf<Arg>::Get(v)); };
+        m.invoke = [method](Object& self, const Value& v) {
+            (static_cast<C&>(self).*method)(ArgOf<Arg>::Get(v));
+        };
         info_.methods.push_back(std::move(m));
         return *this;
     }
@@ -334,10 +364,12 @@ public:
         return *this;
     }
 
-private:
+  private:
     static C* Self(void* p) {
-        if constexpr (std::is_base_of_v<Object, C>) return static_cast<C*>(static_cast<Object*>(p));
-        else return static_cast<C*>(p);
+        if constexpr (std::is_base_of_v<Object, C>)
+            return static_cast<C*>(static_cast<Object*>(p));
+        else
+            return static_cast<C*>(p);
     }
     template <class F, class B>
     static const F& Member(const void* self, F B::*member) {
@@ -348,11 +380,12 @@ private:
 
 template <class C>
 TypeInfo* MakeTypeInfo(const char* name, const TypeInfo* base) {
-    TypeKind kind = std::is_base_of_v<Asset, C> ? TypeKind::Asset
+    TypeKind kind = std::is_base_of_v<Asset, C>    ? TypeKind::Asset
                     : std::is_base_of_v<Object, C> ? TypeKind::Component
                                                    : TypeKind::Record;
     auto* info = new TypeInfo(name, kind, base);
-    if constexpr (std::is_base_of_v<Object, C> && !std::is_abstract_v<C> && std::is_default_constructible_v<C>) {
+    if constexpr (std::is_base_of_v<Object, C> && !std::is_abstract_v<C> &&
+                  std::is_default_constructible_v<C>) {
         info->factory_ = [] { return std::unique_ptr<Object>(new C()); };
     }
     TypeBuilder<C> builder(*info);
@@ -381,11 +414,12 @@ inline const TypeInfo* BaseTypeOf<void>() {
 // and registers it. The braces that follow are the body describing its fields and methods.
 #define TRACKSIDE_TYPE(Class, Base) TRACKSIDE_TYPE_NAMED(Class, #Class, Base)
 
-#define TRACKSIDE_TYPE_NAMED(Class, Name, Base)                                                          \
-    const ::trackside::engine::TypeInfo& Class::StaticType() {                                           \
-        static const ::trackside::engine::TypeInfo* info =                                               \
-            ::trackside::engine::MakeTypeInfo<Class>(Name, ::trackside::engine::detail::BaseTypeOf<Base>()); \
-        return *info;                                                                                    \
-    }                                                                                                    \
-    static const ::trackside::engine::TypeRegistrar registrar_##Class##_{Class::StaticType()};           \
+#define TRACKSIDE_TYPE_NAMED(Class, Name, Base)                                                \
+    const ::trackside::engine::TypeInfo& Class::StaticType() {                                 \
+        static const ::trackside::engine::TypeInfo* info =                                     \
+            ::trackside::engine::MakeTypeInfo<Class>(                                          \
+                Name, ::trackside::engine::detail::BaseTypeOf<Base>());                        \
+        return *info;                                                                          \
+    }                                                                                          \
+    static const ::trackside::engine::TypeRegistrar registrar_##Class##_{Class::StaticType()}; \
     void Class::DescribeType([[maybe_unused]] ::trackside::engine::TypeBuilder<Class>& t)

@@ -20,13 +20,15 @@ struct NextFrame {};
 enum class WaitKind { None, NextFrame, GameTime, RealTime };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
         float seconds = 0.0f;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -67,7 +69,7 @@ public:
     Handle Release() { return std::exchange(handle_, {}); }
     explicit operator bool() const { return static_cast<bool>(handle_); }
 
-private:
+  private:
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = {};

@@ -4,10 +4,10 @@
 #include <sstream>
 
 #include "engine/Asset.h"
+#include "engine/Codecs.h"
 #include "engine/Component.h"
 #include "engine/FieldContracts.h"
 #include "engine/GameObject.h"
-#include "engine/Codecs.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -26,14 +26,18 @@ namespace {
 std::string Escape(const std::string& key) {
     std::string out;
     for (char c : key) {
-        if (c == '~') out += "~0";
-        else if (c == '/') out += "~1";
-        else out += c;
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
     }
     return out;
 }
 
-void CheckKeys(const nlohmann::json& j, std::initializer_list<const char*> allowed, const std::string& pointer,
+void CheckKeys(const nlohmann::json& j, std::initializer_list<const char*> allowed,
+               const std::string& pointer,
                const std::function<void(const std::string&, const std::string&)>& fail) {
     for (const auto& [key, v] : j.items()) {
         bool ok = false;
@@ -83,7 +87,8 @@ void SceneBuilder::BuildSceneFile() {
         if (!list.is_array()) Fail("/assets", "expected an array of asset file paths");
         for (size_t i = 0; i < list.size(); ++i) {
             if (!list[i].is_string()) Fail("/assets/" + std::to_string(i), "expected a path");
-            LoadAssetFile(file_.parent_path() / list[i].get<std::string>(), "/assets/" + std::to_string(i));
+            LoadAssetFile(file_.parent_path() / list[i].get<std::string>(),
+                          "/assets/" + std::to_string(i));
         }
     }
     if (doc.contains("templates")) {
@@ -104,7 +109,8 @@ void SceneBuilder::BuildSceneFile() {
         const auto& list = doc["objects"];
         if (!list.is_array()) Fail("/objects", "expected an array of objects");
         for (size_t i = 0; i < list.size(); ++i) {
-            GameObject* root = CreateObject(list[i], "/objects/" + std::to_string(i), nullptr, ctx_.ids);
+            GameObject* root =
+                CreateObject(list[i], "/objects/" + std::to_string(i), nullptr, ctx_.ids);
             roots_.push_back(root);
         }
     }
@@ -136,21 +142,27 @@ void SceneBuilder::CheckObjectContracts(const std::string& placePrefix) {
     }
 }
 
-void SceneBuilder::BuildAssetFile() { LoadAssetFile(file_, ""); }
+void SceneBuilder::BuildAssetFile() {
+    LoadAssetFile(file_, "");
+}
 
-void SceneBuilder::LoadAssetFile(const std::filesystem::path& path, const std::string& pointerInScene) {
+void SceneBuilder::LoadAssetFile(const std::filesystem::path& path,
+                                 const std::string& pointerInScene) {
     std::error_code ec;
     auto canonical = std::filesystem::weakly_canonical(path, ec).string();
     if (world_.Assets().IsFileLoaded(canonical)) return;
     for (const auto& f : assetFiles_)
         if (f == canonical) return;
-    if (!std::filesystem::exists(path)) Fail(pointerInScene, "asset file " + path.string() + " does not exist");
+    if (!std::filesystem::exists(path))
+        Fail(pointerInScene, "asset file " + path.string() + " does not exist");
     const nlohmann::json doc = ReadJson(path);
     auto fail = [&](const std::string& p, const std::string& r) { throw LoadError(path, p, r); };
     if (!doc.is_object()) fail("", "an asset file is a JSON object");
     CheckKeys(doc, {"format", "assets"}, "", fail);
-    if (!doc.contains("format") || doc["format"] != "trackside-assets/1") fail("/format", "expected \"trackside-assets/1\"");
-    if (!doc.contains("assets") || !doc["assets"].is_array()) fail("/assets", "expected an array of assets");
+    if (!doc.contains("format") || doc["format"] != "trackside-assets/1")
+        fail("/format", "expected \"trackside-assets/1\"");
+    if (!doc.contains("assets") || !doc["assets"].is_array())
+        fail("/assets", "expected an array of assets");
     const auto& list = doc["assets"];
     std::vector<std::pair<Asset*, size_t>> created;
     for (size_t i = 0; i < list.size(); ++i) {
@@ -158,11 +170,14 @@ void SceneBuilder::LoadAssetFile(const std::filesystem::path& path, const std::s
         const auto& a = list[i];
         if (!a.is_object()) fail(p, "an asset is a JSON object");
         CheckKeys(a, {"type", "name", "fields"}, p, fail);
-        if (!a.contains("type") || !a["type"].is_string()) fail(p + "/type", "expected a type name");
-        if (!a.contains("name") || !a["name"].is_string()) fail(p + "/name", "expected an asset name");
+        if (!a.contains("type") || !a["type"].is_string())
+            fail(p + "/type", "expected a type name");
+        if (!a.contains("name") || !a["name"].is_string())
+            fail(p + "/name", "expected an asset name");
         const std::string typeName = a["type"].get<std::string>();
         const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
-        if (!type || type->Kind() != TypeKind::Asset) fail(p + "/type", "unknown asset type \"" + typeName + "\"");
+        if (!type || type->Kind() != TypeKind::Asset)
+            fail(p + "/type", "unknown asset type \"" + typeName + "\"");
         if (type->IsAbstract()) fail(p + "/type", "\"" + typeName + "\" cannot be created");
         const std::string name = a["name"].get<std::string>();
         if (name.empty()) fail(p + "/name", "an asset name cannot be empty");
@@ -201,19 +216,23 @@ void SceneBuilder::LoadAssetFile(const std::filesystem::path& path, const std::s
     assetFiles_.push_back(canonical);
 }
 
-GameObject* SceneBuilder::CreateObject(const nlohmann::json& j, const std::string& p, GameObject* parent,
+GameObject* SceneBuilder::CreateObject(const nlohmann::json& j, const std::string& p,
+                                       GameObject* parent,
                                        std::map<std::string, GameObject*, std::less<>>& ids) {
     auto fail = [this](const std::string& pp, const std::string& r) { Fail(pp, r); };
     if (!j.is_object()) Fail(p, "an object entry is a JSON object");
-    CheckKeys(j, {"id", "name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"}, p,
-              fail);
-    if (!j.contains("name") || !j["name"].is_string()) Fail(p + "/name", "every object needs a \"name\"");
+    CheckKeys(j,
+              {"id", "name", "tag", "layer", "active", "position", "rotation", "scale",
+               "components", "children"},
+              p, fail);
+    if (!j.contains("name") || !j["name"].is_string())
+        Fail(p + "/name", "every object needs a \"name\"");
     const std::string name = j["name"].get<std::string>();
     if (name.find('/') != std::string::npos) Fail(p + "/name", "object names cannot contain \"/\"");
     auto owned = std::make_unique<GameObject>(world_, name);
     GameObject* o = owned.get();
     objects_.push_back(std::move(owned));
-        if (j.contains("id")) {
+    if (j.contains("id")) {
         if (!j["id"].is_string()) Fail(p + "/id", "expected a string");
         const std::string id = j["id"].get<std::string>();
         if (ids.count(id)) Fail(p + "/id", "duplicate id \"" + id + "\"");
@@ -225,7 +244,8 @@ GameObject* SceneBuilder::CreateObject(const nlohmann::json& j, const std::strin
         o->tag_ = j["tag"].get<std::string>();
     }
     if (j.contains("layer")) {
-        if (!j["layer"].is_number_integer() || j["layer"].get<int>() < 0 || j["layer"].get<int>() > 31)
+        if (!j["layer"].is_number_integer() || j["layer"].get<int>() < 0 ||
+            j["layer"].get<int>() > 31)
             Fail(p + "/layer", "expected a layer number 0..31");
         o->layer_ = j["layer"].get<int>();
     }
@@ -265,11 +285,14 @@ GameObject* SceneBuilder::CreateObject(const nlohmann::json& j, const std::strin
             const auto& c = list[i];
             if (!c.is_object()) Fail(cp, "a component entry is a JSON object");
             CheckKeys(c, {"type", "enabled", "fields"}, cp, fail);
-            if (!c.contains("type") || !c["type"].is_string()) Fail(cp + "/type", "expected a type name");
+            if (!c.contains("type") || !c["type"].is_string())
+                Fail(cp + "/type", "expected a type name");
             const std::string typeName = c["type"].get<std::string>();
             const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
-            if (!type || type->Kind() != TypeKind::Component) Fail(cp + "/type", "unknown component type \"" + typeName + "\"");
-            if (type == &Transform::StaticType()) Fail(cp + "/type", "every object has its Transform already");
+            if (!type || type->Kind() != TypeKind::Component)
+                Fail(cp + "/type", "unknown component type \"" + typeName + "\"");
+            if (type == &Transform::StaticType())
+                Fail(cp + "/type", "every object has its Transform already");
             if (type->IsAbstract()) Fail(cp + "/type", "\"" + typeName + "\" cannot be created");
             std::unique_ptr<Object> created = type->Create();
             auto* comp = static_cast<Component*>(created.release());
@@ -281,7 +304,8 @@ GameObject* SceneBuilder::CreateObject(const nlohmann::json& j, const std::strin
             }
             if (c.contains("fields")) {
                 if (!c["fields"].is_object()) Fail(cp + "/fields", "expected an object of fields");
-                pending_.push_back(PendingComponent{comp, &c["fields"], cp + "/fields", &ids == &ctx_.instanceIds});
+                pending_.push_back(PendingComponent{comp, &c["fields"], cp + "/fields",
+                                                    &ids == &ctx_.instanceIds});
             }
         }
     }

@@ -5,10 +5,9 @@
 // LoadError leaves the world untouched.
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/LoadContext.h"
 
@@ -22,7 +21,7 @@ class Transform;
 class World;
 
 class SceneBuilder {
-public:
+  public:
     SceneBuilder(World& world, std::filesystem::path file);
     ~SceneBuilder();
 
@@ -45,10 +44,11 @@ public:
     // Reads and parses a JSON file; throws LoadError.
     static nlohmann::json ReadJson(const std::filesystem::path& file);
 
-private:
+  private:
     struct PendingComponent;
     void LoadAssetFile(const std::filesystem::path& file, const std::string& pointerInScene);
-    GameObject* CreateObject(const nlohmann::json& j, const std::string& pointer, GameObject* parent,
+    GameObject* CreateObject(const nlohmann::json& j, const std::string& pointer,
+                             GameObject* parent,
                              std::map<std::string, GameObject*, std::less<>>& ids);
     void ReadComponentFields();
     void CheckObjectContracts(const std::string& placePrefix);

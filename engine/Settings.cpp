@@ -10,7 +10,8 @@ void Settings::LoadFile(const std::filesystem::path& file) {
     nlohmann::json doc = SceneBuilder::ReadJson(file);
     if (!doc.is_object()) throw LoadError(file, "", "a settings file is a JSON object of keys");
     for (auto& [key, v] : doc.items()) {
-        if (v.is_object() || v.is_array()) throw LoadError(file, "/" + key, "a setting is a string, number or bool");
+        if (v.is_object() || v.is_array())
+            throw LoadError(file, "/" + key, "a setting is a string, number or bool");
         values_[key] = v;
         sources_[key] = file.string();
     }
@@ -26,7 +27,9 @@ std::string Settings::Source(std::string_view key) const {
     return it == sources_.end() ? std::string("the setting overrides") : it->get<std::string>();
 }
 
-bool Settings::Has(std::string_view key) const { return values_.contains(key); }
+bool Settings::Has(std::string_view key) const {
+    return values_.contains(key);
+}
 
 namespace {
 void WrongType(const Settings& settings, std::string_view key, const char* expected) {

@@ -3,15 +3,14 @@
 // path, the simulated ad network's latency and fill rate, device overrides), by key. Loaded
 // from a JSON settings file; scenarios and the command line override keys.
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace trackside::engine {
 
 class Settings {
-public:
+  public:
     // Reads a JSON object of keys; throws LoadError naming the file and key on bad input.
     void LoadFile(const std::filesystem::path& file);
     void Set(std::string_view key, nlohmann::json value);
@@ -27,7 +26,7 @@ public:
     double GetNumber(std::string_view key, double defaultValue) const;
     std::string GetString(std::string_view key, std::string_view defaultValue) const;
 
-private:
+  private:
     nlohmann::json values_ = nlohmann::json::object();
     nlohmann::json sources_ = nlohmann::json::object();
 };

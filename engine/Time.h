@@ -3,9 +3,9 @@
 namespace trackside::engine {
 
 struct Time {
-    double time = 0.0;           // game seconds since the run began
-    float deltaTime = 0.0f;      // game seconds of this frame (the fixed step inside a fixed step)
-    double unscaledTime = 0.0;   // real seconds since the run began
+    double time = 0.0;          // game seconds since the run began
+    float deltaTime = 0.0f;     // game seconds of this frame (the fixed step inside a fixed step)
+    double unscaledTime = 0.0;  // real seconds since the run began
     float unscaledDeltaTime = 0.0f;
     double frameStartRealTime = 0.0;  // real time at the start of this frame
     double fixedTime = 0.0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/GameObject.h"
@@ -22,7 +21,9 @@ float Wrap360(float deg) {
     return r;
 }
 
-glm::quat AxisAngle(float degrees, const glm::vec3& axis) { return glm::angleAxis(glm::radians(degrees), axis); }
+glm::quat AxisAngle(float degrees, const glm::vec3& axis) {
+    return glm::angleAxis(glm::radians(degrees), axis);
+}
 
 }  // namespace
 
@@ -65,9 +66,13 @@ glm::quat LookRotation(const glm::vec3& forwardIn, const glm::vec3& upIn) {
     return glm::normalize(glm::quat_cast(m));
 }
 
-void Transform::Changed() { ++version_; }
+void Transform::Changed() {
+    ++version_;
+}
 
-uint64_t Transform::Version() const { return version_ + (parent_ ? parent_->Version() * 1000003ull : 0); }
+uint64_t Transform::Version() const {
+    return version_ + (parent_ ? parent_->Version() * 1000003ull : 0);
+}
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
     localPosition_ = p;
@@ -81,22 +86,35 @@ void Transform::SetLocalScale(const glm::vec3& s) {
     localScale_ = s;
     Changed();
 }
-glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& d) { SetLocalRotation(EulerToQuat(d)); }
+glm::vec3 Transform::localEulerAngles() const {
+    return QuatToEuler(localRotation_);
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& d) {
+    SetLocalRotation(EulerToQuat(d));
+}
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                      glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 glm::vec3 Transform::position() const {
-    return parent_ ? glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
+    return parent_ ? glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1.0f))
+                   : localPosition_;
 }
-glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
-glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+glm::quat Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+glm::vec3 Transform::eulerAngles() const {
+    return QuatToEuler(rotation());
+}
+glm::vec3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
 
 void Transform::SetPosition(const glm::vec3& p) {
     SetLocalPosition(parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p);
@@ -104,15 +122,23 @@ void Transform::SetPosition(const glm::vec3& p) {
 void Transform::SetRotation(const glm::quat& q) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
-void Transform::SetEulerAngles(const glm::vec3& d) { SetRotation(EulerToQuat(d)); }
+void Transform::SetEulerAngles(const glm::vec3& d) {
+    SetRotation(EulerToQuat(d));
+}
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
     SetPosition(p);
     SetRotation(q);
 }
 
-glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::forward() const {
+    return rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::right() const {
+    return rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::up() const {
+    return rotation() * glm::vec3(0, 1, 0);
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
@@ -120,13 +146,19 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
     return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
 }
-glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return rotation() * d; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& d) const {
+    return rotation() * d;
+}
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
     SetRotation(LookRotation(target - position(), worldUp));
 }
-void Transform::Rotate(const glm::vec3& eulerDegrees) { SetLocalRotation(localRotation_ * EulerToQuat(eulerDegrees)); }
-void Transform::Translate(const glm::vec3& delta) { SetPosition(position() + delta); }
+void Transform::Rotate(const glm::vec3& eulerDegrees) {
+    SetLocalRotation(localRotation_ * EulerToQuat(eulerDegrees));
+}
+void Transform::Translate(const glm::vec3& delta) {
+    SetPosition(position() + delta);
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;

@@ -1,11 +1,10 @@
 #pragma once
 // Position, rotation and scale relative to the parent. Left-handed: X right, Y up, Z forward.
 // Euler angles are degrees applied about Z, then X, then Y, read back each in [0, 360).
-#include <string_view>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 
@@ -13,7 +12,7 @@ namespace trackside::engine {
 
 class Transform final : public Component {
     TRACKSIDE_REFLECTED(Transform)
-public:
+  public:
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
@@ -62,7 +61,7 @@ public:
     // Bumped on every change of this transform or an ancestor's (physics reads it).
     uint64_t Version() const;
 
-private:
+  private:
     friend class World;
     friend class SceneBuilder;
     void Changed();

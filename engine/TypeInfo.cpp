@@ -56,6 +56,8 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) const {
     return nullptr;
 }
 
-std::vector<const TypeInfo*> TypeRegistry::All() const { return types_; }
+std::vector<const TypeInfo*> TypeRegistry::All() const {
+    return types_;
+}
 
 }  // namespace trackside::engine

@@ -4,12 +4,11 @@
 // callback lists, calls scheduled by name and the scenario runner all go through these.
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Object.h"
 
@@ -61,7 +60,7 @@ struct MethodInfo {
 };
 
 class TypeInfo {
-public:
+  public:
     TypeInfo(std::string name, TypeKind kind, const TypeInfo* base);
 
     const std::string& Name() const { return name_; }
@@ -87,20 +86,20 @@ public:
     // is the constructor; this one lets a type check or derive state from loaded fields).
     std::function<void(Object&)> afterLoad;
 
-private:
+  private:
     std::string name_;
     TypeKind kind_;
     const TypeInfo* base_;
 };
 
 class TypeRegistry {
-public:
+  public:
     static TypeRegistry& Instance();
     void Add(const TypeInfo* type);
     const TypeInfo* Find(std::string_view name) const;
     std::vector<const TypeInfo*> All() const;
 
-private:
+  private:
     std::vector<const TypeInfo*> types_;
 };
 
@@ -108,20 +107,20 @@ private:
 
 // In a class declaration: declares the reflection hooks. The matching TRACKSIDE_TYPE in the
 // source file defines them.
-#define TRACKSIDE_REFLECTED(Class)                                                         \
-public:                                                                                    \
-    static const ::trackside::engine::TypeInfo& StaticType();                              \
-    const ::trackside::engine::TypeInfo& GetType() const override { return StaticType(); } \
-    static void DescribeType(::trackside::engine::TypeBuilder<Class>& t);                  \
-                                                                                           \
-private:
+#define TRACKSIDE_REFLECTED(Class)                                        \
+  public:                                                                 \
+    static const ::trackside::engine::TypeInfo& StaticType();             \
+    const ::trackside::engine::TypeInfo& GetType() const override {       \
+        return StaticType();                                              \
+    }                                                                     \
+    static void DescribeType(::trackside::engine::TypeBuilder<Class>& t); \
+                                                                          \
+  private:
 
 // For plain records (no Object base): no virtual GetType.
-#define TRACKSIDE_RECORD(Class)                                               \
-public:                                                                       \
-    static const ::trackside::engine::TypeInfo& StaticType();                 \
-    static void DescribeType(::trackside::engine::TypeBuilder<Class>& t);     \
-                                                                              \
-private:
-
-
+#define TRACKSIDE_RECORD(Class)                                           \
+  public:                                                                 \
+    static const ::trackside::engine::TypeInfo& StaticType();             \
+    static void DescribeType(::trackside::engine::TypeBuilder<Class>& t); \
+                                                                          \
+  private:

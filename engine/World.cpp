@@ -72,7 +72,9 @@ World& World::Current() {
     return *g_current;
 }
 
-World* World::TryCurrent() { return g_current; }
+World* World::TryCurrent() {
+    return g_current;
+}
 
 // ---------------------------------------------------------------- objects
 
@@ -153,7 +155,8 @@ void World::RefreshActive(GameObject& object, bool parentActive) {
 }
 
 void World::EnableComponent(Component& c) {
-    if (c.enableCalled_ || !c.enabled_ || !c.gameObject_->activeInHierarchy_ || c.destroyRequested_) return;
+    if (c.enableCalled_ || !c.enabled_ || !c.gameObject_->activeInHierarchy_ || c.destroyRequested_)
+        return;
     c.enableCalled_ = true;
     Guard(&c, "OnEnable", [&] { c.OnEnable(); });
 }
@@ -167,8 +170,10 @@ void World::DisableComponent(Component& c) {
 void World::SetComponentEnabled(Component& c, bool enabled) {
     c.enabled_ = enabled;
     if (c.gameObject_->sceneHandle_ == 0) return;
-    if (enabled) EnableComponent(c);
-    else DisableComponent(c);
+    if (enabled)
+        EnableComponent(c);
+    else
+        DisableComponent(c);
 }
 
 void World::Destroy(GameObject* object) {
@@ -218,7 +223,8 @@ void World::DestroyNow(GameObject& object) {
         if (c->awoken_) Guard(c.get(), "OnDestroy", [&] { c->OnDestroy(); });
         CancelCalls(*c);
         StopRoutines(*c);
-        std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+        std::replace(components_.begin(), components_.end(), c.get(),
+                     static_cast<Component*>(nullptr));
     }
     if (Transform* p = object.transform_->parent_) std::erase(p->children_, object.transform_);
     object.transform_->parent_ = nullptr;
@@ -244,7 +250,8 @@ void World::FlushDestroyed() {
         StopRoutines(*c);
         components_[i] = nullptr;
         auto& list = c->gameObject_->components_;
-        list.erase(std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }));
+        list.erase(
+            std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }));
     }
     // Objects: roots of destroyed subtrees.
     for (size_t i = 0; i < objects_.size(); ++i) {
@@ -312,7 +319,9 @@ GameObject* World::Instantiate(const Template& source, Transform* parent) {
 
 // ---------------------------------------------------------------- scenes
 
-void World::SetBuildList(std::vector<std::filesystem::path> scenes) { buildList_ = std::move(scenes); }
+void World::SetBuildList(std::vector<std::filesystem::path> scenes) {
+    buildList_ = std::move(scenes);
+}
 
 bool World::LoadScene(int index) {
     if (index < 0 || index >= static_cast<int>(buildList_.size())) {
@@ -372,7 +381,9 @@ void World::UnloadScene() {
 
 // ---------------------------------------------------------------- frame
 
-void World::SetTimeScale(float scale) { time_.timeScale = std::max(0.0f, scale); }
+void World::SetTimeScale(float scale) {
+    time_.timeScale = std::max(0.0f, scale);
+}
 
 int World::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
     hooks_.push_back(HookEntry{nextHookHandle_, phase, std::move(hook)});
@@ -444,7 +455,8 @@ void World::RunFixedSteps() {
         const size_t n = components_.size();
         for (size_t i = 0; i < n; ++i) {
             Component* c = components_[i];
-            if (c && c->started_ && c->enableCalled_) Guard(c, "FixedUpdate", [c] { c->FixedUpdate(); });
+            if (c && c->started_ && c->enableCalled_)
+                Guard(c, "FixedUpdate", [c] { c->FixedUpdate(); });
         }
         RunHooks(FramePhase::FixedStep);
         time_.inFixedStep = false;
@@ -467,8 +479,8 @@ void World::RunPendingStarts() {
 void World::ScheduleCall(Component& owner, std::string_view method, float delay, float repeatRate) {
     const MethodInfo* m = owner.GetType().FindMethod(method);
     if (!m || m->arg != ArgKind::None) {
-        Log::Error("Invoke: " + owner.GetType().Name() + " has no invokable method " + std::string(method) +
-                   " without arguments");
+        Log::Error("Invoke: " + owner.GetType().Name() + " has no invokable method " +
+                   std::string(method) + " without arguments");
         return;
     }
     ScheduledCall call;
@@ -579,9 +591,15 @@ void World::ResumeRoutines() {
         bool due = false;
         switch (e.wait) {
             case WaitKind::None:
-            case WaitKind::NextFrame: due = true; break;
-            case WaitKind::GameTime: due = time_.time >= e.until - kTimeTolerance; break;
-            case WaitKind::RealTime: due = time_.unscaledTime >= e.until - kTimeTolerance; break;
+            case WaitKind::NextFrame:
+                due = true;
+                break;
+            case WaitKind::GameTime:
+                due = time_.time >= e.until - kTimeTolerance;
+                break;
+            case WaitKind::RealTime:
+                due = time_.unscaledTime >= e.until - kTimeTolerance;
+                break;
         }
         if (due) ResumeRoutine(i);
     }
@@ -592,8 +610,10 @@ void World::ResumeRoutines() {
 
 void World::ReportException(const Object* who, const char* what, const char* message) {
     std::string line = "Exception in ";
-    if (who) line += who->GetType().Name() + "." + what + " on " + who->GetName();
-    else line += what;
+    if (who)
+        line += who->GetType().Name() + "." + what + " on " + who->GetName();
+    else
+        line += what;
     line += ": ";
     line += message;
     Log::Error(line);

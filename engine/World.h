@@ -5,7 +5,8 @@
 //
 // Frame order: pending scene load; fixed steps (physics and its messages); input; updates;
 // due scheduled calls; routine resumptions; service callbacks; tweens; late updates; late
-// tweens; camera brain; render; end-of-frame destruction. Service layers hook into their phase with AddPhaseHook.
+// tweens; camera brain; render; end-of-frame destruction. Service layers hook into their phase with
+// AddPhaseHook.
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -37,10 +38,19 @@ class TypeInfo;
 struct MethodInfo;
 
 // Services: after routines, where callbacks of services (remote values, ads) reach the game.
-enum class FramePhase { FrameStart, FixedStep, Input, Services, Tweens, LateTweens, CameraBrain, Render };
+enum class FramePhase {
+    FrameStart,
+    FixedStep,
+    Input,
+    Services,
+    Tweens,
+    LateTweens,
+    CameraBrain,
+    Render
+};
 
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -160,7 +170,7 @@ public:
     void AttachComponent(GameObject& object, std::unique_ptr<Component> component);
     void ParentChanged(GameObject& object);
 
-private:
+  private:
     friend class SceneBuilder;
     friend class LiveComponents;
     struct ScheduledCall;
@@ -220,7 +230,11 @@ private:
 };
 
 // Shorthands for game code.
-inline World& CurrentWorld() { return World::Current(); }
-inline const Time& GameTime() { return World::Current().time(); }
+inline World& CurrentWorld() {
+    return World::Current();
+}
+inline const Time& GameTime() {
+    return World::Current().time();
+}
 
 }  // namespace trackside::engine

@@ -341,7 +341,8 @@ void Renderer::Impl::Draw(engine::World& world, glm::ivec2 size) {
     scan_.Clear();
 }
 
-void Renderer::Impl::DrawCamera(const engine::Camera& camera, engine::World& world, glm::ivec2 size) {
+void Renderer::Impl::DrawCamera(const engine::Camera& camera, engine::World& world,
+                                glm::ivec2 size) {
     CameraView v;
     const glm::vec4 r = glm::clamp(camera.rect, glm::vec4(0.0f), glm::vec4(1.0f));
     const int x0 = static_cast<int>(std::lround(r.x * static_cast<float>(size.x)));
@@ -423,7 +424,8 @@ void Renderer::Impl::SetMaterial(const engine::Material* material) {
     glUniform2fv(mesh_->textureOffset, 1, glm::value_ptr(m.textureOffset));
 }
 
-int Renderer::Impl::MeshesOf(const engine::MeshRenderer& r, DrawMesh (&out)[MeshLibrary::kMaxSources]) {
+int Renderer::Impl::MeshesOf(const engine::MeshRenderer& r,
+                             DrawMesh (&out)[MeshLibrary::kMaxSources]) {
     if (r.mesh != engine::MeshShape::Generated) {
         out[0] = {&meshes_->Shape(r.mesh), r.transform().localToWorldMatrix()};
         return 1;
@@ -496,8 +498,8 @@ void Renderer::Impl::DrawSky(const CameraView& v) {
     glDepthMask(GL_TRUE);
 }
 
-void Renderer::Impl::DrawMeshes(const CameraView& v, bool shadows, const glm::mat4& shadowViewProjection,
-                          float specular) {
+void Renderer::Impl::DrawMeshes(const CameraView& v, bool shadows,
+                                const glm::mat4& shadowViewProjection, float specular) {
     meshProgram_->Use();
     const MeshUniforms& u = *mesh_;
     glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(v.viewProjection));
@@ -714,12 +716,16 @@ void Renderer::Impl::ReadPixels(glm::ivec2 size, std::vector<std::uint8_t>& rgba
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(engine::World& world, glm::ivec2 size) { impl_->Draw(world, size); }
+void Renderer::Draw(engine::World& world, glm::ivec2 size) {
+    impl_->Draw(world, size);
+}
 
 void Renderer::ReadPixels(glm::ivec2 size, std::vector<std::uint8_t>& rgba) const {
     impl_->ReadPixels(size, rgba);
 }
 
-const StaticBatches& Renderer::staticBatches() const { return impl_->staticBatches(); }
+const StaticBatches& Renderer::staticBatches() const {
+    return impl_->staticBatches();
+}
 
 }  // namespace trackside::render

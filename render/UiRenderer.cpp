@@ -71,7 +71,8 @@ void UiBuilder::Build(const std::vector<engine::Canvas*>& rootCanvases,
     const engine::Transform* focusedCanvas = nullptr;
     if (focused) {
         for (const engine::Transform* t = &focused->transform(); t; t = t->parent())
-            if (const auto* c = t->gameObject().GetComponent<engine::Canvas>(); c && c->isRootCanvas())
+            if (const auto* c = t->gameObject().GetComponent<engine::Canvas>();
+                c && c->isRootCanvas())
                 focusedCanvas = t;
     }
     for (const engine::Canvas* canvas : rootCanvases) {
@@ -98,7 +99,7 @@ void UiBuilder::AddFocusRing(const engine::RectTransform& rect) {
                        d = vertex({lo.x, hi.y});
         vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
     };
-    quad({-e.x, -e.y}, {1.0f + e.x, 0.0f});       // bottom
+    quad({-e.x, -e.y}, {1.0f + e.x, 0.0f});        // bottom
     quad({-e.x, 1.0f}, {1.0f + e.x, 1.0f + e.y});  // top
     quad({-e.x, 0.0f}, {0.0f, 1.0f});              // left
     quad({1.0f, 0.0f}, {1.0f + e.x, 1.0f});        // right

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "engine/Component.h"
-#include "engine/graphics/MeshSource.h"
 #include "engine/Log.h"
+#include "engine/graphics/MeshSource.h"
 #include "spline/MeshData.h"
 
 namespace trackside::spline {

@@ -11,19 +11,23 @@ using spline::SplineDirection;
 
 const ValueCodec& Codec<SplineDirection>::Get() {
     static const ValueCodec codec{
-        .read = [](const ValueCodec&, void* out, const nlohmann::json& v, LoadContext&) {
-            auto& direction = *static_cast<SplineDirection*>(out);
-            if (v == "Forward" || v == 1) {
-                direction = SplineDirection::Forward;
-            } else if (v == "Backward" || v == -1) {
-                direction = SplineDirection::Backward;
-            } else {
-                ThrowWrongType("\"Forward\", \"Backward\", 1 or -1", v);
-            }
-        },
-        .write = [](const ValueCodec&, const void* v, nlohmann::json& out, WriteContext&) {
-            out = *static_cast<const SplineDirection*>(v) == SplineDirection::Forward ? "Forward" : "Backward";
-        },
+        .read =
+            [](const ValueCodec&, void* out, const nlohmann::json& v, LoadContext&) {
+                auto& direction = *static_cast<SplineDirection*>(out);
+                if (v == "Forward" || v == 1) {
+                    direction = SplineDirection::Forward;
+                } else if (v == "Backward" || v == -1) {
+                    direction = SplineDirection::Backward;
+                } else {
+                    ThrowWrongType("\"Forward\", \"Backward\", 1 or -1", v);
+                }
+            },
+        .write =
+            [](const ValueCodec&, const void* v, nlohmann::json& out, WriteContext&) {
+                out = *static_cast<const SplineDirection*>(v) == SplineDirection::Forward
+                          ? "Forward"
+                          : "Backward";
+            },
     };
     return codec;
 }

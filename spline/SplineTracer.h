@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "engine/EnumNames.h"
-#include "spline/Spline.h"
-#include "spline/SplineDirection.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
+#include "spline/Spline.h"
+#include "spline/SplineDirection.h"
 
 namespace trackside::spline {
 

@@ -148,16 +148,20 @@ void Touch::GatherKeyContacts() {
     } else {
         keyDrag_ = 0.0f;
     }
-    const bool spread = input.GetKey("PageUp") || input.GetPadButton(engine::PadButton::RightShoulder);
-    const bool close = input.GetKey("PageDown") || input.GetPadButton(engine::PadButton::LeftShoulder);
+    const bool spread =
+        input.GetKey("PageUp") || input.GetPadButton(engine::PadButton::RightShoulder);
+    const bool close =
+        input.GetKey("PageDown") || input.GetPadButton(engine::PadButton::LeftShoulder);
     const float pinch = (spread ? 1.0f : 0.0f) - (close ? 1.0f : 0.0f);
     if (pinch != 0.0f) {
         // Fingers start a quarter of the screen's height apart so that closing them has room.
         if (keySpread_ == 0.0f) keySpread_ = world_.device().screen.y * 0.25f;
         keySpread_ = std::max(keySpread_ + pinch * step, 1.0f);
         const glm::vec2 half(keySpread_ * 0.5f, 0.0f);
-        contacts_.push_back({kKeyPinchId, centre - half, false, ui_.Raycast(centre - half) != nullptr});
-        contacts_.push_back({kKeyPinchId - 1, centre + half, false, ui_.Raycast(centre + half) != nullptr});
+        contacts_.push_back(
+            {kKeyPinchId, centre - half, false, ui_.Raycast(centre - half) != nullptr});
+        contacts_.push_back(
+            {kKeyPinchId - 1, centre + half, false, ui_.Raycast(centre + half) != nullptr});
     } else {
         keySpread_ = 0.0f;
     }

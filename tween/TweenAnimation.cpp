@@ -5,7 +5,8 @@
 #include "engine/Transform.h"
 #include "tween/WorldTweens.h"
 
-TRACKSIDE_ENUM(trackside::tween::AnimationType, "Move", "LocalMove", "Rotate", "LocalRotate", "Scale")
+TRACKSIDE_ENUM(trackside::tween::AnimationType, "Move", "LocalMove", "Rotate", "LocalRotate",
+               "Scale")
 TRACKSIDE_ENUM(trackside::tween::Ease, "Linear", "InQuad", "OutQuad", "InOutQuad")
 TRACKSIDE_ENUM(trackside::tween::LoopType, "Restart", "Yoyo")
 TRACKSIDE_ENUM(trackside::tween::OnEnableBehaviour, "None", "Play", "Restart")
@@ -45,18 +46,30 @@ void TweenAnimation::Start() {
     if (autoPlay) Play();
 }
 
-void TweenAnimation::OnDestroy() { handle_.Kill(); }
+void TweenAnimation::OnDestroy() {
+    handle_.Kill();
+}
 
 void TweenAnimation::CaptureStart() {
     if (captured_) return;
     captured_ = true;
     engine::Transform& t = transform();
     switch (animationType) {
-        case AnimationType::Move: startVector_ = t.position(); break;
-        case AnimationType::LocalMove: startVector_ = t.localPosition(); break;
-        case AnimationType::Rotate: startRotation_ = t.rotation(); break;
-        case AnimationType::LocalRotate: startRotation_ = t.localRotation(); break;
-        case AnimationType::Scale: startVector_ = t.localScale(); break;
+        case AnimationType::Move:
+            startVector_ = t.position();
+            break;
+        case AnimationType::LocalMove:
+            startVector_ = t.localPosition();
+            break;
+        case AnimationType::Rotate:
+            startRotation_ = t.rotation();
+            break;
+        case AnimationType::LocalRotate:
+            startRotation_ = t.localRotation();
+            break;
+        case AnimationType::Scale:
+            startVector_ = t.localScale();
+            break;
     }
 }
 
@@ -64,11 +77,21 @@ void TweenAnimation::ApplyStart() {
     if (!captured_) return;
     engine::Transform& t = transform();
     switch (animationType) {
-        case AnimationType::Move: t.SetPosition(startVector_); break;
-        case AnimationType::LocalMove: t.SetLocalPosition(startVector_); break;
-        case AnimationType::Rotate: t.SetRotation(startRotation_); break;
-        case AnimationType::LocalRotate: t.SetLocalRotation(startRotation_); break;
-        case AnimationType::Scale: t.SetLocalScale(startVector_); break;
+        case AnimationType::Move:
+            t.SetPosition(startVector_);
+            break;
+        case AnimationType::LocalMove:
+            t.SetLocalPosition(startVector_);
+            break;
+        case AnimationType::Rotate:
+            t.SetRotation(startRotation_);
+            break;
+        case AnimationType::LocalRotate:
+            t.SetLocalRotation(startRotation_);
+            break;
+        case AnimationType::Scale:
+            t.SetLocalScale(startVector_);
+            break;
     }
 }
 
@@ -84,12 +107,16 @@ void TweenAnimation::Play() {
             handle_ = LocalMoveTo(t, isRelative ? startVector_ + endValue : endValue, duration);
             break;
         case AnimationType::Rotate:
-            handle_ = RotateTo(t, isRelative ? startRotation_ * engine::EulerToQuat(endValue) : engine::EulerToQuat(endValue),
+            handle_ = RotateTo(t,
+                               isRelative ? startRotation_ * engine::EulerToQuat(endValue)
+                                          : engine::EulerToQuat(endValue),
                                duration);
             break;
         case AnimationType::LocalRotate:
-            handle_ = LocalRotateTo(
-                t, isRelative ? startRotation_ * engine::EulerToQuat(endValue) : engine::EulerToQuat(endValue), duration);
+            handle_ = LocalRotateTo(t,
+                                    isRelative ? startRotation_ * engine::EulerToQuat(endValue)
+                                               : engine::EulerToQuat(endValue),
+                                    duration);
             break;
         case AnimationType::Scale:
             handle_ = ScaleTo(t, isRelative ? startVector_ + endValue : endValue, duration);
@@ -109,20 +136,26 @@ void TweenAnimation::Rewind() {
     ApplyStart();
 }
 
-void TweenAnimation::Kill() { handle_.Kill(); }
+void TweenAnimation::Kill() {
+    handle_.Kill();
+}
 
 void TweenVisualManager::OnEnable() {
     auto* animation = gameObject().GetComponent<TweenAnimation>();
     if (!animation) return;
-    if (onEnableBehaviour == OnEnableBehaviour::Play) animation->Play();
-    else if (onEnableBehaviour == OnEnableBehaviour::Restart) animation->Restart();
+    if (onEnableBehaviour == OnEnableBehaviour::Play)
+        animation->Play();
+    else if (onEnableBehaviour == OnEnableBehaviour::Restart)
+        animation->Restart();
 }
 
 void TweenVisualManager::OnDisable() {
     auto* animation = gameObject().GetComponent<TweenAnimation>();
     if (!animation) return;
-    if (onDisableBehaviour == OnDisableBehaviour::Rewind) animation->Rewind();
-    else if (onDisableBehaviour == OnDisableBehaviour::Kill) animation->Kill();
+    if (onDisableBehaviour == OnDisableBehaviour::Rewind)
+        animation->Rewind();
+    else if (onDisableBehaviour == OnDisableBehaviour::Kill)
+        animation->Kill();
 }
 
 }  // namespace trackside::tween

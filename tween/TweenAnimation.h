@@ -13,7 +13,7 @@ enum class AnimationType { Move, LocalMove, Rotate, LocalRotate, Scale };
 
 class TweenAnimation final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(TweenAnimation)
-public:
+  public:
     void Start() override;
     void OnDestroy() override;
 
@@ -37,7 +37,7 @@ public:
     LoopType loopType = LoopType::Restart;
     bool autoPlay = true;
 
-private:
+  private:
     void CaptureStart();
     void ApplyStart();
     TweenHandle handle_;
@@ -52,7 +52,7 @@ enum class OnDisableBehaviour { None, Rewind, Kill };
 
 class TweenVisualManager final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(TweenVisualManager)
-public:
+  public:
     void OnEnable() override;
     void OnDisable() override;
 

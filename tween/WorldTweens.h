@@ -2,10 +2,9 @@
 // The world's tween manager, advanced in the frame's tween phases, and shortcuts that tween
 // the transforms, lights and texts of scene objects. A tween made by a shortcut is targeted on
 // its object, so it dies quietly with it and KillAll(object) stops it.
-#include <string>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "tween/TweenManager.h"
 
@@ -22,12 +21,12 @@ class World;
 namespace trackside::tween {
 
 class WorldTweens {
-public:
+  public:
     explicit WorldTweens(engine::World& world);
     ~WorldTweens();
     TweenManager& manager() { return manager_; }
 
-private:
+  private:
     engine::World& world_;
     TweenManager manager_;
     int normalHook_ = 0, lateHook_ = 0;

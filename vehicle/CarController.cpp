@@ -115,18 +115,22 @@ const std::string_view kGearTexts[] = {"R", "N", "1", "2", "3", "4", "5", "6", "
 void CarController::Awake() {
     body_ = gameObject().GetComponent<engine::Rigidbody>();
     if (!body_)
-        engine::Log::Warning("CarController on " + GetName() + " has no Rigidbody; the car does not move");
+        engine::Log::Warning("CarController on " + GetName() +
+                             " has no Rigidbody; the car does not move");
     // A wheel without size or travel would divide by nothing; it is left out with a word.
     std::erase_if(wheels, [this](const engine::Ptr<Wheel>& w) {
         const Wheel* wheel = w.Get();
         if (!wheel) return false;
         if (wheel->radius > 0.0f && wheel->suspensionDistance >= 0.0f) return false;
-        engine::Log::Warning("CarController on " + GetName() + ": wheel " + wheel->GetName() +
-                             " needs a radius above 0 and a suspensionDistance of 0 or more; it is left out");
+        engine::Log::Warning(
+            "CarController on " + GetName() + ": wheel " + wheel->GetName() +
+            " needs a radius above 0 and a suspensionDistance of 0 or more; it is left out");
         return true;
     });
-    if (std::none_of(wheels.begin(), wheels.end(), [](const engine::Ptr<Wheel>& w) { return w.Get() != nullptr; }))
-        engine::Log::Warning("CarController on " + GetName() + " has no wheels; the car does not drive");
+    if (std::none_of(wheels.begin(), wheels.end(),
+                     [](const engine::Ptr<Wheel>& w) { return w.Get() != nullptr; }))
+        engine::Log::Warning("CarController on " + GetName() +
+                             " has no wheels; the car does not drive");
 }
 
 void CarController::OnEnable() {
@@ -177,12 +181,16 @@ float CarController::TopSpeed(int gear) const {
 void CarController::ChooseGear(float throttle, float brake, float speed, bool still) {
     const GlobalSettings& settings = world().Service<GlobalSettings>();
     if (still && settings.automaticReverse) {
-        if (brake > 0.0f && currentGear_ != kReverseGear) currentGear_ = kReverseGear;
-        else if (throttle > 0.0f && currentGear_ == kReverseGear) currentGear_ = kFirstGear;
+        if (brake > 0.0f && currentGear_ != kReverseGear)
+            currentGear_ = kReverseGear;
+        else if (throttle > 0.0f && currentGear_ == kReverseGear)
+            currentGear_ = kFirstGear;
     }
     if (!settings.automaticGears || currentGear_ < kFirstGear) return;
-    if (currentGear_ < gearCount && speed > kShiftUpShare * TopSpeed(currentGear_)) ++currentGear_;
-    else if (currentGear_ > kFirstGear && speed < kShiftDownShare * TopSpeed(currentGear_ - 1)) --currentGear_;
+    if (currentGear_ < gearCount && speed > kShiftUpShare * TopSpeed(currentGear_))
+        ++currentGear_;
+    else if (currentGear_ > kFirstGear && speed < kShiftDownShare * TopSpeed(currentGear_ - 1))
+        --currentGear_;
 }
 
 void CarController::FixedUpdate() {
@@ -197,15 +205,20 @@ void CarController::FixedUpdate() {
     const float speed = std::abs(forwardSpeed) * kMetresPerSecondToKmh;
     ChooseGear(throttle, brake, speed, std::abs(forwardSpeed) < kStillSpeed);
     // In the reverse the brake chose, the brake pedal drives backward and the throttle brakes.
-    if (currentGear_ == kReverseGear && world().Service<GlobalSettings>().automaticReverse) std::swap(throttle, brake);
+    if (currentGear_ == kReverseGear && world().Service<GlobalSettings>().automaticReverse)
+        std::swap(throttle, brake);
 
-    const float gearSign = currentGear_ == kNeutralGear ? 0.0f : currentGear_ == kReverseGear ? -1.0f : 1.0f;
+    const float gearSign = currentGear_ == kNeutralGear   ? 0.0f
+                           : currentGear_ == kReverseGear ? -1.0f
+                                                          : 1.0f;
     const float top = TopSpeed(currentGear_);
     const float speedInGear = forwardSpeed * gearSign * kMetresPerSecondToKmh;
-    const float pull = top > 0.0f ? std::clamp(kFadeSlope * (1.0f - speedInGear / top), 0.0f, 1.0f) : 0.0f;
+    const float pull =
+        top > 0.0f ? std::clamp(kFadeSlope * (1.0f - speedInGear / top), 0.0f, 1.0f) : 0.0f;
     // The engine's revs as a share of the gear's top, for its braking off the throttle.
     const float revs = top > 0.0f ? std::clamp(speedInGear / top, 0.0f, 1.0f) : 0.0f;
-    const float drive = gearSign * engineForce * (throttle * pull - (1.0f - throttle) * engineBraking * revs);
+    const float drive =
+        gearSign * engineForce * (throttle * pull - (1.0f - throttle) * engineBraking * revs);
 
     const float lock = std::clamp(speed / std::max(steerSpeedLimit, 1.0f), 0.0f, 1.0f);
     steerAngle_ = steer * (maxSteerAngle + (highSpeedSteerAngle - maxSteerAngle) * lock);
@@ -228,20 +241,23 @@ void CarController::FixedUpdate() {
         if (!wheel) continue;
         const float wheelDrive = wheel->drives ? drive / static_cast<float>(driven) : 0.0f;
         const float wheelBrake = brake * brakeForce / static_cast<float>(wheelCount);
-        const float wheelHold = handbrake && wheel->handbrake ? handbrakeForce / static_cast<float>(held) : 0.0f;
+        const float wheelHold =
+            handbrake && wheel->handbrake ? handbrakeForce / static_cast<float>(held) : 0.0f;
         DriveWheel(*wheel, wheelDrive, wheelBrake, wheelHold, share, dt);
         PlaceVisual(*wheel);
     }
     RememberSafePlace();
 }
 
-void CarController::DriveWheel(Wheel& wheel, float driveForce, float brake, float handbrake, float share, float dt) {
+void CarController::DriveWheel(Wheel& wheel, float driveForce, float brake, float handbrake,
+                               float share, float dt) {
     engine::Transform& car = transform();
     const glm::vec3 up = car.up();
     const glm::vec3 mount = wheel.transform().position();
     const float travel = wheel.suspensionDistance + wheel.radius;
     wheel.steerAngle_ = wheel.steers ? steerAngle_ : 0.0f;
-    const auto hit = world().Service<engine::PhysicsScene>().Raycast(mount, -up, travel, engine::kAllLayers, false, body_);
+    const auto hit = world().Service<engine::PhysicsScene>().Raycast(
+        mount, -up, travel, engine::kAllLayers, false, body_);
     if (!hit) {
         wheel.grounded_ = false;
         wheel.compression_ = 0.0f;
@@ -250,7 +266,8 @@ void CarController::DriveWheel(Wheel& wheel, float driveForce, float brake, floa
     const float compression = travel - hit->distance;
     // The mount's own motion toward the ground, not the change since the last step: a wheel
     // touching down after a hop would read a huge speed and kick the body up again.
-    const glm::vec3 mountVelocity = body_->velocity() + glm::cross(body_->angularVelocity(), mount - car.position());
+    const glm::vec3 mountVelocity =
+        body_->velocity() + glm::cross(body_->angularVelocity(), mount - car.position());
     const float compressionSpeed = -glm::dot(mountVelocity, up);
     wheel.grounded_ = true;
     wheel.compression_ = compression;
@@ -262,7 +279,8 @@ void CarController::DriveWheel(Wheel& wheel, float driveForce, float brake, floa
     // Grip and drive act at the height of the body's mass, so they neither roll nor pitch it:
     // a tyre force below the mass would rock the body and feed its own slip back.
     const glm::vec3 level = mount + up * glm::dot(car.position() - mount, up);
-    const glm::vec3 pointVelocity = body_->velocity() + glm::cross(body_->angularVelocity(), level - car.position());
+    const glm::vec3 pointVelocity =
+        body_->velocity() + glm::cross(body_->angularVelocity(), level - car.position());
     const float across = glm::dot(pointVelocity, right);
     const float along = glm::dot(pointVelocity, forward);
 
@@ -272,7 +290,8 @@ void CarController::DriveWheel(Wheel& wheel, float driveForce, float brake, floa
     // Brakes and rolling resistance never push harder than stopping the wheel this step.
     const float stopping = std::abs(along) * share / dt;
     const float resist = std::min(brake + handbrake + rollingResistance * load, stopping);
-    const float longitudinal = std::clamp(driveForce - std::copysign(resist, along), -maxForce, maxForce);
+    const float longitudinal =
+        std::clamp(driveForce - std::copysign(resist, along), -maxForce, maxForce);
 
     body_->AddForceAtPosition(up * load, mount);
     body_->AddForceAtPosition(right * side + forward * longitudinal, level);
@@ -321,7 +340,8 @@ void CarController::Recover() {
 void CarController::PlaceVisual(Wheel& wheel) const {
     engine::Transform* visual = wheel.visual.Get();
     if (!visual) return;
-    const float drop = wheel.grounded_ ? wheel.suspensionDistance - wheel.compression_ : wheel.suspensionDistance;
+    const float drop =
+        wheel.grounded_ ? wheel.suspensionDistance - wheel.compression_ : wheel.suspensionDistance;
     visual->SetLocalPosition(glm::vec3(0.0f, -std::max(drop, 0.0f), 0.0f));
     visual->SetLocalRotation(glm::angleAxis(glm::radians(wheel.steerAngle_), glm::vec3(0, 1, 0)) *
                              glm::angleAxis(glm::radians(wheel.spin_), glm::vec3(1, 0, 0)));

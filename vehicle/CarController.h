@@ -13,10 +13,9 @@
 // it back and, in gear, the engine brakes. Stranded off its wheels (on its roof or side, stuck
 // leaning off some of them, or fallen below where it last stood) for recoverDelay seconds, it
 // is put back upright and still where it last stood on all its wheels.
+#include <glm/vec3.hpp>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/Component.h"
 
@@ -103,7 +102,8 @@ class CarController final : public engine::Behaviour {
     float ForwardSpeed() const;
     float TopSpeed(int gear) const;
     void ChooseGear(float throttle, float brake, float speed, bool still);
-    void DriveWheel(Wheel& wheel, float driveForce, float brake, float handbrake, float share, float dt);
+    void DriveWheel(Wheel& wheel, float driveForce, float brake, float handbrake, float share,
+                    float dt);
     void PlaceVisual(Wheel& wheel) const;
     // Counts the time stranded; true when it put the car back this step.
     bool RecoverIfStranded(float dt);

@@ -27,9 +27,15 @@ void DashboardGearButton::Apply() {
         return;
     }
     switch (gear) {
-        case kForward: car->SetGear(CarController::kFirstGear); break;
-        case kNeutral: car->SetGear(CarController::kNeutralGear); break;
-        case kReverse: car->SetGear(CarController::kReverseGear); break;
+        case kForward:
+            car->SetGear(CarController::kFirstGear);
+            break;
+        case kNeutral:
+            car->SetGear(CarController::kNeutralGear);
+            break;
+        case kReverse:
+            car->SetGear(CarController::kReverseGear);
+            break;
         default:
             engine::Log::Warning("DashboardGearButton on " + GetName() + " has unknown gear code " +
                                  std::to_string(gear) + " (0 forward, 1 neutral, 2 reverse)");

@@ -5,8 +5,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Component.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/Log.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace trackside::vehicle {
 

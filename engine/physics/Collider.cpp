@@ -15,15 +15,23 @@ TRACKSIDE_TYPE(Collider, Component) {
     t.Field("isTrigger", &Collider::isTrigger);
     t.Field("center", &Collider::center);
 }
-TRACKSIDE_TYPE(BoxCollider, Collider) { t.Field("size", &BoxCollider::size); }
-TRACKSIDE_TYPE(SphereCollider, Collider) { t.Field("radius", &SphereCollider::radius); }
+TRACKSIDE_TYPE(BoxCollider, Collider) {
+    t.Field("size", &BoxCollider::size);
+}
+TRACKSIDE_TYPE(SphereCollider, Collider) {
+    t.Field("radius", &SphereCollider::radius);
+}
 TRACKSIDE_TYPE(CapsuleCollider, Collider) {
     t.Field("radius", &CapsuleCollider::radius);
     t.Field("height", &CapsuleCollider::height);
 }
 
-void Collider::OnEnable() { world().Service<PhysicsScene>().Register(*this); }
-void Collider::OnDisable() { world().Service<PhysicsScene>().Unregister(*this); }
+void Collider::OnEnable() {
+    world().Service<PhysicsScene>().Register(*this);
+}
+void Collider::OnDisable() {
+    world().Service<PhysicsScene>().Unregister(*this);
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
     for (const Transform* t = &transform(); t; t = t->parent())
@@ -32,7 +40,9 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 namespace {
-float MaxAbs(const glm::vec3& v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
+float MaxAbs(const glm::vec3& v) {
+    return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
+}
 }  // namespace
 
 ColliderShapeDesc BoxCollider::Shape() const {

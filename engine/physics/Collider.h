@@ -2,9 +2,8 @@
 // Colliders on scene objects. They register with the world's physics scene while enabled on an
 // active object; a Rigidbody on the same object or a parent carries them, else they are static
 // and follow their transform.
-#include <span>
-
 #include <glm/vec3.hpp>
+#include <span>
 
 #include "engine/Component.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -15,7 +14,7 @@ class Rigidbody;
 
 class Collider : public Component {
     TRACKSIDE_REFLECTED(Collider)
-public:
+  public:
     bool IsEnableable() const override { return true; }
     void OnEnable() override;
     void OnDisable() override;
@@ -30,7 +29,7 @@ public:
     // The shape in the object's frame, scaled by the object's world scale.
     virtual ColliderShapeDesc Shape() const = 0;
 
-private:
+  private:
     friend class PhysicsScene;
     ColliderId id_;
     uint64_t tag_ = 0;
@@ -42,14 +41,14 @@ private:
 
 class BoxCollider final : public Collider {
     TRACKSIDE_REFLECTED(BoxCollider)
-public:
+  public:
     ColliderShapeDesc Shape() const override;
     glm::vec3 size{1.0f};
 };
 
 class SphereCollider final : public Collider {
     TRACKSIDE_REFLECTED(SphereCollider)
-public:
+  public:
     ColliderShapeDesc Shape() const override;
     float radius = 0.5f;
 };
@@ -57,7 +56,7 @@ public:
 // Upright along the object's Y axis.
 class CapsuleCollider final : public Collider {
     TRACKSIDE_REFLECTED(CapsuleCollider)
-public:
+  public:
     ColliderShapeDesc Shape() const override;
     float radius = 0.5f;
     float height = 2.0f;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -31,7 +30,9 @@ uint64_t PhysicsScene::OwnerTag(Component& component) {
     return tag;
 }
 
-void PhysicsScene::RetireOwner(uint64_t tag) { retiring_.push_back(tag); }
+void PhysicsScene::RetireOwner(uint64_t tag) {
+    retiring_.push_back(tag);
+}
 
 Rigidbody* PhysicsScene::CarryingBody(const Collider& collider) {
     Rigidbody* rb = collider.attachedRigidbody();
@@ -91,7 +92,8 @@ void PhysicsScene::Register(Collider& collider) {
     for (auto& pair : ignored_) {
         Collider* a = pair.a.Get();
         Collider* b = pair.b.Get();
-        if (a && b && a->id_ && b->id_ && (a == &collider || b == &collider)) physics_.IgnoreCollision(a->id_, b->id_, pair.ignore);
+        if (a && b && a->id_ && b->id_ && (a == &collider || b == &collider))
+            physics_.IgnoreCollision(a->id_, b->id_, pair.ignore);
     }
 }
 
@@ -191,12 +193,14 @@ void PhysicsScene::Dispatch() {
                 const bool enter = e.type == PhysicsEventType::TriggerEnter;
                 const char* what = enter ? "OnTriggerEnter" : "OnTriggerExit";
                 // Characters have no collider component; they hear triggers but are not named.
-                if (b) ToBehaviours(world_, ca->gameObject(), what, [&](Component& c) {
-                    enter ? c.OnTriggerEnter(*b) : c.OnTriggerExit(*b);
-                });
-                if (a) ToBehaviours(world_, cb->gameObject(), what, [&](Component& c) {
-                    enter ? c.OnTriggerEnter(*a) : c.OnTriggerExit(*a);
-                });
+                if (b)
+                    ToBehaviours(world_, ca->gameObject(), what, [&](Component& c) {
+                        enter ? c.OnTriggerEnter(*b) : c.OnTriggerExit(*b);
+                    });
+                if (a)
+                    ToBehaviours(world_, cb->gameObject(), what, [&](Component& c) {
+                        enter ? c.OnTriggerEnter(*a) : c.OnTriggerExit(*a);
+                    });
                 break;
             }
             case PhysicsEventType::CollisionEnter:
@@ -228,23 +232,27 @@ void PhysicsScene::FixedStep() {
     Dispatch();
 }
 
-std::optional<RaycastHit> PhysicsScene::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                                uint32_t layerMask, bool hitTriggers, const Rigidbody* ignore) const {
+std::optional<RaycastHit> PhysicsScene::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                                float maxDistance, uint32_t layerMask,
+                                                bool hitTriggers, const Rigidbody* ignore) const {
     auto hit = physics_.Raycast(origin, direction, maxDistance, layerMask,
                                 hitTriggers ? QueryTriggers::Hit : QueryTriggers::Ignore,
                                 ignore ? ignore->Id() : BodyId{});
     if (!hit) return std::nullopt;
     RaycastHit out;
-    if (auto it = owners_.find(hit->owner); it != owners_.end()) out.collider = dynamic_cast<Collider*>(it->second.Get());
+    if (auto it = owners_.find(hit->owner); it != owners_.end())
+        out.collider = dynamic_cast<Collider*>(it->second.Get());
     out.point = hit->point;
     out.normal = hit->normal;
     out.distance = hit->distance;
     return out;
 }
 
-std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                           uint32_t layerMask, bool hitTriggers) {
-    return World::Current().Service<PhysicsScene>().Raycast(origin, direction, maxDistance, layerMask, hitTriggers);
+std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                           float maxDistance, uint32_t layerMask,
+                                           bool hitTriggers) {
+    return World::Current().Service<PhysicsScene>().Raycast(origin, direction, maxDistance,
+                                                            layerMask, hitTriggers);
 }
 
 void Physics::IgnoreCollision(Collider* a, Collider* b, bool ignore) {

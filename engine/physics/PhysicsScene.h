@@ -25,7 +25,7 @@ struct RaycastHit {
 };
 
 class PhysicsScene {
-public:
+  public:
     explicit PhysicsScene(World& world);
     ~PhysicsScene();
 
@@ -43,10 +43,11 @@ public:
     // Pairs may be named before either collider is registered; they apply once both are.
     void IgnoreCollision(Collider& a, Collider& b, bool ignore);
     // Passes through the colliders `ignore` carries, if given.
-    std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                      uint32_t layerMask, bool hitTriggers, const Rigidbody* ignore = nullptr) const;
+    std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                      float maxDistance, uint32_t layerMask, bool hitTriggers,
+                                      const Rigidbody* ignore = nullptr) const;
 
-private:
+  private:
     void FixedStep();
     void SyncToPhysics();
     void SyncFromPhysics();
@@ -76,8 +77,9 @@ private:
 
 // Shorthands over the current world's physics scene.
 struct Physics {
-    static std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                             uint32_t layerMask = kAllLayers, bool hitTriggers = true);
+    static std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                             float maxDistance, uint32_t layerMask = kAllLayers,
+                                             bool hitTriggers = true);
     static void IgnoreCollision(Collider* a, Collider* b, bool ignore = true);
 };
 

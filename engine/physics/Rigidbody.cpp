@@ -35,7 +35,9 @@ TRACKSIDE_TYPE(CharacterController, Component) {
 }
 
 namespace {
-PhysicsWorld& WorldOf(const Component& c) { return c.world().Service<PhysicsScene>().physics(); }
+PhysicsWorld& WorldOf(const Component& c) {
+    return c.world().Service<PhysicsScene>().physics();
+}
 }  // namespace
 
 void Rigidbody::OnEnable() {
@@ -49,13 +51,19 @@ void Rigidbody::OnEnable() {
     }
 }
 
-void Rigidbody::OnDisable() { world().Service<PhysicsScene>().Unregister(*this); }
+void Rigidbody::OnDisable() {
+    world().Service<PhysicsScene>().Unregister(*this);
+}
 
-glm::vec3 Rigidbody::velocity() const { return id_ ? WorldOf(*this).GetVelocity(id_) : glm::vec3(0.0f); }
+glm::vec3 Rigidbody::velocity() const {
+    return id_ ? WorldOf(*this).GetVelocity(id_) : glm::vec3(0.0f);
+}
 void Rigidbody::SetVelocity(const glm::vec3& v) {
     if (id_) WorldOf(*this).SetVelocity(id_, v);
 }
-glm::vec3 Rigidbody::angularVelocity() const { return id_ ? WorldOf(*this).GetAngularVelocity(id_) : glm::vec3(0.0f); }
+glm::vec3 Rigidbody::angularVelocity() const {
+    return id_ ? WorldOf(*this).GetAngularVelocity(id_) : glm::vec3(0.0f);
+}
 void Rigidbody::SetAngularVelocity(const glm::vec3& v) {
     if (id_) WorldOf(*this).SetAngularVelocity(id_, v);
 }
@@ -81,7 +89,8 @@ void Rigidbody::SetUseGravity(bool use) {
 void SpringJoint::OnEnable() {
     auto* own = gameObject().GetComponent<Rigidbody>();
     if (!own) {
-        Log::Warning("SpringJoint on " + GetName() + " needs a Rigidbody on its object; it does nothing");
+        Log::Warning("SpringJoint on " + GetName() +
+                     " needs a Rigidbody on its object; it does nothing");
         return;
     }
     auto& scene = world().Service<PhysicsScene>();
@@ -101,7 +110,8 @@ void SpringJoint::OnDisable() {
 }
 
 void SpringJoint::Refresh() {
-    if (id_) WorldOf(*this).SetSpring(id_, SpringSettings{spring, damper, minDistance, maxDistance});
+    if (id_)
+        WorldOf(*this).SetSpring(id_, SpringSettings{spring, damper, minDistance, maxDistance});
 }
 
 void CharacterController::OnEnable() {

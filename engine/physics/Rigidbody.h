@@ -9,7 +9,7 @@ namespace trackside::engine {
 // A body the physics simulates (dynamic) or that moves by its transform (kinematic).
 class Rigidbody final : public Component {
     TRACKSIDE_REFLECTED(Rigidbody)
-public:
+  public:
     void OnEnable() override;
     void OnDisable() override;
 
@@ -29,7 +29,7 @@ public:
     bool isKinematic = false;
     bool useGravity = true;
 
-private:
+  private:
     friend class PhysicsScene;
     BodyId id_;
     uint64_t syncedVersion_ = 0;
@@ -39,7 +39,7 @@ private:
 // than maxDistance.
 class SpringJoint final : public Component {
     TRACKSIDE_REFLECTED(SpringJoint)
-public:
+  public:
     void OnEnable() override;
     void OnDisable() override;
     // Applies changed spring figures.
@@ -53,14 +53,14 @@ public:
     float minDistance = 0.0f;
     float maxDistance = 0.0f;
 
-private:
+  private:
     JointId id_;
 };
 
 // A capsule moved by Move, sliding along what blocks it.
 class CharacterController final : public Component {
     TRACKSIDE_REFLECTED(CharacterController)
-public:
+  public:
     void OnEnable() override;
     void OnDisable() override;
     // Moves the object by the displacement; returns what it touched.
@@ -72,7 +72,7 @@ public:
     glm::vec3 center{0.0f};
     float slopeLimit = 45.0f;
 
-private:
+  private:
     ColliderId id_;
     uint64_t tag_ = 0;
     bool grounded_ = false;

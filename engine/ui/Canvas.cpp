@@ -26,7 +26,8 @@ Area AreaOf(const Canvas& canvas, const DeviceInfo& device) {
     const glm::vec2 screen(device.screen);
     if (!canvas.keepClearOfReserved) return {0.0f, screen};
     const float top = std::clamp(static_cast<float>(device.reservedTop), 0.0f, screen.y);
-    const float bottom = std::clamp(static_cast<float>(device.reservedBottom), 0.0f, screen.y - top);
+    const float bottom =
+        std::clamp(static_cast<float>(device.reservedBottom), 0.0f, screen.y - top);
     return {bottom, {screen.x, screen.y - top - bottom}};
 }
 }  // namespace

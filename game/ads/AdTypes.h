@@ -31,6 +31,6 @@ const char* AdLocationName(AdLocation location);
 
 TRACKSIDE_ENUM(trackside::AdType, "Interstitial", "Reward", "Banner", "SmartBanner", "MREC")
 
-TRACKSIDE_ENUM(trackside::AdLocation, "MainMenu", "LevelPause", "LevelFail", "LevelClear", "MenuReward",
-               "MenuVehUnlockReward", "LevelClearReward", "LevelSkipReward", "RewindReward", "CloseAd", "MenuTestDrive",
-               "MREC", "Banner", "SmartBanner")
+TRACKSIDE_ENUM(trackside::AdLocation, "MainMenu", "LevelPause", "LevelFail", "LevelClear",
+               "MenuReward", "MenuVehUnlockReward", "LevelClearReward", "LevelSkipReward",
+               "RewindReward", "CloseAd", "MenuTestDrive", "MREC", "Banner", "SmartBanner")

@@ -10,13 +10,16 @@ namespace trackside {
 
 namespace {
 
-void Raise(const char* flag) { engine::Prefs::SetInt(flag, 1); }
+void Raise(const char* flag) {
+    engine::Prefs::SetInt(flag, 1);
+}
 
 // The formatted keys, built once: the reward poll reads them every frame.
 template <size_t N>
 std::array<std::string, N> Keys(const char* prefix) {
     std::array<std::string, N> keys;
-    for (size_t i = 0; i < N; ++i) keys[i] = prefix + std::string(AdTypeName(static_cast<AdType>(i)));
+    for (size_t i = 0; i < N; ++i)
+        keys[i] = prefix + std::string(AdTypeName(static_cast<AdType>(i)));
     return keys;
 }
 
@@ -33,10 +36,14 @@ const std::string& AdCompleteCallKey(AdType type) {
 const char* InterstitialFlag(AdLocation location) {
     switch (location) {
         case AdLocation::MainMenu:
-        case AdLocation::LevelClear: return "LvlCompleteAdCallDB";
-        case AdLocation::LevelPause: return "PauseAdCallDB";
-        case AdLocation::LevelFail: return "LvlFailedAdCallDB";
-        default: return nullptr;
+        case AdLocation::LevelClear:
+            return "LvlCompleteAdCallDB";
+        case AdLocation::LevelPause:
+            return "PauseAdCallDB";
+        case AdLocation::LevelFail:
+            return "LvlFailedAdCallDB";
+        default:
+            return nullptr;
     }
 }
 
@@ -53,10 +60,18 @@ void WexAdCaller::SetAdCall(AdType adType, AdLocation adLocation, bool onOrNot) 
         case AdType::Interstitial:
             if (const char* flag = InterstitialFlag(adLocation)) Raise(flag);
             break;
-        case AdType::Reward: Raise("RewardAdCallDB"); break;
-        case AdType::Banner: Raise(onOrNot ? "BannerAdCallDBShow" : "BannerAdCallDBHide"); break;
-        case AdType::SmartBanner: Raise(onOrNot ? "SmartBannerAdCallDBShow" : "SmartBannerAdCallDBHide"); break;
-        case AdType::MREC: Raise(onOrNot ? "MRECAdCallDBShow" : "MRECAdCallDBHide"); break;
+        case AdType::Reward:
+            Raise("RewardAdCallDB");
+            break;
+        case AdType::Banner:
+            Raise(onOrNot ? "BannerAdCallDBShow" : "BannerAdCallDBHide");
+            break;
+        case AdType::SmartBanner:
+            Raise(onOrNot ? "SmartBannerAdCallDBShow" : "SmartBannerAdCallDBHide");
+            break;
+        case AdType::MREC:
+            Raise(onOrNot ? "MRECAdCallDBShow" : "MRECAdCallDBHide");
+            break;
     }
     if (engine::World* world = engine::World::TryCurrent();
         world && adLocation != AdLocation::CloseAd)
@@ -77,10 +92,18 @@ bool WexAdCaller::GetAdCompleteCall(AdType adType) {
     return engine::Prefs::GetInt(AdCompleteCallKey(adType)) == 1;
 }
 
-void WexAdCaller::ShowHideMREC(bool on) { SetAdCall(AdType::MREC, AdLocation::MREC, on); }
-void WexAdCaller::ShowHideBanner(bool on) { SetAdCall(AdType::Banner, AdLocation::Banner, on); }
-void WexAdCaller::ShowHideSmartBanner(bool on) { SetAdCall(AdType::SmartBanner, AdLocation::SmartBanner, on); }
-void WexAdCaller::RegenerateBannerAd() { Raise("BannerAdRegenerate"); }
+void WexAdCaller::ShowHideMREC(bool on) {
+    SetAdCall(AdType::MREC, AdLocation::MREC, on);
+}
+void WexAdCaller::ShowHideBanner(bool on) {
+    SetAdCall(AdType::Banner, AdLocation::Banner, on);
+}
+void WexAdCaller::ShowHideSmartBanner(bool on) {
+    SetAdCall(AdType::SmartBanner, AdLocation::SmartBanner, on);
+}
+void WexAdCaller::RegenerateBannerAd() {
+    Raise("BannerAdRegenerate");
+}
 
 bool WexAdCaller::RewardPending() {
     return GetAdCompleteCall(AdType::Reward) || engine::Prefs::GetInt("RewardWacthed") == 1;

@@ -17,7 +17,7 @@ struct AdCallMemory {
 };
 
 class WexAdCaller {
-public:
+  public:
     static constexpr const char* ADLOCATIONKEY = "AdLocation";
     // The location of the latest request in the current world that sets it.
     static AdLocation lastAdLocation();

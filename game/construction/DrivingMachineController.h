@@ -4,8 +4,8 @@
 // tool, and after a drop the tool gets its own tag back a second later (FixTag, by name).
 #include <string_view>
 
-#include "game/construction/Quil_Controller.h"
 #include "engine/Log.h"
+#include "game/construction/Quil_Controller.h"
 
 namespace trackside {
 

@@ -2,8 +2,8 @@
 // The tower crane: it does not drive. Three joysticks slew the jib, run the trolley along it and
 // lower or raise the hook, seen through the crane's own camera while it is in operation. When
 // the job is done the crane stops reading its sticks and brings the trolley in and the hook up.
-#include "engine/Routine.h"
 #include "engine/Log.h"
+#include "engine/Routine.h"
 #include "game/construction/Quil_Controller.h"
 
 namespace trackside {

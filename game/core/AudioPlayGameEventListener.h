@@ -9,7 +9,7 @@ namespace trackside {
 // Plays a sound on its object's audio source when its channel is raised.
 class AudioPlayGameEventListener final : public GameEventListenerMB {
     TRACKSIDE_REFLECTED(AudioPlayGameEventListener)
-public:
+  public:
     void OnEventRaised() override;
     void PlayOneShotAudio();
 

@@ -14,7 +14,7 @@ namespace trackside {
 // enabled and unregisters it when disabled.
 class CodedGameEventListener final : public IGameEventListener {
     TRACKSIDE_RECORD(CodedGameEventListener)
-public:
+  public:
     GameEvent* Value() const { return event.Get(); }
     void SetValue(GameEvent* channel) { event = channel; }
     GameEvent* GetGameEvent() const { return event.Get(); }
@@ -23,7 +23,7 @@ public:
     void UnregisterSelf();
     void OnEventRaised() override;
 
-private:
+  private:
     engine::Ptr<GameEvent> event;
     std::function<void()> m_onResponse;
 };
@@ -31,7 +31,7 @@ private:
 // A plain listener carrying a delegate.
 class GameEventListener : public IGameEventListener {
     TRACKSIDE_RECORD(GameEventListener)
-public:
+  public:
     using OnEventRaise = std::function<void()>;
     virtual ~GameEventListener() = default;
     virtual void RegisterSelf();
@@ -42,14 +42,14 @@ public:
     // Must be set before the listener registers.
     OnEventRaise eventRaise;
 
-private:
+  private:
     engine::Ptr<GameEvent> event;
 };
 
 // Listens on a channel that carries a scene object and passes it on.
 class GameEventVGOListener final : public GameEventListener {
     TRACKSIDE_RECORD(GameEventVGOListener)
-public:
+  public:
     using OnEventRaiseGO = std::function<void(engine::GameObject*)>;
     void RegisterSelf() override;
     void UnregisterSelf() override;

@@ -33,7 +33,8 @@ void CustomAnalytics::eventMessage(const std::string& msg) {
     std::replace(id.begin(), id.end(), ' ', '_');
     std::string error;
     analytics::AnalyticsClient* client = analytics::Client();
-    if (!client) error = "the analytics service is not available";
+    if (!client)
+        error = "the analytics service is not available";
     else if (client->SendDesignEvent(id, error)) {
         engine::Log::Info("Analytics: " + id);
         return;

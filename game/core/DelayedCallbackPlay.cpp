@@ -11,8 +11,12 @@ TRACKSIDE_TYPE(DelayedCallbackPlay, engine::Behaviour) {
     t.Method("PlayNow", &DelayedCallbackPlay::PlayNow);
 }
 
-void DelayedCallbackPlay::PlayEventDelay(float delayTime) { Invoke("PlayNow", delayTime); }
+void DelayedCallbackPlay::PlayEventDelay(float delayTime) {
+    Invoke("PlayNow", delayTime);
+}
 
-void DelayedCallbackPlay::PlayNow() { toPlay.Invoke(); }
+void DelayedCallbackPlay::PlayNow() {
+    toPlay.Invoke();
+}
 
 }  // namespace trackside

@@ -9,7 +9,7 @@ namespace trackside {
 // Runs its callback list after a delay that the caller chooses.
 class DelayedCallbackPlay final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(DelayedCallbackPlay)
-public:
+  public:
     void PlayEventDelay(float delayTime);
     void PlayNow();
 

@@ -11,14 +11,14 @@ namespace trackside {
 // follows (the pointer moved off the button).
 class EventTriggButton final : public engine::Button {
     TRACKSIDE_REFLECTED(EventTriggButton)
-public:
+  public:
     void OnPointerDown(engine::PointerEventData& e) override;
     void OnPointerUp(engine::PointerEventData& e) override;
 
     engine::CallbackList& onDown() { return mOnDown; }
     engine::CallbackList& onUp() { return mOnUp; }
 
-private:
+  private:
     engine::CallbackList mOnDown;
     engine::CallbackList mOnUp;
 };

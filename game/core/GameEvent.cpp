@@ -6,7 +6,9 @@
 
 namespace trackside {
 
-TRACKSIDE_TYPE(GameEvent, engine::Asset) { t.Method("Raise", &GameEvent::Raise); }
+TRACKSIDE_TYPE(GameEvent, engine::Asset) {
+    t.Method("Raise", &GameEvent::Raise);
+}
 TRACKSIDE_TYPE(GameEventVObject, GameEvent) {
     t.Field("toAssign", &GameEventVObject::toAssign)
         .Doc("the scene object handed to this channel's object listeners");
@@ -23,7 +25,9 @@ std::function<void(const GameEvent&)>& RaiseObserver() {
 }
 }  // namespace
 
-void GameEvent::SetRaiseObserver(std::function<void(const GameEvent&)> observer) { RaiseObserver() = std::move(observer); }
+void GameEvent::SetRaiseObserver(std::function<void(const GameEvent&)> observer) {
+    RaiseObserver() = std::move(observer);
+}
 
 void GameEvent::Raise() {
     if (auto& observer = RaiseObserver()) observer(*this);
@@ -33,12 +37,15 @@ void GameEvent::Raise() {
         const long size = static_cast<long>(m_eventListeners.size());
         if (i >= size) i = size - 1;
         if (i < 0) break;
-        if (IGameEventListener* listener = m_eventListeners[static_cast<size_t>(i)]) listener->OnEventRaised();
+        if (IGameEventListener* listener = m_eventListeners[static_cast<size_t>(i)])
+            listener->OnEventRaised();
     }
 }
 
 void GameEvent::RegisterListener(IGameEventListener* listener) {
-    if (std::find(m_eventListeners.begin(), m_eventListeners.end(), listener) != m_eventListeners.end()) return;
+    if (std::find(m_eventListeners.begin(), m_eventListeners.end(), listener) !=
+        m_eventListeners.end())
+        return;
     m_eventListeners.push_back(listener);
 }
 

@@ -12,7 +12,7 @@ namespace trackside {
 
 class GameEvent : public engine::Asset {
     TRACKSIDE_REFLECTED(GameEvent)
-public:
+  public:
     // Calls the listeners from the most recently registered to the first, reading the list
     // afresh at every step.
     void Raise();
@@ -29,14 +29,14 @@ public:
 // A channel with a scene object attached for its listeners.
 class GameEventVObject final : public GameEvent {
     TRACKSIDE_REFLECTED(GameEventVObject)
-public:
+  public:
     engine::Ptr<engine::GameObject> toAssign;
 };
 
 // A channel with an integer attached.
 class GameEventVInt final : public GameEvent {
     TRACKSIDE_REFLECTED(GameEventVInt)
-public:
+  public:
     int toAssign = 0;
 };
 

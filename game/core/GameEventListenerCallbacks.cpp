@@ -17,10 +17,14 @@ TRACKSIDE_TYPE(GameEventListenerCallbacks, GameEventListenerMB) {
 
 void GameEventListenerCallbacks::OnEventRaised() {
     GameEventListenerMB::OnEventRaised();
-    if (delay) Invoke("DelayedAction", delayTime);
-    else toInvokeOnRaise.Invoke();
+    if (delay)
+        Invoke("DelayedAction", delayTime);
+    else
+        toInvokeOnRaise.Invoke();
 }
 
-void GameEventListenerCallbacks::DelayedAction() { toInvokeOnRaise.Invoke(); }
+void GameEventListenerCallbacks::DelayedAction() {
+    toInvokeOnRaise.Invoke();
+}
 
 }  // namespace trackside

@@ -9,7 +9,7 @@ namespace trackside {
 // Runs a callback list when its channel is raised, at once or after a delay of game time.
 class GameEventListenerCallbacks final : public GameEventListenerMB {
     TRACKSIDE_REFLECTED(GameEventListenerCallbacks)
-public:
+  public:
     void OnEventRaised() override;
     void DelayedAction();
 

@@ -21,7 +21,8 @@ void GameEventListenerMB::OnDisable() {
 
 void GameEventListenerMB::OnEventRaised() {
     if (!debug) return;
-    engine::Log::Info("Event_" + (event ? event->GetName() : std::string()) + "_Raised_on_" + GetName());
+    engine::Log::Info("Event_" + (event ? event->GetName() : std::string()) + "_Raised_on_" +
+                      GetName());
 }
 
 }  // namespace trackside

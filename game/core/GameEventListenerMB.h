@@ -10,7 +10,7 @@ namespace trackside {
 // A behaviour that listens on a channel while it is enabled.
 class GameEventListenerMB : public engine::Behaviour, public IGameEventListener {
     TRACKSIDE_REFLECTED(GameEventListenerMB)
-public:
+  public:
     void OnEnable() override;
     void OnDisable() override;
     // Logs the raise when `debug` is set; derived listeners call it as part of their answer.

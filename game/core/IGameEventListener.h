@@ -6,7 +6,7 @@ namespace trackside {
 
 // Anything that answers a channel raise.
 class IGameEventListener {
-public:
+  public:
     virtual ~IGameEventListener() = default;
     virtual void OnEventRaised() = 0;
 };

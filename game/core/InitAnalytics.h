@@ -7,7 +7,7 @@ namespace trackside {
 // Starts the analytics client before its first frame; sits in the first scene.
 class InitAnalytics final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(InitAnalytics)
-public:
+  public:
     void Start() override;
 };
 

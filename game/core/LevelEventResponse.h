@@ -9,7 +9,7 @@ namespace trackside {
 // Answers its channel only while the Level on its object is the open one.
 class LevelEventResponse final : public GameEventListenerMB {
     TRACKSIDE_REFLECTED(LevelEventResponse)
-public:
+  public:
     void OnEventRaised() override;
 
     engine::CallbackList toInvokeOnEventRaisedForThisLevel;

@@ -13,10 +13,14 @@ TRACKSIDE_TYPE(OnEnableEvent, engine::Behaviour) {
 }
 
 void OnEnableEvent::OnEnable() {
-    if (delayTime > 0.0f) Invoke("DoTheEvent", delayTime);
-    else toDo.Invoke();
+    if (delayTime > 0.0f)
+        Invoke("DoTheEvent", delayTime);
+    else
+        toDo.Invoke();
 }
 
-void OnEnableEvent::DoTheEvent() { toDo.Invoke(); }
+void OnEnableEvent::DoTheEvent() {
+    toDo.Invoke();
+}
 
 }  // namespace trackside

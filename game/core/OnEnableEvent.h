@@ -9,7 +9,7 @@ namespace trackside {
 // Runs its callback list whenever its object is enabled, at once or after a delay.
 class OnEnableEvent final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(OnEnableEvent)
-public:
+  public:
     void OnEnable() override;
     void DoTheEvent();
 

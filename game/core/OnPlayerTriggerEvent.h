@@ -9,7 +9,7 @@ namespace trackside {
 // Reacts to the player's collider ("Player" tag) entering and leaving its trigger volume.
 class OnPlayerTriggerEvent final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(OnPlayerTriggerEvent)
-public:
+  public:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 

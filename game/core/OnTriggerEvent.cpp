@@ -22,7 +22,8 @@ TRACKSIDE_TYPE(OnTriggerEvent, engine::Behaviour) {
 void OnTriggerEvent::OnEnable() {
     if (ignoreColliders.empty()) return;
     if (!thisCollider) {
-        engine::Log::Info("OnTriggerEvent on " + GetName() + " has no thisCollider; ignoreColliders has no effect");
+        engine::Log::Info("OnTriggerEvent on " + GetName() +
+                          " has no thisCollider; ignoreColliders has no effect");
         return;
     }
     for (auto& c : ignoreColliders)

@@ -12,7 +12,7 @@ namespace trackside {
 // Reacts to every collider but the player's: each one entering, and the last one leaving.
 class OnTriggerEvent final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(OnTriggerEvent)
-public:
+  public:
     void OnEnable() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
@@ -22,7 +22,7 @@ public:
     std::vector<engine::Ptr<engine::Collider>> ignoreColliders;
     engine::Ptr<engine::Collider> thisCollider;
 
-private:
+  private:
     std::vector<engine::Ptr<engine::Collider>> touchingColliders;
 };
 

@@ -34,10 +34,14 @@ bool TierTest(const char* key, bool measured) {
 
 }  // namespace
 
-bool OptimizationsANR::IsLowEnd() { return TierTest("LowEnd", MemoryMB() < 1024); }
+bool OptimizationsANR::IsLowEnd() {
+    return TierTest("LowEnd", MemoryMB() < 1024);
+}
 
 // 4024, not 4096: the threshold the tiers were tuned with.
-bool OptimizationsANR::IsHighEnd() { return TierTest("HighEnd", MemoryMB() > 4024); }
+bool OptimizationsANR::IsHighEnd() {
+    return TierTest("HighEnd", MemoryMB() > 4024);
+}
 
 void OptimizationsANR::Start() {
     if (testingEditor) engine::Prefs::SetInt("LowEnd", 1);
@@ -45,7 +49,8 @@ void OptimizationsANR::Start() {
     // component goes with each.
     for (auto& a : allAnimations) {
         if (!a) continue;
-        if (auto* companion = a->gameObject().GetComponent<tween::TweenVisualManager>()) world().Destroy(companion);
+        if (auto* companion = a->gameObject().GetComponent<tween::TweenVisualManager>())
+            world().Destroy(companion);
         a->Kill();
         world().Destroy(a.Get());
     }

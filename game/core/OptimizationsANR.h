@@ -12,7 +12,7 @@ namespace trackside {
 
 class OptimizationsANR final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(OptimizationsANR)
-public:
+  public:
     // Measured on first query and stored; later runs read the stored answer.
     static bool IsLowEnd();
     static bool IsHighEnd();

@@ -12,7 +12,7 @@ namespace trackside {
 // On a weak device: the cheapest rendering path and a short view distance.
 class OptimizeCameraLowEnd final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(OptimizeCameraLowEnd)
-public:
+  public:
     void Start() override;
 
     engine::Ptr<engine::Camera> theCamera;

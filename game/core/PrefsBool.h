@@ -7,7 +7,7 @@ namespace trackside {
 
 // Booleans in the preference store: written as 1 or 0, true only when the stored value is 1.
 class PrefsBool {
-public:
+  public:
     static bool SetBool(const std::string& name, bool value);
     static bool GetBool(const std::string& name);
     static bool GetBool(const std::string& name, bool defaultValue);

@@ -15,32 +15,78 @@ std::string Key(const char* prefix, int number, const char* suffix) {
 
 }  // namespace
 
-bool PrefsManager::GetLevelUnlocked(int n) { return PrefsBool::GetBool(Key("Level_", n, "_Unlocked")); }
-bool PrefsManager::GetLevelCompleted(int n) { return PrefsBool::GetBool(Key("Level_", n, "_Completed")); }
-void PrefsManager::SetLevelUnlock(int n) { PrefsBool::SetBool(Key("Level_", n, "_Unlocked"), true); }
-void PrefsManager::SetLevelComplete(int n) { PrefsBool::SetBool(Key("Level_", n, "_Completed"), true); }
-void PrefsManager::SetModeUnlock(int modeNo) { PrefsBool::SetBool(Key("Mode_", modeNo, "_Unlocked"), true); }
+bool PrefsManager::GetLevelUnlocked(int n) {
+    return PrefsBool::GetBool(Key("Level_", n, "_Unlocked"));
+}
+bool PrefsManager::GetLevelCompleted(int n) {
+    return PrefsBool::GetBool(Key("Level_", n, "_Completed"));
+}
+void PrefsManager::SetLevelUnlock(int n) {
+    PrefsBool::SetBool(Key("Level_", n, "_Unlocked"), true);
+}
+void PrefsManager::SetLevelComplete(int n) {
+    PrefsBool::SetBool(Key("Level_", n, "_Completed"), true);
+}
+void PrefsManager::SetModeUnlock(int modeNo) {
+    PrefsBool::SetBool(Key("Mode_", modeNo, "_Unlocked"), true);
+}
 
-bool PrefsManager::GetLevelSMUnlocked(int n) { return PrefsBool::GetBool(Key("Level_SM_", n, "_Unlocked")); }
-bool PrefsManager::GetLevelSMCompleted(int n) { return PrefsBool::GetBool(Key("Level_SM_", n, "_Completed")); }
-void PrefsManager::SetLevelSMUnlock(int n) { PrefsBool::SetBool(Key("Level_SM_", n, "_Unlocked"), true); }
-void PrefsManager::SetLevelSMComplete(int n) { PrefsBool::SetBool(Key("Level_SM_", n, "_Completed"), true); }
+bool PrefsManager::GetLevelSMUnlocked(int n) {
+    return PrefsBool::GetBool(Key("Level_SM_", n, "_Unlocked"));
+}
+bool PrefsManager::GetLevelSMCompleted(int n) {
+    return PrefsBool::GetBool(Key("Level_SM_", n, "_Completed"));
+}
+void PrefsManager::SetLevelSMUnlock(int n) {
+    PrefsBool::SetBool(Key("Level_SM_", n, "_Unlocked"), true);
+}
+void PrefsManager::SetLevelSMComplete(int n) {
+    PrefsBool::SetBool(Key("Level_SM_", n, "_Completed"), true);
+}
 
-bool PrefsManager::GetUnlockedVehicle(int n) { return PrefsBool::GetBool(Key("Vehicle ", n, "")); }
-void PrefsManager::SetUnlockedVehicle(int n) { PrefsBool::SetBool(Key("Vehicle ", n, ""), true); }
-int PrefsManager::GetSelectedVehicle() { return Prefs::GetInt("SelectedVehicle"); }
-void PrefsManager::SetSelectedVehicle(int counter) { Prefs::SetInt("SelectedVehicle", counter); }
-int PrefsManager::GetSelectedLevel() { return Prefs::GetInt("SelectedLevel"); }
-void PrefsManager::SetSelectedLevel(int n) { Prefs::SetInt("SelectedLevel", n); }
-int PrefsManager::GetSelectedSMLevel() { return Prefs::GetInt("SelectedSMLevel"); }
-void PrefsManager::SetSelectedSMLevel(int n) { Prefs::SetInt("SelectedSMLevel", n); }
+bool PrefsManager::GetUnlockedVehicle(int n) {
+    return PrefsBool::GetBool(Key("Vehicle ", n, ""));
+}
+void PrefsManager::SetUnlockedVehicle(int n) {
+    PrefsBool::SetBool(Key("Vehicle ", n, ""), true);
+}
+int PrefsManager::GetSelectedVehicle() {
+    return Prefs::GetInt("SelectedVehicle");
+}
+void PrefsManager::SetSelectedVehicle(int counter) {
+    Prefs::SetInt("SelectedVehicle", counter);
+}
+int PrefsManager::GetSelectedLevel() {
+    return Prefs::GetInt("SelectedLevel");
+}
+void PrefsManager::SetSelectedLevel(int n) {
+    Prefs::SetInt("SelectedLevel", n);
+}
+int PrefsManager::GetSelectedSMLevel() {
+    return Prefs::GetInt("SelectedSMLevel");
+}
+void PrefsManager::SetSelectedSMLevel(int n) {
+    Prefs::SetInt("SelectedSMLevel", n);
+}
 
-bool PrefsManager::IsMultiplayer() { return PrefsBool::GetBool("Multiplayer"); }
-void PrefsManager::SetMultiplayer(bool v) { PrefsBool::SetBool("Multiplayer", v); }
-bool PrefsManager::IsFreeRoam() { return PrefsBool::GetBool("FreeRoam"); }
-void PrefsManager::SetFreeRoam(bool v) { PrefsBool::SetBool("FreeRoam", v); }
-bool PrefsManager::GetInfiniteDrive() { return PrefsBool::GetBool("InfiniteDrive"); }
-void PrefsManager::SetInfiniteDrive(bool v) { PrefsBool::SetBool("InfiniteDrive", v); }
+bool PrefsManager::IsMultiplayer() {
+    return PrefsBool::GetBool("Multiplayer");
+}
+void PrefsManager::SetMultiplayer(bool v) {
+    PrefsBool::SetBool("Multiplayer", v);
+}
+bool PrefsManager::IsFreeRoam() {
+    return PrefsBool::GetBool("FreeRoam");
+}
+void PrefsManager::SetFreeRoam(bool v) {
+    PrefsBool::SetBool("FreeRoam", v);
+}
+bool PrefsManager::GetInfiniteDrive() {
+    return PrefsBool::GetBool("InfiniteDrive");
+}
+void PrefsManager::SetInfiniteDrive(bool v) {
+    PrefsBool::SetBool("InfiniteDrive", v);
+}
 
 std::string PrefsManager::GetInfiniteDriveLocation() {
     if (Prefs::HasKey("InfiniteDriveLocation")) return Prefs::GetString("InfiniteDriveLocation");
@@ -51,23 +97,53 @@ void PrefsManager::SetInfiniteDriveLocation(InfinteModeTracksType type) {
     Prefs::SetString("InfiniteDriveLocation", InfinteModeTracksTypeName(type));
 }
 
-bool PrefsManager::GetSound() { return PrefsBool::GetBool("Sound"); }
-bool PrefsManager::GetMusic() { return PrefsBool::GetBool("Music"); }
-void PrefsManager::SetSound(bool v) { PrefsBool::SetBool("Sound", v); }
-void PrefsManager::SetMusic(bool v) { PrefsBool::SetBool("Music", v); }
+bool PrefsManager::GetSound() {
+    return PrefsBool::GetBool("Sound");
+}
+bool PrefsManager::GetMusic() {
+    return PrefsBool::GetBool("Music");
+}
+void PrefsManager::SetSound(bool v) {
+    PrefsBool::SetBool("Sound", v);
+}
+void PrefsManager::SetMusic(bool v) {
+    PrefsBool::SetBool("Music", v);
+}
 
-int PrefsManager::GetTotalLevelsCleared() { return Prefs::GetInt("LevelsCleared"); }
-void PrefsManager::SetStationManagerMode(bool v) { PrefsBool::SetBool("StationManagerMode", v); }
-bool PrefsManager::GetStationManagerMode() { return PrefsBool::GetBool("StationManagerMode"); }
+int PrefsManager::GetTotalLevelsCleared() {
+    return Prefs::GetInt("LevelsCleared");
+}
+void PrefsManager::SetStationManagerMode(bool v) {
+    PrefsBool::SetBool("StationManagerMode", v);
+}
+bool PrefsManager::GetStationManagerMode() {
+    return PrefsBool::GetBool("StationManagerMode");
+}
 
-void PrefsManager::IncreaseScore(int v) { Prefs::SetInt("Score", Prefs::GetInt("Score") + v); }
-int PrefsManager::GetScore() { return Prefs::GetInt("Score"); }
-void PrefsManager::IncreaseCash(int v) { Prefs::SetInt("Cash", Prefs::GetInt("Cash") + v); }
-int PrefsManager::GetCash() { return Prefs::GetInt("Cash"); }
-std::string PrefsManager::GetCashString() { return std::to_string(GetCash()); }
+void PrefsManager::IncreaseScore(int v) {
+    Prefs::SetInt("Score", Prefs::GetInt("Score") + v);
+}
+int PrefsManager::GetScore() {
+    return Prefs::GetInt("Score");
+}
+void PrefsManager::IncreaseCash(int v) {
+    Prefs::SetInt("Cash", Prefs::GetInt("Cash") + v);
+}
+int PrefsManager::GetCash() {
+    return Prefs::GetInt("Cash");
+}
+std::string PrefsManager::GetCashString() {
+    return std::to_string(GetCash());
+}
 
-bool PrefsManager::SetBool(const std::string& name, bool value) { return PrefsBool::SetBool(name, value); }
-bool PrefsManager::GetBool(const std::string& name) { return PrefsBool::GetBool(name); }
-bool PrefsManager::GetBool(const std::string& name, bool defaultValue) { return PrefsBool::GetBool(name, defaultValue); }
+bool PrefsManager::SetBool(const std::string& name, bool value) {
+    return PrefsBool::SetBool(name, value);
+}
+bool PrefsManager::GetBool(const std::string& name) {
+    return PrefsBool::GetBool(name);
+}
+bool PrefsManager::GetBool(const std::string& name, bool defaultValue) {
+    return PrefsBool::GetBool(name, defaultValue);
+}
 
 }  // namespace trackside

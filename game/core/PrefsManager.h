@@ -7,7 +7,7 @@
 namespace trackside {
 
 class PrefsManager {
-public:
+  public:
     static bool GetLevelUnlocked(int number);
     static bool GetLevelCompleted(int number);
     static void SetLevelUnlock(int number);

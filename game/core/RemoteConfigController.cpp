@@ -27,13 +27,20 @@ TRACKSIDE_TYPE(RemoteConfigController, engine::Behaviour) {
 
 const char* RemoteConfigController::KeyName(Keys key) {
     switch (key) {
-        case Keys::Ads_InGame: return "Ads_InGame";
-        case Keys::PriceMultiple: return "PriceMultiple";
-        case Keys::LevelClearRewardMultiple: return "LevelClearRewardMultiple";
-        case Keys::RewardedAdMultiple: return "RewardedAdMultiple";
-        case Keys::TestAds: return "TestAds";
-        case Keys::Ads_AD: return "Ads_AD";
-        case Keys::Ads_UN: return "Ads_UN";
+        case Keys::Ads_InGame:
+            return "Ads_InGame";
+        case Keys::PriceMultiple:
+            return "PriceMultiple";
+        case Keys::LevelClearRewardMultiple:
+            return "LevelClearRewardMultiple";
+        case Keys::RewardedAdMultiple:
+            return "RewardedAdMultiple";
+        case Keys::TestAds:
+            return "TestAds";
+        case Keys::Ads_AD:
+            return "Ads_AD";
+        case Keys::Ads_UN:
+            return "Ads_UN";
     }
     return "";
 }
@@ -64,7 +71,8 @@ void RemoteConfigController::Start() {
 
 void RemoteConfigController::OnDestroy() {
     if (listenerHandle_ != 0) {
-        if (analytics::AnalyticsClient* client = analytics::Client()) client->RemoveRemoteUpdatedListener(listenerHandle_);
+        if (analytics::AnalyticsClient* client = analytics::Client())
+            client->RemoveRemoteUpdatedListener(listenerHandle_);
         listenerHandle_ = 0;
     }
     engine::Ptr<RemoteConfigController>& recorded =
@@ -82,7 +90,8 @@ std::optional<bool> ParseBool(std::string text) {
 }
 
 void KeepUnparsed(const std::string& name, const std::string& text, const char* type) {
-    engine::Log::Warning("Remote value " + name + " = \"" + text + "\" is not " + type + "; keeping the authored value");
+    engine::Log::Warning("Remote value " + name + " = \"" + text + "\" is not " + type +
+                         "; keeping the authored value");
 }
 
 }  // namespace
@@ -103,7 +112,8 @@ void RemoteConfigController::ApplyRemoteValues() {
     }
     for (auto& v : floatValuesRC) {
         if (!v) continue;
-        const std::string text = client->GetRemoteString(v->GetName(), engine::FormatFloat(v->value));
+        const std::string text =
+            client->GetRemoteString(v->GetName(), engine::FormatFloat(v->value));
         if (auto n = engine::ParseFloat(text)) {
             if (*n > 0) v->value = *n;
         } else {
@@ -113,8 +123,10 @@ void RemoteConfigController::ApplyRemoteValues() {
     for (auto& v : boolValuesRC) {
         if (!v) continue;
         const std::string text = client->GetRemoteString(v->GetName(), v->value ? "True" : "False");
-        if (auto b = ParseBool(text)) v->value = *b;
-        else KeepUnparsed(v->GetName(), text, "true or false");
+        if (auto b = ParseBool(text))
+            v->value = *b;
+        else
+            KeepUnparsed(v->GetName(), text, "true or false");
     }
     if (onRemoteConfigDownload) onRemoteConfigDownload->Raise();
 }

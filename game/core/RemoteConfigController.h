@@ -11,8 +11,16 @@ namespace trackside {
 
 class RemoteConfigController final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(RemoteConfigController)
-public:
-    enum class Keys { Ads_InGame = 0, PriceMultiple, LevelClearRewardMultiple, RewardedAdMultiple, TestAds, Ads_AD, Ads_UN };
+  public:
+    enum class Keys {
+        Ads_InGame = 0,
+        PriceMultiple,
+        LevelClearRewardMultiple,
+        RewardedAdMultiple,
+        TestAds,
+        Ads_AD,
+        Ads_UN
+    };
     static const char* KeyName(Keys key);
 
     // The current world's newest controller, if any.

@@ -8,7 +8,7 @@ namespace trackside {
 
 template <class T>
 class ValueAsset : public engine::Asset {
-public:
+  public:
     T GetValue() const { return value; }
     void SetValue(T input) { value = std::move(input); }
 

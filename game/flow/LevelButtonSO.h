@@ -9,7 +9,7 @@ namespace trackside {
 // The description of one level as its menu button and the next-level step see it.
 class LevelButtonSO final : public engine::Asset {
     TRACKSIDE_REFLECTED(LevelButtonSO)
-public:
+  public:
     int buildIndexOfLevel = 0;
     bool isStationManagerLevel = false;
     bool alwaysUnlocked = false;

@@ -12,7 +12,8 @@ TRACKSIDE_TYPE(LevelDatabase, engine::Asset) {
 LevelButtonSO* LevelDatabase::GetThisLevel() const {
     if (allLevels.empty()) return nullptr;
     const int index = PrefsManager::GetSelectedLevel();
-    if (index >= 0 && index < static_cast<int>(allLevels.size())) return allLevels[static_cast<size_t>(index)].Get();
+    if (index >= 0 && index < static_cast<int>(allLevels.size()))
+        return allLevels[static_cast<size_t>(index)].Get();
     return allLevels.front().Get();
 }
 

@@ -11,7 +11,7 @@ namespace trackside {
 // The level descriptions in level-index order.
 class LevelDatabase final : public engine::Asset {
     TRACKSIDE_REFLECTED(LevelDatabase)
-public:
+  public:
     // The entry of the level stored under "SelectedLevel"; past either end, the first entry.
     LevelButtonSO* GetThisLevel() const;
 

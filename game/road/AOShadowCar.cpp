@@ -23,8 +23,10 @@ void AOShadowCar::Update() {
     bool touching = false;
     for (const engine::Ptr<vehicle::Wheel>& w : controller->wheels)
         if (const vehicle::Wheel* wheel = w.Get())
-            touching |= wheel->isGrounded() &&
-                        controller->transform().InverseTransformPoint(wheel->transform().position()).x > 0.0f;
+            touching |=
+                wheel->isGrounded() &&
+                controller->transform().InverseTransformPoint(wheel->transform().position()).x >
+                    0.0f;
     if (shadow->enabled() != touching) shadow->SetEnabled(touching);
 }
 

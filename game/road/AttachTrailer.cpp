@@ -43,7 +43,8 @@ void AttachTrailer::Initiate() {
     vehicle::CarController* car = players.Active();
     vehicle::Trailer* trailer = truckTrailer.Get();
     if (!car || !trailer) {
-        engine::Log::Info("AttachTrailer on " + GetName() + (car ? " has no truckTrailer" : " finds no player vehicle") +
+        engine::Log::Info("AttachTrailer on " + GetName() +
+                          (car ? " has no truckTrailer" : " finds no player vehicle") +
                           "; nothing is hitched");
         return;
     }
@@ -52,7 +53,8 @@ void AttachTrailer::Initiate() {
     engine::Transform& rig = car->transform();
     trailer->transform().SetPositionAndRotation(rig.TransformPoint(offsetFromCar), rig.rotation());
     trailer->Attach(*car);
-    if (auto* body = trailer->gameObject().GetComponent<engine::Rigidbody>()) body->SetKinematic(false);
+    if (auto* body = trailer->gameObject().GetComponent<engine::Rigidbody>())
+        body->SetKinematic(false);
     if (vehicle::CarCamera* camera = players.ActiveCamera()) camera->ApplyConfig(CameraConfig);
     if (GameEvent* attached = onTrailerAttached.Get()) attached->Raise();
 }

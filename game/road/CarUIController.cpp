@@ -4,16 +4,16 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Reflect.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "engine/Log.h"
 #include "game/road/LightController.h"
 #include "game/road/ShiftToCar.h"
 #include "game/road/SteeringWheel.h"
-#include "vehicle/GlobalSettings.h"
 #include "vehicle/CarController.h"
+#include "vehicle/GlobalSettings.h"
 #include "vehicle/PlayerVehicle.h"
 
 namespace trackside {
@@ -71,10 +71,12 @@ void CarUIController::Update() {
         ReleaseAll();
         return;
     }
-    const bool wheelMode = world().Service<vehicle::GlobalSettings>().steeringMode == vehicle::SteeringMode::SteeringWheel;
+    const bool wheelMode = world().Service<vehicle::GlobalSettings>().steeringMode ==
+                           vehicle::SteeringMode::SteeringWheel;
     ShowSteering(wheelMode);
     vehicle::CarController* car = Car();
-    const float analogThrottle = analogThrottle_, analogBrake = analogBrake_, analogSteer = analogSteer_;
+    const float analogThrottle = analogThrottle_, analogBrake = analogBrake_,
+                analogSteer = analogSteer_;
     analogThrottle_ = analogBrake_ = analogSteer_ = 0.0f;
     if (!car) return;
     analogApplied_ = analogThrottle != 0.0f || analogBrake != 0.0f || analogSteer != 0.0f;
@@ -82,7 +84,9 @@ void CarUIController::Update() {
     car->brakeInput = brakeHolds_ > 0 ? 1.0f : analogBrake;
     const float held = (rightHolds_ > 0 ? 1.0f : 0.0f) - (leftHolds_ > 0 ? 1.0f : 0.0f);
     const SteeringWheel* wheel = wheelMode ? steeringWheel.Get() : nullptr;
-    car->steerInput = held != 0.0f ? held : analogSteer != 0.0f || !wheel ? analogSteer : wheel->Value();
+    car->steerInput = held != 0.0f                    ? held
+                      : analogSteer != 0.0f || !wheel ? analogSteer
+                                                      : wheel->Value();
     car->handbrakeInput = handbrakeHolds_ > 0;
     // km/h rounded down, rewritten only when it changes.
     const int speed = static_cast<int>(car->Speed());
@@ -104,7 +108,9 @@ void CarUIController::OnDisable() {
 
 void CarUIController::ReleaseAll() {
     analogThrottle_ = analogBrake_ = analogSteer_ = 0.0f;
-    if (throttleHolds_ + brakeHolds_ + leftHolds_ + rightHolds_ + handbrakeHolds_ == 0 && !analogApplied_) return;
+    if (throttleHolds_ + brakeHolds_ + leftHolds_ + rightHolds_ + handbrakeHolds_ == 0 &&
+        !analogApplied_)
+        return;
     analogApplied_ = false;
     throttleHolds_ = brakeHolds_ = leftHolds_ = rightHolds_ = handbrakeHolds_ = 0;
     if (vehicle::CarController* car = Car()) {
@@ -115,8 +121,9 @@ void CarUIController::ReleaseAll() {
 
 void CarUIController::ToggleReverse() {
     if (vehicle::CarController* car = Car())
-        car->SetGear(car->currentGear() == vehicle::CarController::kReverseGear ? vehicle::CarController::kFirstGear
-                                                                                 : vehicle::CarController::kReverseGear);
+        car->SetGear(car->currentGear() == vehicle::CarController::kReverseGear
+                         ? vehicle::CarController::kFirstGear
+                         : vehicle::CarController::kReverseGear);
 }
 
 void CarUIController::ShiftUp() {

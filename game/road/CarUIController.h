@@ -15,7 +15,7 @@ namespace trackside {
 namespace engine {
 class Canvas;
 class Text;
-}
+}  // namespace engine
 class SteeringWheel;
 namespace vehicle {
 class CarController;

@@ -26,7 +26,8 @@ void DetachTrailer::OnEventRaised() {
     if (vehicle::Trailer* trailer = truckTrailer.Get()) trailer->Detach();
     if (AttachTrailer* attach = attachTrailer.Get()) attach->dontAttach = true;
     Invoke("ResetCamera", kCameraPause);
-    if (vehicle::CarCamera* camera = world().Service<vehicle::PlayerVehicle>().ActiveCamera()) camera->RemoveTarget();
+    if (vehicle::CarCamera* camera = world().Service<vehicle::PlayerVehicle>().ActiveCamera())
+        camera->RemoveTarget();
 }
 
 void DetachTrailer::ResetCamera() {

@@ -50,7 +50,8 @@ constexpr float kBlinkPeriod = 0.3f;
 
 void SetAll(const std::vector<engine::Ptr<engine::GameObject>>& objects, bool active) {
     for (const engine::Ptr<engine::GameObject>& object : objects)
-        if (engine::GameObject* o = object.Get(); o && o->activeSelf() != active) o->SetActive(active);
+        if (engine::GameObject* o = object.Get(); o && o->activeSelf() != active)
+            o->SetActive(active);
 }
 
 void SetOne(const engine::Ptr<engine::GameObject>& object, bool active) {
@@ -155,7 +156,8 @@ void LightController::playParkSound() {
 void LightController::playIndicatorSound() {
     if (!PrefsManager::GetSound()) return;
     if (!indicatorSource) {
-        indicatorSource = CreateAudioSource("indicatorSound", 1.0f, indicatorClip.Get(), true, true, false);
+        indicatorSource =
+            CreateAudioSource("indicatorSound", 1.0f, indicatorClip.Get(), true, true, false);
     } else if (indicatorState == IndState::None) {
         world().Destroy(&indicatorSource->gameObject());
         indicatorSource = nullptr;
@@ -172,8 +174,8 @@ void LightController::playReverseSound() {
 }
 
 engine::AudioSource* LightController::CreateAudioSource(const std::string& audioName, float volume,
-                                                        engine::AudioClip* audioClip, bool loop, bool playNow,
-                                                        bool destroyAfterFinished) {
+                                                        engine::AudioClip* audioClip, bool loop,
+                                                        bool playNow, bool destroyAfterFinished) {
     engine::GameObject& object = world().CreateObject(audioName, &transform());
     object.SetActive(false);
     object.transform().SetPositionAndRotation(transform().position(), transform().rotation());
@@ -185,11 +187,13 @@ engine::AudioSource* LightController::CreateAudioSource(const std::string& audio
     source.spatialBlend = 1.0f;
     object.SetActive(true);
     if (playNow) source.Play();
-    if (destroyAfterFinished) StartCoroutine(RemoveAfter(&object, audioClip ? audioClip->length : 0.0f));
+    if (destroyAfterFinished)
+        StartCoroutine(RemoveAfter(&object, audioClip ? audioClip->length : 0.0f));
     return &source;
 }
 
-engine::Routine LightController::RemoveAfter(engine::Ptr<engine::GameObject> object, float seconds) {
+engine::Routine LightController::RemoveAfter(engine::Ptr<engine::GameObject> object,
+                                             float seconds) {
     co_await engine::WaitForSeconds{seconds};
     if (engine::GameObject* o = object.Get()) world().Destroy(o);
 }

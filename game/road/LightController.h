@@ -42,14 +42,17 @@ class LightController final : public engine::Behaviour {
     void IndicatorFunction();
     // A child of the car at its pose, sounding the clip; removed after the clip's length when
     // destroyAfterFinished.
-    engine::AudioSource* CreateAudioSource(const std::string& audioName, float volume, engine::AudioClip* audioClip,
-                                           bool loop, bool playNow, bool destroyAfterFinished);
+    engine::AudioSource* CreateAudioSource(const std::string& audioName, float volume,
+                                           engine::AudioClip* audioClip, bool loop, bool playNow,
+                                           bool destroyAfterFinished);
     IndState State() const { return indicatorState; }
 
     engine::Ptr<engine::GameObject> LeftIndImage, RightIndImage, DoubleIndImage, FullLightsImage;
-    std::vector<engine::Ptr<engine::GameObject>> leftInd, rightInd, frontLights, BrakeLights, ReverseLights;
+    std::vector<engine::Ptr<engine::GameObject>> leftInd, rightInd, frontLights, BrakeLights,
+        ReverseLights;
     bool isLightOn = false;
-    engine::Ptr<engine::AudioClip> hornClip, indicatorClip, lightsOnClip, parkClip, brakeClip, reverseClip;
+    engine::Ptr<engine::AudioClip> hornClip, indicatorClip, lightsOnClip, parkClip, brakeClip,
+        reverseClip;
 
   private:
     void Toggle(IndState state);
@@ -57,8 +60,8 @@ class LightController final : public engine::Behaviour {
 
     IndState indicatorState = IndState::None;
     engine::Ptr<vehicle::CarController> carController;
-    engine::Ptr<engine::AudioSource> hornSource, indicatorSource, lightsOnSource, parkSource, brakeSource,
-        reverseSource;
+    engine::Ptr<engine::AudioSource> hornSource, indicatorSource, lightsOnSource, parkSource,
+        brakeSource, reverseSource;
 };
 
 }  // namespace trackside

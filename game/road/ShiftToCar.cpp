@@ -56,7 +56,8 @@ void ShiftToCar::Update() {
 }
 
 void ShiftToCar::SetBodyKinematic(bool kinematic) {
-    if (engine::Rigidbody* body = gameObject().GetComponent<engine::Rigidbody>()) body->SetKinematic(kinematic);
+    if (engine::Rigidbody* body = gameObject().GetComponent<engine::Rigidbody>())
+        body->SetKinematic(kinematic);
 }
 
 void ShiftToCar::Initiate() {

@@ -2,11 +2,11 @@
 // Hands control from the train to this road vehicle and, once its job is done, takes it back
 // and pins the vehicle where it stands. Sits on the vehicle's root beside its body and car
 // controller. A vehicle waits motionless (controller off, body kinematic) until Initiate.
+#include <glm/vec3.hpp>
+
 #include "engine/Callbacks.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
-
-#include <glm/vec3.hpp>
 
 namespace trackside {
 

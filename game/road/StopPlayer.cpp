@@ -19,10 +19,11 @@ namespace trackside {
 TRACKSIDE_TYPE(StopPlayer, engine::Behaviour) {
     t.Method("StopPlayerVelocity", &StopPlayer::StopPlayerVelocity);
     t.Method("StopPlayerVelocityInTime", &StopPlayer::StopPlayerVelocityInTime);
-    t.Method("StopPlayerKinematic", static_cast<void (StopPlayer::*)(float)>(&StopPlayer::StopPlayerKinematic));
+    t.Method("StopPlayerKinematic",
+             static_cast<void (StopPlayer::*)(float)>(&StopPlayer::StopPlayerKinematic));
     // Scene lists name the transform form apart: one method name holds one argument kind.
-    t.Method("StopPlayerKinematicAt",
-             static_cast<void (StopPlayer::*)(engine::Transform*)>(&StopPlayer::StopPlayerKinematic));
+    t.Method("StopPlayerKinematicAt", static_cast<void (StopPlayer::*)(engine::Transform*)>(
+                                          &StopPlayer::StopPlayerKinematic));
     t.Method("StopPlayerStayKinematic", &StopPlayer::StopPlayerStayKinematic);
     t.Method("NonKinematic", &StopPlayer::NonKinematic);
 }
@@ -37,7 +38,8 @@ StopPlayer& StopPlayer::Instance() {
 }
 
 vehicle::CarController* StopPlayer::PlayerCar(const char* operation) {
-    if (vehicle::CarController* car = world().Service<vehicle::PlayerVehicle>().Active()) return car;
+    if (vehicle::CarController* car = world().Service<vehicle::PlayerVehicle>().Active())
+        return car;
     noCar_.Info([operation] {
         return std::string("StopPlayer: no player vehicle; ") + operation +
                " and the other stops do nothing";
@@ -51,7 +53,8 @@ engine::Rigidbody* StopPlayer::PlayerBody(const char* operation) {
 }
 
 void StopPlayer::StopPlayerVelocity() {
-    if (engine::Rigidbody* body = PlayerBody("StopPlayerVelocity")) body->SetVelocity(glm::vec3(0.0f));
+    if (engine::Rigidbody* body = PlayerBody("StopPlayerVelocity"))
+        body->SetVelocity(glm::vec3(0.0f));
 }
 
 void StopPlayer::StopPlayerVelocityInTime(float timeToStop) {
@@ -76,7 +79,8 @@ void StopPlayer::StopPlayerKinematic(engine::Transform* positionToSet) {
     vehicle::CarController* car = PlayerCar("StopPlayerKinematic");
     if (!car || !car->body()) return;
     if (!positionToSet) {
-        engine::Log::Warning("StopPlayer: StopPlayerKinematic was given no transform to move the car onto");
+        engine::Log::Warning(
+            "StopPlayer: StopPlayerKinematic was given no transform to move the car onto");
         return;
     }
     MoveOnto(*car, *positionToSet);
@@ -87,7 +91,8 @@ void StopPlayer::StopPlayerStayKinematic(engine::Transform* positionToSet) {
     vehicle::CarController* car = PlayerCar("StopPlayerStayKinematic");
     if (!car || !car->body()) return;
     if (!positionToSet) {
-        engine::Log::Warning("StopPlayer: StopPlayerStayKinematic was given no transform to move the car onto");
+        engine::Log::Warning(
+            "StopPlayer: StopPlayerStayKinematic was given no transform to move the car onto");
         return;
     }
     car->canControl = false;

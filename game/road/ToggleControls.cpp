@@ -64,8 +64,12 @@ void ToggleControls::GearboxGUI() {
         FixCarSettings(kSemiAutomatic);
         oldIndex = kSemiAutomatic;
     }
-    const char* name = oldIndex == kManual ? "Manual Gear" : oldIndex == kSemiAutomatic ? "Semi auto Gear" : "Automatic Gear";
-    const std::string& sprite = oldIndex == kManual ? manualSprite : oldIndex == kSemiAutomatic ? semiSprite : AutoSprite;
+    const char* name = oldIndex == kManual          ? "Manual Gear"
+                       : oldIndex == kSemiAutomatic ? "Semi auto Gear"
+                                                    : "Automatic Gear";
+    const std::string& sprite = oldIndex == kManual          ? manualSprite
+                                : oldIndex == kSemiAutomatic ? semiSprite
+                                                             : AutoSprite;
     if (engine::Image* image = gearboxImage.Get()) image->sprite = sprite;
     if (engine::Text* text = gearText.Get()) text->text = name;
 }

@@ -27,7 +27,8 @@ TRACKSIDE_TYPE(VehicleCamZoom, engine::Behaviour) {
 void VehicleCamZoom::LateUpdate() {
     world().Service<touch::Touch>().GetFingers(fingers_, true, false, 2);
     const float ratio = touch::Touch::PinchRatio(fingers_);
-    currentMidRagRad = std::clamp(currentMidRagRad * ratio, zoomInnerRange, std::max(zoomInnerRange, zoomOuterRange));
+    currentMidRagRad = std::clamp(currentMidRagRad * ratio, zoomInnerRange,
+                                  std::max(zoomInnerRange, zoomOuterRange));
     if (vehicle::CarCamera* camera = carCamera.Get()) {
         camera->thirdPersonDistance = currentMidRagRad;
         camera->thirdPersonHeight = currentMidRagRad * heightFactor;

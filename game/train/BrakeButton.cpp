@@ -53,7 +53,8 @@ void BrakeButton::FixedUpdate() {
     const float maxDelta = world().time().fixedDeltaTime * multiplier;
     const glm::vec3 velocity = body->velocity();
     const float length = glm::length(velocity);
-    body->SetVelocity(length <= maxDelta ? glm::vec3(0.0f) : velocity * ((length - maxDelta) / length));
+    body->SetVelocity(length <= maxDelta ? glm::vec3(0.0f)
+                                         : velocity * ((length - maxDelta) / length));
 }
 
 }  // namespace trackside

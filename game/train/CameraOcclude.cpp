@@ -13,7 +13,8 @@ TRACKSIDE_TYPE(CameraOcclude, engine::Behaviour) {
 }
 
 void CameraOcclude::OnTriggerEnter(engine::Collider& other) {
-    if (auto* occluder = other.gameObject().GetComponent<OccludeWhenPointed>()) occluder->MakeTransparent();
+    if (auto* occluder = other.gameObject().GetComponent<OccludeWhenPointed>())
+        occluder->MakeTransparent();
 }
 
 void CameraOcclude::OnTriggerExit(engine::Collider& other) {

@@ -10,7 +10,7 @@ namespace trackside {
 // see-through until it leaves.
 class CameraOcclude final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(CameraOcclude)
-public:
+  public:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 

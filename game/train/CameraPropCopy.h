@@ -8,7 +8,7 @@ namespace trackside {
 // Keeps an overlay camera's lens and this object's rotation in step with a main camera.
 class CameraPropCopy final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(CameraPropCopy)
-public:
+  public:
     void LateUpdate() override;
 
     engine::Ptr<engine::Camera> toCopy;

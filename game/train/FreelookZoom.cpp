@@ -47,12 +47,15 @@ void FreelookZoom::Start() {
     if (auto* brain = world().FindFirstObjectOfType<vcam::CameraBrain>()) {
         brain_ = brain;
         activationHandle_ = brain->onCameraActivated.AddListener(
-            [this](vcam::VirtualCamera* incoming, vcam::VirtualCamera* outgoing) { NewCameraActivated(incoming, outgoing); });
+            [this](vcam::VirtualCamera* incoming, vcam::VirtualCamera* outgoing) {
+                NewCameraActivated(incoming, outgoing);
+            });
     }
 }
 
 void FreelookZoom::OnDestroy() {
-    if (auto* brain = dynamic_cast<vcam::CameraBrain*>(brain_.Get())) brain->onCameraActivated.RemoveListener(activationHandle_);
+    if (auto* brain = dynamic_cast<vcam::CameraBrain*>(brain_.Get()))
+        brain->onCameraActivated.RemoveListener(activationHandle_);
 }
 
 float FreelookZoom::GetAxisValue(std::string_view axisName) {
@@ -61,7 +64,8 @@ float FreelookZoom::GetAxisValue(std::string_view axisName) {
     if (!x && axisName != TouchYInputMapTo) return input.GetAxis(axisName);
     auto& touch = world().Service<touch::Touch>();
     touch.GetFingers(fingers_, IgnoreStartedOverGui, IgnoreIsOverGui, RequiredFingerCount);
-    const glm::vec2 moved = touch::Touch::LastScreenCenter(fingers_) - touch::Touch::ScreenCenter(fingers_);
+    const glm::vec2 moved =
+        touch::Touch::LastScreenCenter(fingers_) - touch::Touch::ScreenCenter(fingers_);
     // A drag pulls the view along with the finger; the stick points where to look, so up
     // lowers the camera on its orbits.
     const float stick = x ? input.GetAxis(StickXInput) : -input.GetAxis(StickYInput);

@@ -15,7 +15,7 @@ namespace trackside {
 
 class FreelookZoom final : public engine::Behaviour, public vcam::IAxisInputProvider {
     TRACKSIDE_REFLECTED(FreelookZoom)
-public:
+  public:
     void Start() override;
     void OnDestroy() override;
     void LateUpdate() override;
@@ -38,7 +38,7 @@ public:
     std::string StickYInput = "RightY";
     float StickSpeed = 0.5f;
 
-private:
+  private:
     float zoomOuterRange = 0.0f;
     float zoomInnerRange = 0.0f;
     float zoomDefaultRange = 0.0f;

@@ -20,7 +20,8 @@ TRACKSIDE_TYPE(FreelookZoomProp, engine::Behaviour) {
 }
 
 void FreelookZoomProp::OnEnable() {
-    if (auto* camera = gameObject().GetComponent<vcam::FreeLookCamera>()) SetOrbitZoom(*camera, defaultZoom);
+    if (auto* camera = gameObject().GetComponent<vcam::FreeLookCamera>())
+        SetOrbitZoom(*camera, defaultZoom);
 }
 
 }  // namespace trackside

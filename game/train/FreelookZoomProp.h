@@ -7,7 +7,7 @@ namespace trackside {
 // Zoom limits of one orbit camera; enabling it sets the camera to its default zoom.
 class FreelookZoomProp final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(FreelookZoomProp)
-public:
+  public:
     void OnEnable() override;
 
     float zoomIn = 5.0f;

@@ -67,8 +67,8 @@ void GearButton::Show(bool forward) {
             forward ? glm::vec4(0.0f, 1.0f, 0.0f, 1.0f) : glm::vec4(1.0f, 0.0f, 0.0f, 1.0f);
     if (engine::Scrollbar* lever = scrollbar.Get()) lever->SetValue(forward ? 0.0f : 1.0f);
     if (vehicle::DashboardGearButton* gears = button.Get()) {
-        gears->gear =
-            forward ? vehicle::DashboardGearButton::kForward : vehicle::DashboardGearButton::kReverse;
+        gears->gear = forward ? vehicle::DashboardGearButton::kForward
+                              : vehicle::DashboardGearButton::kReverse;
         gears->Apply();
     }
 }

@@ -19,7 +19,9 @@ void OccludeWhenPointed::Start() {
     m_Renderer = gameObject().GetComponent<engine::MeshRenderer>();
     if (m_Renderer) m_StartMat = m_Renderer->material;
     m_Transparent = world().Assets().Find<engine::Material>("Transparent");
-    if (!m_Transparent) engine::Log::Info("OccludeWhenPointed on " + GetName() + ": no material named Transparent is loaded");
+    if (!m_Transparent)
+        engine::Log::Info("OccludeWhenPointed on " + GetName() +
+                          ": no material named Transparent is loaded");
 }
 
 void OccludeWhenPointed::MakeTransparent() {

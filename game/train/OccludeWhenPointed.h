@@ -10,7 +10,7 @@ namespace trackside {
 // Scenery that turns see-through while it stands between the car camera and the car.
 class OccludeWhenPointed final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(OccludeWhenPointed)
-public:
+  public:
     void Start() override;
     void MakeTransparent();
     void Restore();

@@ -25,10 +25,13 @@ TRACKSIDE_TYPE(TrainAudioController, engine::Behaviour) {
 }
 
 namespace {
-bool CanPlay(const engine::AudioSource& s) { return !s.isPlaying() && s.gameObject().activeInHierarchy(); }
+bool CanPlay(const engine::AudioSource& s) {
+    return !s.isPlaying() && s.gameObject().activeInHierarchy();
+}
 }  // namespace
 
-void TrainAudioController::PlaySFX(const SFX& sfx, float speedKMH, float brake, bool enginesOn, bool isGrounded) {
+void TrainAudioController::PlaySFX(const SFX& sfx, float speedKMH, float brake, bool enginesOn,
+                                   bool isGrounded) {
     if (auto* engine = sfx.engineSFX.Get()) {
         if (enginesOn) {
             if (CanPlay(*engine)) engine->Play();
@@ -45,12 +48,16 @@ void TrainAudioController::PlaySFX(const SFX& sfx, float speedKMH, float brake, 
     }
     // At exactly 1 km/h both branches hold, so the wheels alternate frame by frame.
     if (wheels) {
-        if (speedKMH >= 1.0f && CanPlay(*wheels)) wheels->Play();
-        else if (speedKMH <= 1.0f && wheels->isPlaying()) wheels->Stop();
+        if (speedKMH >= 1.0f && CanPlay(*wheels))
+            wheels->Play();
+        else if (speedKMH <= 1.0f && wheels->isPlaying())
+            wheels->Stop();
     }
     if (brakes) {
-        if (speedKMH >= 0.5f && brake > 0.5f && CanPlay(*brakes)) brakes->Play();
-        else if (brake < 0.5f || (brakes->isPlaying() && speedKMH <= 0.5f)) brakes->Stop();
+        if (speedKMH >= 0.5f && brake > 0.5f && CanPlay(*brakes))
+            brakes->Play();
+        else if (brake < 0.5f || (brakes->isPlaying() && speedKMH <= 0.5f))
+            brakes->Stop();
     }
 }
 

@@ -10,7 +10,7 @@ namespace trackside {
 // The train's sound sources; any may be empty.
 struct SFX {
     TRACKSIDE_RECORD(SFX)
-public:
+  public:
     engine::Ptr<engine::AudioSource> hornSFX;
     engine::Ptr<engine::AudioSource> bellSFX;
     engine::Ptr<engine::AudioSource> engineSFX;
@@ -22,9 +22,10 @@ public:
 // Holds the train's sounds; the engine runs the sound rule every frame while it is on.
 class TrainAudioController final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(TrainAudioController)
-public:
+  public:
     // speedKMH is the shown speed (whole km/h); brake is the engine's braking amount (0 or 1).
-    static void PlaySFX(const SFX& sfx, float speedKMH, float brake, bool enginesOn, bool isGrounded);
+    static void PlaySFX(const SFX& sfx, float speedKMH, float brake, bool enginesOn,
+                        bool isGrounded);
     // Sets the pace and loudness of what plays, after PlaySFX has chosen it: the engine chuffs
     // quicker with the speed and louder with the throttle (0..1); the wheels clack quicker and
     // louder with the speed. It writes the engine and wheel sources' pitch and volume.

@@ -22,12 +22,15 @@ TRACKSIDE_TYPE(TrainCameraSystem, engine::Behaviour) {
     t.Method("SwitchToTrain", &TrainCameraSystem::SwitchToTrain);
 }
 
-void TrainCameraSystem::Start() { ChangeCameraIndex(0); }
+void TrainCameraSystem::Start() {
+    ChangeCameraIndex(0);
+}
 
 void TrainCameraSystem::ChangeCameraIndex(int index) {
     counter = index;
     for (size_t i = 0; i < allCameras.size(); ++i)
-        if (auto* cam = allCameras[i].Get()) cam->SetPriority(static_cast<int>(i) == index ? 10 : 0);
+        if (auto* cam = allCameras[i].Get())
+            cam->SetPriority(static_cast<int>(i) == index ? 10 : 0);
 }
 
 void TrainCameraSystem::ChangeCamera() {
@@ -36,7 +39,9 @@ void TrainCameraSystem::ChangeCamera() {
     ChangeCameraIndex(counter);
 }
 
-void TrainCameraSystem::GoToFollowCam() { ChangeCameraIndex(0); }
+void TrainCameraSystem::GoToFollowCam() {
+    ChangeCameraIndex(0);
+}
 
 void TrainCameraSystem::AddCameraToList(engine::Transform* parent) {
     if (!parent) {

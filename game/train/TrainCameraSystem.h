@@ -12,7 +12,7 @@ namespace trackside {
 
 class TrainCameraSystem final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(TrainCameraSystem)
-public:
+  public:
     void Start() override;
 
     void ChangeCameraIndex(int index);
@@ -29,7 +29,7 @@ public:
     engine::Ptr<vcam::FreeLookCamera> followCamera;
     engine::Ptr<vcam::VirtualCamera> carCam;
 
-private:
+  private:
     int counter = 0;
 };
 

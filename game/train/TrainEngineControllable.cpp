@@ -93,11 +93,13 @@ void TrainEngineControllable::Awake() {
 void TrainEngineControllable::Start() {
     if (!HasFollowerOrLog("drive")) return;
     spline::SplineFollowerComponent& follower = *_follower;
-    nodeListener_ = follower.nodesPassed().AddListener([this](auto passed) { OnNodesPassed(passed); });
+    nodeListener_ =
+        follower.nodesPassed().AddListener([this](auto passed) { OnNodesPassed(passed); });
     motionListener_ = follower.motionApplied().AddListener([this] { OnMotionApplied(); });
     beginningListener_ =
         follower.beginningReached().AddListener([this](double percent) { _lastPercent = percent; });
-    endListener_ = follower.endReached().AddListener([this](double percent) { _lastPercent = percent; });
+    endListener_ =
+        follower.endReached().AddListener([this](double percent) { _lastPercent = percent; });
     _lastPercent = follower.Percent();
     engine::Log::Info("Subscribing to follower");
 }

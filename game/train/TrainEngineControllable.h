@@ -9,8 +9,8 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/Template.h"
 #include "engine/Log.h"
+#include "engine/Template.h"
 #include "game/train/moveTracks.h"
 #include "spline/Spline.h"
 #include "tween/TweenHandle.h"

@@ -33,7 +33,8 @@ TRACKSIDE_TYPE(TrainExhaust, engine::Behaviour) {
 
 void TrainExhaust::Start() {
     if (!train) train = Kel_SceneManager::Instance().activePlayerVehicle.Get();
-    if (!train || !particle) engine::Log::Info("TrainExhaust on " + GetName() + " has no engine or emitter; no smoke");
+    if (!train || !particle)
+        engine::Log::Info("TrainExhaust on " + GetName() + " has no engine or emitter; no smoke");
 }
 
 void TrainExhaust::Update() {

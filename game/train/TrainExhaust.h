@@ -10,7 +10,7 @@ class TrainEngineControllable;
 // Scales an exhaust emitter by the engine's throttle; no smoke while the engine is off.
 class TrainExhaust final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(TrainExhaust)
-public:
+  public:
     void Start() override;
     void Update() override;
 

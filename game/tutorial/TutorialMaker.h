@@ -8,9 +8,9 @@
 
 #include "engine/EnumNames.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
-#include "engine/Log.h"
 #include "game/core/GameEventListenerMB.h"
 #include "tween/SequenceHandle.h"
 #include "tween/TweenHandle.h"

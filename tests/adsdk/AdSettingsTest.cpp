@@ -11,7 +11,8 @@ namespace {
 TEST(AdSettingsTest, ReadsTheKeysAndKeepsDefaultsForValuesOutOfRange) {
     TempDir dir;
     const auto file = dir / "settings.json";
-    WriteFile(file, R"({"ads.latency.interstitial": 0.25, "ads.latency.banner": -1.0, "ads.fillRate": 1.5,
+    WriteFile(file,
+              R"({"ads.latency.interstitial": 0.25, "ads.latency.banner": -1.0, "ads.fillRate": 1.5,
                       "ads.seed": 42, "ads.rewardedCountdown": "soon"})");
     engine::Settings settings;
     settings.LoadFile(file);
@@ -25,7 +26,8 @@ TEST(AdSettingsTest, ReadsTheKeysAndKeepsDefaultsForValuesOutOfRange) {
     // Each message names the file the value came from and the key.
     EXPECT_TRUE(log.Contains(file.string() + ": \"ads.latency.banner\" is -1"));
     EXPECT_TRUE(log.Contains(file.string() + ": \"ads.fillRate\" is 1.5"));
-    EXPECT_TRUE(log.Contains(file.string() + ": setting \"ads.rewardedCountdown\" is not a number"));
+    EXPECT_TRUE(
+        log.Contains(file.string() + ": setting \"ads.rewardedCountdown\" is not a number"));
 }
 
 }  // namespace

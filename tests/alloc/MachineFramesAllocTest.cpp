@@ -5,8 +5,8 @@
 
 #include "game/construction/ForkliftController.h"
 #include "game/construction/MobileCraneController.h"
-#include "tests/support/MachineFixture.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/MachineFixture.h"
 
 namespace trackside::test {
 namespace {

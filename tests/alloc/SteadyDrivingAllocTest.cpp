@@ -2,7 +2,6 @@
 // counter and counts every allocation made while counting is on.
 #include <gtest/gtest.h>
 
-
 #include "game/flow/Kel_SceneManager.h"
 #include "tests/game/train/TrainTestSupport.h"
 #include "tests/support/AllocationCounter.h"

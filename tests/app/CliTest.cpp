@@ -1,24 +1,30 @@
 #include <gtest/gtest.h>
 
-
 #include "tests/support/TestSupport.h"
 
 namespace trackside::test {
 namespace {
 
-CommandResult RunTrackside(const std::string& args) { return RunCommand(TracksideBinary().string() + " " + args); }
+CommandResult RunTrackside(const std::string& args) {
+    return RunCommand(TracksideBinary().string() + " " + args);
+}
 
 TEST(CliTest, CheckAcceptsTheShippedContentAndNamesTheFaultInBadFiles) {
     const auto content = SourceDir() / "content";
-    for (const char* f : {"build.json", "scenes/menu.json", "assets/core.json", "scenarios/first-run.json"}) {
+    for (const char* f :
+         {"build.json", "scenes/menu.json", "assets/core.json", "scenarios/first-run.json"}) {
         CommandResult r = RunTrackside("check " + (content / f).string());
         EXPECT_EQ(r.code, 0) << f << ": " << r.output;
     }
     TempDir dir;
-    WriteFile(dir / "bad.json", R"({"format":"trackside-scene/1","objects":[{"name":"A","components":[{"type":"Camera","fields":{"fieldOfView":"wide"}}]}]})");
+    WriteFile(
+        dir / "bad.json",
+        R"({"format":"trackside-scene/1","objects":[{"name":"A","components":[{"type":"Camera","fields":{"fieldOfView":"wide"}}]}]})");
     CommandResult r = RunTrackside("check " + (dir / "bad.json").string());
     EXPECT_EQ(r.code, 2);
-    EXPECT_NE(r.output.find("bad.json: /objects/0/components/0/fields/fieldOfView: expected a number"), std::string::npos)
+    EXPECT_NE(
+        r.output.find("bad.json: /objects/0/components/0/fields/fieldOfView: expected a number"),
+        std::string::npos)
         << r.output;
     WriteFile(dir / "what.json", R"({"format":"something"})");
     EXPECT_EQ(RunTrackside("check " + (dir / "what.json").string()).code, 2);
@@ -27,15 +33,19 @@ TEST(CliTest, CheckAcceptsTheShippedContentAndNamesTheFaultInBadFiles) {
 TEST(CliTest, ScenarioExitCodes) {
     TempDir dir;
     const std::string menu = (SourceDir() / "content/scenes/menu.json").string();
-    WriteFile(dir / "timeout.json", R"({"format":"trackside-scenario/1","scene":0,"until":{"log":"never said","timeout":0.5}})");
+    WriteFile(
+        dir / "timeout.json",
+        R"({"format":"trackside-scenario/1","scene":0,"until":{"log":"never said","timeout":0.5}})");
     CommandResult timeout = RunTrackside("scenario " + (dir / "timeout.json").string());
     EXPECT_EQ(timeout.code, 1) << timeout.output;
     EXPECT_NE(timeout.output.find("\"result\": \"timeout\""), std::string::npos);
 
-    WriteFile(dir / "bad.json", R"({"format":"trackside-scenario/1","scene":0,"steps":[{"at":1,"jump":true}]})");
+    WriteFile(dir / "bad.json",
+              R"({"format":"trackside-scenario/1","scene":0,"steps":[{"at":1,"jump":true}]})");
     CommandResult bad = RunTrackside("scenario " + (dir / "bad.json").string());
     EXPECT_EQ(bad.code, 2);
-    EXPECT_NE(bad.output.find("bad.json: /steps/0: a step needs an action"), std::string::npos) << bad.output;
+    EXPECT_NE(bad.output.find("bad.json: /steps/0: a step needs an action"), std::string::npos)
+        << bad.output;
 
     WriteFile(dir / "missing.json", R"({"format":"trackside-scenario/1","scene":9})");
     EXPECT_EQ(RunTrackside("scenario " + (dir / "missing.json").string()).code, 2);

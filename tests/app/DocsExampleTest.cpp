@@ -44,7 +44,8 @@ namespace {
 TEST(DocsExampleTest, TheTypeReferenceMatchesTheRegisteredTypes) {
     const std::string committed = ReadFile(SourceDir() / "docs/components.md");
     EXPECT_EQ(committed, app::TypeReferenceMarkdown())
-        << "docs/components.md is out of date: regenerate it with `trackside types > docs/components.md`";
+        << "docs/components.md is out of date: regenerate it with `trackside types > "
+           "docs/components.md`";
 }
 
 }  // namespace

@@ -15,9 +15,11 @@ TEST(FrameTimesTest, MedianAndNinetyNinthPercentileOfSimulationAndDrawing) {
     ASSERT_TRUE(times.Write(dir / "times.txt", {1280, 720}, error)) << error;
     const std::string text = ReadFile(dir / "times.txt");
     EXPECT_NE(text.find("frames 100 at 1280x720"), std::string::npos) << text;
-    EXPECT_NE(text.find("frame median 52.00 ms, 99th percentile 100.00 ms"), std::string::npos) << text;
+    EXPECT_NE(text.find("frame median 52.00 ms, 99th percentile 100.00 ms"), std::string::npos)
+        << text;
     EXPECT_NE(text.find("simulation median 1.00 ms"), std::string::npos) << text;
-    EXPECT_NE(text.find("drawing median 51.00 ms, 99th percentile 99.00 ms"), std::string::npos) << text;
+    EXPECT_NE(text.find("drawing median 51.00 ms, 99th percentile 99.00 ms"), std::string::npos)
+        << text;
 }
 
 }  // namespace

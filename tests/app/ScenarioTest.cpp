@@ -40,8 +40,10 @@ TEST(ScenarioTest, PadStepsNameTheirFaultInTheFile) {
                           Case{R"({"axis":"LeftX","button":"A","value":1})", "/steps/0/pad"},
                           Case{R"({"axis":"LeftX","value":1,"down":true})", "/steps/0/pad/down"}}) {
         SCOPED_TRACE(c.pad);
-        WriteFile(dir / "pad.json", std::string(R"({"format":"trackside-scenario/1","scene":0,"steps":[{"at":1,"pad":)") +
-                                        c.pad + "}]}");
+        WriteFile(
+            dir / "pad.json",
+            std::string(R"({"format":"trackside-scenario/1","scene":0,"steps":[{"at":1,"pad":)") +
+                c.pad + "}]}");
         try {
             app::LoadScenario(dir / "pad.json");
             EXPECT_EQ(c.pointer, nullptr) << "loaded";
@@ -60,15 +62,19 @@ namespace {
 
 TEST(ScenarioTest, ClickAndPointerStepsReachTheUi) {
     TempDir dir;
-    WriteFile(dir / "assets.json", R"({"format":"trackside-assets/1","assets":[{"type":"GameEvent","name":"OnHorn"},{"type":"GameEvent","name":"OnBell"}]})");
-    WriteFile(dir / "hud.json", R"({"format":"trackside-scene/1","assets":["assets.json"],"objects":[
+    WriteFile(
+        dir / "assets.json",
+        R"({"format":"trackside-assets/1","assets":[{"type":"GameEvent","name":"OnHorn"},{"type":"GameEvent","name":"OnBell"}]})");
+    WriteFile(dir / "hud.json",
+              R"({"format":"trackside-scene/1","assets":["assets.json"],"objects":[
       {"name":"Hud","components":[{"type":"Canvas"}],"children":[
         {"id":"horn","name":"Horn","components":[{"type":"RectTransform","fields":{"sizeDelta":[100,100]}},{"type":"Image"},
           {"type":"Button","fields":{"onClick":[{"target":"@OnHorn","method":"Raise"}]}}]},
         {"id":"bell","name":"Bell","components":[{"type":"RectTransform","fields":{"anchoredPosition":[300,0],"sizeDelta":[100,100]}},{"type":"Image"},
           {"type":"Button","fields":{"onClick":[{"target":"@OnBell","method":"Raise"}]}}]},
         {"id":"sign","name":"Sign"}]}]})");
-    WriteFile(dir / "run.json", R"({"format":"trackside-scenario/1","scene":"hud.json","device":{"screen":[1280,720]},
+    WriteFile(dir / "run.json",
+              R"({"format":"trackside-scenario/1","scene":"hud.json","device":{"screen":[1280,720]},
       "steps":[{"at":0.1,"click":"#horn"},{"at":0.2,"pointer":{"phase":"down","x":940,"y":360}},
                {"at":0.3,"pointer":{"phase":"up","x":940,"y":360}},{"at":0.4,"click":"#sign"}],
       "until":{"time":0.5}})");
@@ -79,7 +85,9 @@ TEST(ScenarioTest, ClickAndPointerStepsReachTheUi) {
     for (const auto& e : report["events"]) raised.push_back(e["name"]);
     EXPECT_EQ(raised, (std::vector<std::string>{"OnHorn", "OnBell"}));
     bool refused = false;
-    for (const auto& l : report["log"]) refused = refused || l["line"].get<std::string>().find("click: Sign has no control") != std::string::npos;
+    for (const auto& l : report["log"])
+        refused = refused || l["line"].get<std::string>().find("click: Sign has no control") !=
+                                 std::string::npos;
     EXPECT_TRUE(refused);
 }
 

@@ -231,7 +231,8 @@ TEST(CareerScenarioTest, ATypicalCareerLevelFromTheMenuToTheNextLevel) {
     const json after = RunScenarioFile(kContent / "career-level.json");
     EXPECT_EQ(Ids(after["scenes"], "index"), json::parse("[0, 1, 1]"));
     EXPECT_NEAR(after["scenes"][2]["t"].get<double>(), next + 1.0 / 60.0, 1e-6);
-    EXPECT_EQ(Ids(after["analytics"], "id"), json::parse(R"(["Menu_S", "S_L_0", "C_L_0", "S_L_1"])"));
+    EXPECT_EQ(Ids(after["analytics"], "id"),
+              json::parse(R"(["Menu_S", "S_L_0", "C_L_0", "S_L_1"])"));
     EXPECT_EQ(after["prefs"]["SelectedLevel"], 1);
     // The menu's ad manager, still alive, takes the request up and shows the interstitial.
     EXPECT_EQ(after["prefs"]["LvlCompleteAdCallDB"], 0);
@@ -306,8 +307,10 @@ TEST(MenuToClearTest, TheMouseAloneAndTheKeyboardAloneEachTakeAPlayerFromTheMenu
     for (const char* file : {"menu-to-clear-mouse.json", "menu-to-clear-keyboard.json"}) {
         SCOPED_TRACE(file);
         const json scenario = json::parse(ReadFile(kContent / file));
-        const char* device = std::string(file).find("mouse") != std::string::npos ? "pointer" : "key";
-        for (const auto& step : scenario["steps"]) EXPECT_TRUE(step.contains(device)) << step.dump();
+        const char* device =
+            std::string(file).find("mouse") != std::string::npos ? "pointer" : "key";
+        for (const auto& step : scenario["steps"])
+            EXPECT_TRUE(step.contains(device)) << step.dump();
 
         const json report = RunScenarioFile(kContent / file);
         EXPECT_EQ(Ids(report["scenes"], "index"), json::parse("[0, 1]"));

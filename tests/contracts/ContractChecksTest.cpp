@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/Cli.h"
-#include "engine/Log.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Reflect.h"
 #include "engine/Template.h"
 #include "engine/World.h"
@@ -17,13 +17,13 @@ namespace trackside::test {
 
 struct ProbeStop {
     TRACKSIDE_RECORD(ProbeStop)
-public:
+  public:
     engine::Ptr<engine::GameObject> at;
 };
 
 class ContractProbe final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(ContractProbe)
-public:
+  public:
     void Update() override { ++updates; }
     engine::Ptr<engine::GameObject> target;
     float volume = 1.0f;
@@ -32,7 +32,9 @@ public:
     int updates = 0;
 };
 
-TRACKSIDE_TYPE(ProbeStop, void) { t.Field("at", &ProbeStop::at).Required(); }
+TRACKSIDE_TYPE(ProbeStop, void) {
+    t.Field("at", &ProbeStop::at).Required();
+}
 
 TRACKSIDE_TYPE(ContractProbe, engine::Behaviour) {
     t.Field("target", &ContractProbe::target).Doc("what it follows").Required();
@@ -87,14 +89,17 @@ TEST(ContractChecksTest, CheckNamesEachBrokenContractAndStrictFails) {
     const CliRun lenient = RunCli({"check", file.string()});
     EXPECT_EQ(lenient.code, 0) << lenient.err;
     for (const std::string& line : ExpectedProblems(file))
-        EXPECT_NE(lenient.err.find("warning: " + line + "\n"), std::string::npos) << line << "\n" << lenient.err;
+        EXPECT_NE(lenient.err.find("warning: " + line + "\n"), std::string::npos) << line << "\n"
+                                                                                  << lenient.err;
 
     const CliRun strict = RunCli({"check", "--strict", file.string()});
     EXPECT_EQ(strict.code, 2);
     for (const std::string& line : ExpectedProblems(file))
-        EXPECT_NE(strict.err.find("error: " + line + "\n"), std::string::npos) << line << "\n" << strict.err;
+        EXPECT_NE(strict.err.find("error: " + line + "\n"), std::string::npos) << line << "\n"
+                                                                               << strict.err;
 
-    WriteFile(dir / "clean.json", R"({ "format": "trackside-scene/1", "objects": [ { "id": "x", "name": "X",
+    WriteFile(dir / "clean.json",
+              R"({ "format": "trackside-scene/1", "objects": [ { "id": "x", "name": "X",
         "components": [ { "type": "ContractProbe", "fields": { "target": "#x", "volume": 0 } } ] } ] })");
     const CliRun clean = RunCli({"check", "--strict", (dir / "clean.json").string()});
     EXPECT_EQ(clean.code, 0) << clean.err;

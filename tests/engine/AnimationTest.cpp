@@ -12,10 +12,14 @@ namespace {
 
 TEST(AnimationTest, ClipsFromSceneDataMoveAndSwitchChildrenAndEndAtTheirLength) {
     TempDir dir;
-    WriteFile(dir / "a.json", R"({"format":"trackside-assets/1","assets":[{"type":"AnimationClip","name":"RoadJunction","fields":{
+    WriteFile(
+        dir / "a.json",
+        R"({"format":"trackside-assets/1","assets":[{"type":"AnimationClip","name":"RoadJunction","fields":{
       "length":2,"tracks":[{"path":"Barrier","property":"Rotation","keys":[{"time":0,"value":[0,0,0]},{"time":1,"value":[90,0,0]}]},
                            {"path":"Light","property":"Active","keys":[{"time":0,"value":[1,0,0]},{"time":1.5,"value":[0,0,0]}]}]}}]})");
-    WriteFile(dir / "s.json", R"({"format":"trackside-scene/1","assets":["a.json"],"objects":[{"id":"crossing","name":"Crossing",
+    WriteFile(
+        dir / "s.json",
+        R"({"format":"trackside-scene/1","assets":["a.json"],"objects":[{"id":"crossing","name":"Crossing",
       "components":[{"type":"Animation","fields":{"clips":["@RoadJunction"]}}],
       "children":[{"name":"Barrier"},{"name":"Light","active":false}]}]})");
     engine::World world;

@@ -1,9 +1,8 @@
 #pragma once
 // Small behaviours and assets the engine tests load from scene files.
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/Asset.h"
 #include "engine/Callbacks.h"
@@ -20,7 +19,7 @@ enum class Speed { Slow, Fast };
 
 class Probe : public engine::Behaviour {
     TRACKSIDE_REFLECTED(Probe)
-public:
+  public:
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
@@ -31,7 +30,10 @@ public:
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
 
-    void Ping() { Note("Ping"); ++pings; }
+    void Ping() {
+        Note("Ping");
+        ++pings;
+    }
     void Add(int n) { pings += n; }
     void Note(const std::string& hook) { ProbeLog().push_back(GetName() + ":" + hook); }
 
@@ -52,7 +54,7 @@ public:
 
 class Counter final : public engine::Asset {
     TRACKSIDE_REFLECTED(Counter)
-public:
+  public:
     void Bump() { ++count; }
     int count = 0;
     engine::Ptr<Counter> next;

@@ -17,7 +17,8 @@ TEST(EventTest, ListenersMayChangeTheListWhileCalled) {
         calls.push_back("first " + std::to_string(v));
         event.RemoveListener(second);  // removed before its turn: not called now
         if (added == 0) {
-            added = event.AddListener([&](int w) { calls.push_back("added " + std::to_string(w)); });
+            added =
+                event.AddListener([&](int w) { calls.push_back("added " + std::to_string(w)); });
         }
     });
     second = event.AddListener([&](int v) { calls.push_back("second " + std::to_string(v)); });

@@ -16,7 +16,7 @@ using engine::World;
 using ::testing::ElementsAre;
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ProbeLog().clear(); }
     World world;
 };
@@ -29,7 +29,8 @@ TEST_F(LifecycleTest, SceneObjectsWakeInFileOrderParentsFirstThenStartBeforeFirs
                    {"name":"Off","active":false,"components":[{"type":"Probe"}]}]},
       {"name":"Q","components":[{"type":"Probe","enabled":false}]}]})");
     world.LoadSceneNow(dir / "s.json");
-    EXPECT_THAT(ProbeLog(), ElementsAre("P:Awake", "P:OnEnable", "C:Awake", "C:OnEnable", "Q:Awake"));
+    EXPECT_THAT(ProbeLog(),
+                ElementsAre("P:Awake", "P:OnEnable", "C:Awake", "C:OnEnable", "Q:Awake"));
     ProbeLog().clear();
     world.Frame(0.01);
     EXPECT_THAT(ProbeLog(), ElementsAre("P:Start", "C:Start", "P:Update"));
@@ -128,7 +129,9 @@ TEST_F(LifecycleTest, GoingThroughAMissingReferenceThrowsInsteadOfCrashing) {
 
 TEST_F(LifecycleTest, SceneLoadDisablesEverythingBeforeDestroyingAndKeepsSurvivors) {
     TempDir dir;
-    WriteFile(dir / "s.json", R"({"format":"trackside-scene/1","objects":[{"name":"N","components":[{"type":"Probe"}]}]})");
+    WriteFile(
+        dir / "s.json",
+        R"({"format":"trackside-scene/1","objects":[{"name":"N","components":[{"type":"Probe"}]}]})");
     world.CreateObject("Old").AddComponent<Probe>();
     world.CreateObject("Old2").AddComponent<Probe>();
     auto& keep = world.CreateObject("Keep");
@@ -136,8 +139,8 @@ TEST_F(LifecycleTest, SceneLoadDisablesEverythingBeforeDestroyingAndKeepsSurvivo
     world.DontDestroyOnLoad(&keep);
     ProbeLog().clear();
     world.LoadSceneNow(dir / "s.json");
-    EXPECT_THAT(ProbeLog(), ElementsAre("Old:OnDisable", "Old2:OnDisable", "Old:OnDestroy", "Old2:OnDestroy",
-                                        "N:Awake", "N:OnEnable"));
+    EXPECT_THAT(ProbeLog(), ElementsAre("Old:OnDisable", "Old2:OnDisable", "Old:OnDestroy",
+                                        "Old2:OnDestroy", "N:Awake", "N:OnEnable"));
     EXPECT_NE(world.FindByPath("Keep"), nullptr);
 }
 
@@ -149,7 +152,9 @@ namespace {
 
 TEST(SceneUnloadTest, NestedObjectsAreDestroyedOnceEachWhenTheSceneChanges) {
     TempDir dir;
-    WriteFile(dir / "s.json", R"({"format":"trackside-scene/1","objects":[{"name":"Root","components":[{"type":"Probe"}],
+    WriteFile(
+        dir / "s.json",
+        R"({"format":"trackside-scene/1","objects":[{"name":"Root","components":[{"type":"Probe"}],
       "children":[{"name":"Mid","components":[{"type":"Probe"}],"children":[{"name":"Leaf","components":[{"type":"Probe"}]}]}]}]})");
     engine::World world;
     world.LoadSceneNow(dir / "s.json");

@@ -35,7 +35,7 @@ const char* kScene = R"({
 })";
 
 class SceneLoadTest : public ::testing::Test {
-protected:
+  protected:
     std::filesystem::path Write(const std::string& name, const std::string& text) {
         WriteFile(dir / name, text);
         return dir / name;
@@ -112,8 +112,10 @@ TEST_P(BadSceneTest, FailsWholeWithFilePointerAndReason) {
     const auto before = world.ObjectCount();
 
     const BadScene& c = GetParam();
-    auto file = Write("bad.json", std::string(R"({"format":"trackside-scene/1","assets":["assets.json"],"objects":)") +
-                                      c.objects + "}");
+    auto file =
+        Write("bad.json",
+              std::string(R"({"format":"trackside-scene/1","assets":["assets.json"],"objects":)") +
+                  c.objects + "}");
     try {
         world.LoadSceneNow(file);
         FAIL() << c.what << " loaded";
@@ -130,29 +132,44 @@ TEST_P(BadSceneTest, FailsWholeWithFilePointerAndReason) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadSceneTest,
     ::testing::Values(
-        BadScene{"unknown type", R"([{"name":"X","components":[{"type":"Nope"}]}])", "/objects/0/components/0/type",
-                 "unknown component type"},
-        BadScene{"unknown field", R"([{"name":"X","components":[{"type":"Probe","fields":{"nope":1}}]}])",
+        BadScene{"unknown type", R"([{"name":"X","components":[{"type":"Nope"}]}])",
+                 "/objects/0/components/0/type", "unknown component type"},
+        BadScene{"unknown field",
+                 R"([{"name":"X","components":[{"type":"Probe","fields":{"nope":1}}]}])",
                  "/objects/0/components/0/fields/nope", "unknown field"},
-        BadScene{"wrong type", R"([{"name":"X","components":[{"type":"Probe","fields":{"ratio":"fast"}}]}])",
+        BadScene{"wrong type",
+                 R"([{"name":"X","components":[{"type":"Probe","fields":{"ratio":"fast"}}]}])",
                  "/objects/0/components/0/fields/ratio", "expected a number"},
-        BadScene{"bad enum", R"([{"name":"X","components":[{"type":"Probe","fields":{"speed":"Warp"}}]}])",
+        BadScene{"bad enum",
+                 R"([{"name":"X","components":[{"type":"Probe","fields":{"speed":"Warp"}}]}])",
                  "/objects/0/components/0/fields/speed", "enumeration"},
-        BadScene{"duplicate id", R"([{"id":"x","name":"X"},{"id":"x","name":"Y"}])", "/objects/1/id", "duplicate id"},
-        BadScene{"dangling reference", R"([{"name":"X","components":[{"type":"Probe","fields":{"other":"#ghost"}}]}])",
+        BadScene{"duplicate id", R"([{"id":"x","name":"X"},{"id":"x","name":"Y"}])",
+                 "/objects/1/id", "duplicate id"},
+        BadScene{"dangling reference",
+                 R"([{"name":"X","components":[{"type":"Probe","fields":{"other":"#ghost"}}]}])",
                  "/objects/0/components/0/fields/other", "no object with id"},
-        BadScene{"dangling list entry",
-                 R"([{"name":"X","children":[{"name":"C","components":[{"type":"Probe","fields":{"list":[null,"Nowhere/Z"]}}]}]}])",
-                 "/objects/0/children/0/components/0/fields/list/1", "no object at path"},
-        BadScene{"wrong component", R"([{"id":"y","name":"Y"},{"name":"X","components":[{"type":"Probe","fields":{"peer":"#y"}}]}])",
-                 "/objects/1/components/0/fields/peer", "has no Probe"},
-        BadScene{"missing asset", R"([{"name":"X","components":[{"type":"Probe","fields":{"onPing":[{"target":"@Nope","method":"Bump"}]}}]}])",
-                 "/objects/0/components/0/fields/onPing/0/target", "no asset named"},
-        BadScene{"unknown method", R"([{"name":"X","components":[{"type":"Probe","fields":{"onPing":[{"target":"@Hits","method":"Fly"}]}}]}])",
-                 "/objects/0/components/0/fields/onPing/0/method", "no invokable method"},
-        BadScene{"bad argument", R"([{"id":"x","name":"X","components":[{"type":"Probe","fields":{"onPing":[{"target":"#x:Probe","method":"Add","arg":"two"}]}}]}])",
-                 "/objects/0/components/0/fields/onPing/0/arg", "integer"},
-        BadScene{"unknown object key", R"([{"name":"X","colour":1}])", "/objects/0/colour", "unknown key"},
+        BadScene{
+            "dangling list entry",
+            R"([{"name":"X","children":[{"name":"C","components":[{"type":"Probe","fields":{"list":[null,"Nowhere/Z"]}}]}]}])",
+            "/objects/0/children/0/components/0/fields/list/1", "no object at path"},
+        BadScene{
+            "wrong component",
+            R"([{"id":"y","name":"Y"},{"name":"X","components":[{"type":"Probe","fields":{"peer":"#y"}}]}])",
+            "/objects/1/components/0/fields/peer", "has no Probe"},
+        BadScene{
+            "missing asset",
+            R"([{"name":"X","components":[{"type":"Probe","fields":{"onPing":[{"target":"@Nope","method":"Bump"}]}}]}])",
+            "/objects/0/components/0/fields/onPing/0/target", "no asset named"},
+        BadScene{
+            "unknown method",
+            R"([{"name":"X","components":[{"type":"Probe","fields":{"onPing":[{"target":"@Hits","method":"Fly"}]}}]}])",
+            "/objects/0/components/0/fields/onPing/0/method", "no invokable method"},
+        BadScene{
+            "bad argument",
+            R"([{"id":"x","name":"X","components":[{"type":"Probe","fields":{"onPing":[{"target":"#x:Probe","method":"Add","arg":"two"}]}}]}])",
+            "/objects/0/components/0/fields/onPing/0/arg", "integer"},
+        BadScene{"unknown object key", R"([{"name":"X","colour":1}])", "/objects/0/colour",
+                 "unknown key"},
         BadScene{"name missing", R"([{"id":"x"}])", "/objects/0/name", "needs a \"name\""}),
     [](const auto& info) {
         std::string n = info.param.what;
@@ -162,9 +179,13 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(SceneLoadTest, AssetFileErrorsNameTheAssetFile) {
-    Write("assets.json", R"({"format":"trackside-assets/1","assets":[{"type":"Counter","name":"A"},{"type":"Counter","name":"A"}]})");
+    Write(
+        "assets.json",
+        R"({"format":"trackside-assets/1","assets":[{"type":"Counter","name":"A"},{"type":"Counter","name":"A"}]})");
     try {
-        world.LoadSceneNow(Write("scene.json", R"({"format":"trackside-scene/1","assets":["assets.json"],"objects":[]})"));
+        world.LoadSceneNow(
+            Write("scene.json",
+                  R"({"format":"trackside-scene/1","assets":["assets.json"],"objects":[]})"));
         FAIL();
     } catch (const engine::LoadError& e) {
         EXPECT_EQ(e.File().filename(), "assets.json");
@@ -189,7 +210,9 @@ TEST_F(SceneLoadTest, NotJsonAndWrongFormatAreLoadErrors) {
 TEST_F(SceneLoadTest, LoadingByIndexTakesEffectNextFrameAndUnknownIndexChangesNothing) {
     Write("assets.json", kAssets);
     auto scene = Write("scene.json", kScene);
-    auto empty = Write("empty.json", R"({"format":"trackside-scene/1","name":"empty","objects":[{"name":"Keeper"}]})");
+    auto empty =
+        Write("empty.json",
+              R"({"format":"trackside-scene/1","name":"empty","objects":[{"name":"Keeper"}]})");
     world.SetBuildList({empty, scene});
     world.LoadSceneNow(empty, 0);
     engine::LogCapture log;

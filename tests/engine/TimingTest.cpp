@@ -16,7 +16,7 @@ void RunFor(World& w, double seconds, double frame = 0.01) {
 }
 
 class TimingTest : public ::testing::Test {
-protected:
+  protected:
     World world;
     Probe& probe = world.CreateObject("P").AddComponent<Probe>();
 };

@@ -26,7 +26,8 @@ TEST(TransformTest, ConventionsOfTheCoordinateFrame) {
     EXPECT_NEAR(qx.w, std::cos(glm::radians(30.0f)), 1e-6f);
     // Z, then X, then Y.
     glm::quat combined = engine::EulerToQuat({30, 40, 50});
-    glm::quat manual = engine::EulerToQuat({0, 40, 0}) * engine::EulerToQuat({30, 0, 0}) * engine::EulerToQuat({0, 0, 50});
+    glm::quat manual = engine::EulerToQuat({0, 40, 0}) * engine::EulerToQuat({30, 0, 0}) *
+                       engine::EulerToQuat({0, 0, 50});
     EXPECT_NEAR(glm::dot(combined, manual), 1.0f, 1e-6f);
     // Read back each in [0, 360).
     ExpectVec(engine::QuatToEuler(engine::EulerToQuat({-30, 200, 10})), {330, 200, 10});

@@ -177,14 +177,15 @@ TEST_F(InputFeedTest, ControllerSticksAndTriggersReachThePadThroughTheDeadZone) 
         float value;
     };
     // Sticks: dead zone 0.2, the rest spread over 0..1; SDL's down is the engine's minus.
-    for (const Case& c : {Case{SDL_CONTROLLER_AXIS_LEFTX, 6000, PadAxis::LeftX, 0.0f},
-                          Case{SDL_CONTROLLER_AXIS_LEFTX, -19660, PadAxis::LeftX, -0.5f},
-                          Case{SDL_CONTROLLER_AXIS_LEFTX, -32768, PadAxis::LeftX, -1.0f},
-                          Case{SDL_CONTROLLER_AXIS_RIGHTY, 32767, PadAxis::RightY, -1.0f},
-                          Case{SDL_CONTROLLER_AXIS_RIGHTY, -19660, PadAxis::RightY, 0.5f},
-                          Case{SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 3000, PadAxis::RightTrigger, 0.0f},
-                          Case{SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 18022, PadAxis::RightTrigger, 0.5f},
-                          Case{SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767, PadAxis::LeftTrigger, 1.0f}}) {
+    for (const Case& c :
+         {Case{SDL_CONTROLLER_AXIS_LEFTX, 6000, PadAxis::LeftX, 0.0f},
+          Case{SDL_CONTROLLER_AXIS_LEFTX, -19660, PadAxis::LeftX, -0.5f},
+          Case{SDL_CONTROLLER_AXIS_LEFTX, -32768, PadAxis::LeftX, -1.0f},
+          Case{SDL_CONTROLLER_AXIS_RIGHTY, 32767, PadAxis::RightY, -1.0f},
+          Case{SDL_CONTROLLER_AXIS_RIGHTY, -19660, PadAxis::RightY, 0.5f},
+          Case{SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 3000, PadAxis::RightTrigger, 0.0f},
+          Case{SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 18022, PadAxis::RightTrigger, 0.5f},
+          Case{SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767, PadAxis::LeftTrigger, 1.0f}}) {
         SCOPED_TRACE(c.raw);
         Frame({ControllerAxis(c.axis, c.raw)});
         EXPECT_NEAR(input.GetPadAxis(c.pad), c.value, 1e-4f);

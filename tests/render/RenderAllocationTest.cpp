@@ -10,8 +10,8 @@
 #include "render/Renderer.h"
 #include "render/StaticBatches.h"
 #include "tests/render/OnDisplay.h"
-#include "tests/support/TestSupport.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/TestSupport.h"
 
 namespace trackside::test {
 namespace {

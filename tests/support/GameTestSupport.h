@@ -9,7 +9,7 @@
 namespace trackside::test {
 
 class InstalledPrefs {
-public:
+  public:
     InstalledPrefs() : store_(std::make_unique<engine::PrefStore>(dir_ / "prefs.sqlite")) {
         engine::Prefs::Install(store_.get());
     }
@@ -17,7 +17,7 @@ public:
     engine::PrefStore& store() { return *store_; }
     const TempDir& dir() const { return dir_; }
 
-private:
+  private:
     TempDir dir_;
     std::unique_ptr<engine::PrefStore> store_;
 };

@@ -1,5 +1,6 @@
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -8,8 +9,6 @@
 #include <random>
 #include <sstream>
 #include <stdexcept>
-
-#include <gtest/gtest.h>
 
 namespace trackside::test {
 
@@ -44,16 +43,21 @@ std::string ReadFile(const std::filesystem::path& path) {
     return ss.str();
 }
 
-std::filesystem::path SourceDir() { return TRACKSIDE_SOURCE_DIR; }
+std::filesystem::path SourceDir() {
+    return TRACKSIDE_SOURCE_DIR;
+}
 
-std::filesystem::path TracksideBinary() { return TRACKSIDE_BINARY; }
+std::filesystem::path TracksideBinary() {
+    return TRACKSIDE_BINARY;
+}
 
 CommandResult RunCommand(const std::string& command) {
     CommandResult r;
     FILE* pipe = popen((command + " 2>&1").c_str(), "r");
     if (!pipe) return r;
     std::array<char, 4096> buf{};
-    for (size_t n; (n = fread(buf.data(), 1, buf.size(), pipe)) > 0;) r.output.append(buf.data(), n);
+    for (size_t n; (n = fread(buf.data(), 1, buf.size(), pipe)) > 0;)
+        r.output.append(buf.data(), n);
     const int status = pclose(pipe);
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
@@ -76,7 +80,8 @@ std::vector<std::string> ReportEvents(const nlohmann::json& report) {
 
 int ReportLogCount(const nlohmann::json& report, const std::string& text) {
     int n = 0;
-    for (const auto& l : report["log"]) n += l["line"].get<std::string>().find(text) != std::string::npos;
+    for (const auto& l : report["log"])
+        n += l["line"].get<std::string>().find(text) != std::string::npos;
     return n;
 }
 

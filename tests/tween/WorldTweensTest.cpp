@@ -6,9 +6,9 @@
 #include "engine/graphics/Light.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
+#include "tests/support/TestSupport.h"
 #include "tween/TweenAnimation.h"
 #include "tween/WorldTweens.h"
-#include "tests/support/TestSupport.h"
 
 namespace trackside::test {
 namespace {
@@ -39,7 +39,9 @@ TEST(WorldTweensTest, ShortcutsMoveObjectsOnGameTimeAndDieWithThem) {
 
 TEST(WorldTweensTest, PresetAnimationsPlayFromSceneDataAndRewind) {
     TempDir dir;
-    WriteFile(dir / "s.json", R"({"format":"trackside-scene/1","objects":[{"id":"sign","name":"Sign","position":[0,1,0],
+    WriteFile(
+        dir / "s.json",
+        R"({"format":"trackside-scene/1","objects":[{"id":"sign","name":"Sign","position":[0,1,0],
       "components":[{"type":"TweenAnimation","fields":{"animationType":"LocalMove","endValue":[0,2,0],"isRelative":true,
         "duration":1,"easeType":"Linear","loops":-1,"loopType":"Yoyo"}}]}]})");
     engine::World world;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
@@ -11,12 +10,12 @@
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "tests/vehicle/VehicleFixture.h"
 #include "vehicle/CarController.h"
 #include "vehicle/DashboardGearButton.h"
 #include "vehicle/GlobalSettings.h"
 #include "vehicle/PlayerVehicle.h"
 #include "vehicle/Wheel.h"
-#include "tests/vehicle/VehicleFixture.h"
 
 namespace trackside::test {
 namespace {
@@ -54,7 +53,8 @@ TEST_F(CarControllerTest, ThrottleAcceleratesThroughTheGearsAndTheBrakeStopsTheC
     car.brakeInput = 1.0f;
     RunFor(world, 4.0f);
     EXPECT_LT(car.Speed(), 0.5f);
-    EXPECT_EQ(car.currentGear() >= CarController::kFirstGear, true) << "no reverse without automatic reverse";
+    EXPECT_EQ(car.currentGear() >= CarController::kFirstGear, true)
+        << "no reverse without automatic reverse";
     const float stopped = car.transform().position().z;
     RunFor(world, 1.0f);
     EXPECT_NEAR(car.transform().position().z, stopped, 0.05f) << "a held brake does not creep";
@@ -78,7 +78,8 @@ TEST_F(CarControllerTest, SteeringRightTurnsTowardPositiveXAndTheLockNarrowsWith
     car.steerInput = -1.0f;
     RunFor(world, 0.02f);
     EXPECT_LT(car.SteerAngle(), 0.0f) << "negative input turns left";
-    EXPECT_LT(-car.SteerAngle(), lockSlow - 5.0f) << "less lock at speed, at " << car.Speed() << " km/h";
+    EXPECT_LT(-car.SteerAngle(), lockSlow - 5.0f)
+        << "less lock at speed, at " << car.Speed() << " km/h";
 }
 
 TEST_F(CarControllerTest, HandbrakeAloneStopsARollingCar) {
@@ -293,7 +294,8 @@ TEST(CarControllerRecovery, ACarOnItsRoofOrSideIsRightedAfterTheDelay) {
         car.recoverDelay = c.recoverDelay;
         RunFor(world, 1.0f);
         const glm::vec3 stood = car.transform().position();
-        car.transform().SetPositionAndRotation(stood + glm::vec3(3.0f, 1.0f, 0.0f), engine::EulerToQuat(c.euler));
+        car.transform().SetPositionAndRotation(stood + glm::vec3(3.0f, 1.0f, 0.0f),
+                                               engine::EulerToQuat(c.euler));
         float recoveredAt = -1.0f, lyingUp = 1.0f;
         for (int frame = 1; frame <= 400 && recoveredAt < 0.0f; ++frame) {
             lyingUp = car.transform().up().y;
@@ -310,7 +312,8 @@ TEST(CarControllerRecovery, ACarOnItsRoofOrSideIsRightedAfterTheDelay) {
         RunFor(world, 3.0f);
         EXPECT_EQ(car.recoveries(), 1) << c.name << ": once";
         EXPECT_GT(car.transform().up().y, 0.99f) << c.name;
-        EXPECT_NEAR(car.transform().eulerAngles().y, 0.0f, 1.0f) << c.name << ": facing as it stood";
+        EXPECT_NEAR(car.transform().eulerAngles().y, 0.0f, 1.0f)
+            << c.name << ": facing as it stood";
         EXPECT_NEAR(glm::distance(car.transform().position(), stood), 0.0f, 0.05f) << c.name;
         EXPECT_LT(car.Speed(), 0.1f) << c.name;
     }

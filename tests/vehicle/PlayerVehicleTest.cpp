@@ -60,7 +60,8 @@ TEST(CarCameraTest, SitsBehindAndAboveItsCarAndHoldsTheViewWhenLetGo) {
     camera.ApplyConfig({6.0f, 2.0f});
     world.Service<vehicle::PlayerVehicle>().Register(car);
     RunFor(world, 0.1f);
-    const glm::vec3 behind = car.transform().position() - car.transform().forward() * 6.0f + glm::vec3(0, 2, 0);
+    const glm::vec3 behind =
+        car.transform().position() - car.transform().forward() * 6.0f + glm::vec3(0, 2, 0);
     EXPECT_LT(glm::distance(camera.State().position, behind), 0.05f);
 
     camera.RemoveTarget();
@@ -99,7 +100,8 @@ TEST(TrailerHitchTest, PullsTheTrailerUntilUnhitched) {
     car.brakeInput = 0.0f;
     car.throttleInput = 1.0f;
     RunFor(world, 2.0f);
-    EXPECT_GT(car.transform().position().z - trailer.transform().position().z, gap + 5.0f) << "left behind";
+    EXPECT_GT(car.transform().position().z - trailer.transform().position().z, gap + 5.0f)
+        << "left behind";
 
     auto& ghost = world.CreateObject("Ghost").AddComponent<CarController>();
     trailer.Attach(ghost);

@@ -21,7 +21,8 @@ inline vehicle::CarController& AddCar(engine::World& world, const char* name, gl
     box.size = glm::vec3(1.8f, 0.6f, 4.0f);
     box.center = glm::vec3(0.0f, 0.45f, 0.0f);
     auto& car = object.AddComponent<vehicle::CarController>();
-    const glm::vec3 mounts[] = {{-0.8f, 0, 1.3f}, {0.8f, 0, 1.3f}, {-0.8f, 0, -1.3f}, {0.8f, 0, -1.3f}};
+    const glm::vec3 mounts[] = {
+        {-0.8f, 0, 1.3f}, {0.8f, 0, 1.3f}, {-0.8f, 0, -1.3f}, {0.8f, 0, -1.3f}};
     for (int i = 0; i < 4; ++i) {
         auto& w = world.CreateObject("Wheel" + std::to_string(i), &object.transform());
         w.transform().SetLocalPosition(mounts[i]);

@@ -15,7 +15,7 @@ namespace trackside::test {
 // Counts the physics messages its object receives.
 class ContactProbe final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(ContactProbe)
-public:
+  public:
     void OnTriggerEnter(engine::Collider& other) override {
         ++enters;
         lastOther = other.GetName();
@@ -53,7 +53,7 @@ const char* kScene = R"({"format":"trackside-scene/1","objects":[
 ]})";
 
 class PhysicsComponentsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         WriteFile(dir / "scene.json", kScene);
         world.LoadSceneNow(dir / "scene.json");
@@ -124,7 +124,8 @@ TEST_F(PhysicsComponentsTest, ADynamicBodyFallsOntoGroundAndReportsTheContact) {
     auto* probe = ball.GetComponent<ContactProbe>();
     EXPECT_EQ(probe->hits, 1);
     EXPECT_GE(probe->contacts, 1u);
-    EXPECT_NEAR(probe->contactY, 0.0f, 0.1f);  // on the ground's top face, give or take the step's overlap
+    EXPECT_NEAR(probe->contactY, 0.0f,
+                0.1f);  // on the ground's top face, give or take the step's overlap
 }
 
 TEST_F(PhysicsComponentsTest, DisablingAColliderInsideATriggerSendsTheExit) {

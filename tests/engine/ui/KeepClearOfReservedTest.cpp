@@ -8,8 +8,8 @@ namespace trackside::test {
 namespace {
 
 // 1280x720, one pixel per unit. The dialog fills the screen with a backdrop; its button
-// (540..740 x 20..100) is the control it keeps clear; the title (440..840 x 500..560) goes along. The overlay above holds
-// a box over the bottom left and two bars, each switched on by the test.
+// (540..740 x 20..100) is the control it keeps clear; the title (440..840 x 500..560) goes along.
+// The overlay above holds a box over the bottom left and two bars, each switched on by the test.
 const char* kDialog = R"([
   { "name": "Dialogs", "components": [ { "type": "Canvas" } ], "children": [
     { "id": "dialog", "name": "Dialog", "components": [

@@ -7,8 +7,8 @@
 #include "engine/ui/EventSystem.h"
 #include "game/ads/AdsCallerManager.h"
 #include "game/core/GameEvent.h"
-#include "tests/support/GameTestSupport.h"
 #include "tests/game/ads/AdsTestSupport.h"
+#include "tests/support/GameTestSupport.h"
 
 namespace trackside::test {
 namespace {

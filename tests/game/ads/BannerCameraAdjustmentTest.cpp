@@ -5,8 +5,8 @@
 #include "engine/World.h"
 #include "game/ads/AdsCallerManager.h"
 #include "game/ads/BannerCameraAdjustment.h"
-#include "tests/support/GameTestSupport.h"
 #include "tests/game/ads/AdsTestSupport.h"
+#include "tests/support/GameTestSupport.h"
 
 namespace trackside::test {
 namespace {

@@ -14,7 +14,8 @@ TEST(DeviceTierTest, TiersByMemoryAreMeasuredOnceAndStored) {
         int memoryMB;
         bool low, high;
     };
-    for (Case c : {Case{1023, true, false}, Case{1024, false, false}, Case{4024, false, false}, Case{4025, false, true}}) {
+    for (Case c : {Case{1023, true, false}, Case{1024, false, false}, Case{4024, false, false},
+                   Case{4025, false, true}}) {
         InstalledPrefs prefs;
         engine::World world;
         world.device().memoryMB = c.memoryMB;

@@ -26,7 +26,7 @@ struct Recorder : IGameEventListener {
 };
 
 class GameEventTest : public ::testing::Test {
-protected:
+  protected:
     GameEvent channel;
     std::vector<std::string> calls;
     Recorder a{calls, "A"}, b{calls, "B"}, c{calls, "C"}, d{calls, "D"};
@@ -94,7 +94,7 @@ TEST_F(GameEventTest, CodedListenerWithoutChannelStoresNoResponse) {
 }
 
 class ListenerBehaviourTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { channel.SetName("OnLevelClear"); }
     GameEvent channel;
     engine::World world;

@@ -8,7 +8,7 @@ namespace trackside::test {
 namespace {
 
 class PrefsManagerTest : public ::testing::Test {
-protected:
+  protected:
     InstalledPrefs prefs;
 };
 
@@ -36,8 +36,9 @@ TEST_F(PrefsManagerTest, KeysAreFormattedAsTheTableNamesThem) {
     PrefsManager::SetUnlockedVehicle(0);
     PrefsManager::SetStationManagerMode(true);
     PrefsManager::SetInfiniteDriveLocation(InfinteModeTracksType::Snow);
-    for (const char* key : {"Level_12_Unlocked", "Level_4_Completed", "Level_SM_2_Unlocked", "Level_SM_0_Completed",
-                            "Mode_1_Unlocked", "Vehicle 0", "StationManagerMode"}) {
+    for (const char* key :
+         {"Level_12_Unlocked", "Level_4_Completed", "Level_SM_2_Unlocked", "Level_SM_0_Completed",
+          "Mode_1_Unlocked", "Vehicle 0", "StationManagerMode"}) {
         EXPECT_EQ(prefs.store().GetInt(key), 1) << key;
     }
     EXPECT_EQ(prefs.store().GetString("InfiniteDriveLocation"), "Snow");

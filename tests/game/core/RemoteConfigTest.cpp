@@ -25,7 +25,7 @@ const char* kScene = R"({ "format": "trackside-scene/1", "assets": ["assets.json
       "stringValuesRC": ["@Greeting"], "onRemoteConfigDownload": "@OnRemoteConfigDownload" } } ] } ] })";
 
 class RemoteConfigTest : public ::testing::Test {
-protected:
+  protected:
     RemoteConfigTest() {
         WriteFile(dir / "assets.json", kAssets);
         WriteFile(dir / "scene.json", kScene);
@@ -70,7 +70,8 @@ TEST_F(RemoteConfigTest, RemoteTextsOverrideValueAssetsByName) {
     } counter(raises);
     Asset<GameEvent>("OnRemoteConfigDownload")->RegisterListener(&counter);
 
-    Remote(R"({"Mode2Threshold": "0", "PriceMultiple": "-2", "Ads_InGame": "false", "Greeting": "hello"})");
+    Remote(
+        R"({"Mode2Threshold": "0", "PriceMultiple": "-2", "Ads_InGame": "false", "Greeting": "hello"})");
     EXPECT_EQ(Asset<IntValue>("Mode2Threshold")->value, 10);  // 0 keeps the authored threshold
     EXPECT_FLOAT_EQ(Asset<FloatValue>("PriceMultiple")->value, 1.5f);
     EXPECT_FALSE(Asset<BoolValue>("Ads_InGame")->value);
@@ -100,7 +101,8 @@ TEST_F(RemoteConfigTest, LoadingTheSceneAgainLeavesOneControllerAndOneHandler) {
     world.Frame(0.01);
     world.Frame(0.01);
     EXPECT_EQ(world.FindObjectsOfType<RemoteConfigController>().size(), 1u);
-    EXPECT_EQ(RemoteConfigController::Instance(), world.FindFirstObjectOfType<RemoteConfigController>());
+    EXPECT_EQ(RemoteConfigController::Instance(),
+              world.FindFirstObjectOfType<RemoteConfigController>());
 
     int raises = 0;
     struct Count : IGameEventListener {

@@ -16,7 +16,7 @@ namespace trackside::test {
 // Counts the calls that scene callback lists make on it.
 class Tally final : public engine::Asset {
     TRACKSIDE_REFLECTED(Tally)
-public:
+  public:
     void Enter() { ++enters; }
     void Exit() { ++exits; }
     int enters = 0, exits = 0;
@@ -53,7 +53,7 @@ const char* kScene = R"({"format":"trackside-scene/1","assets":["assets.json"],"
 ]})";
 
 class SceneTriggersTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         WriteFile(dir / "assets.json", kAssets);
         WriteFile(dir / "scene.json", kScene);

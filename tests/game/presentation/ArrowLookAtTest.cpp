@@ -5,8 +5,8 @@
 #include "engine/World.h"
 #include "game/core/PrefsManager.h"
 #include "game/presentation/ArrowLookAt.h"
-#include "tests/support/GameTestSupport.h"
 #include "tests/game/presentation/PresentationTestSupport.h"
+#include "tests/support/GameTestSupport.h"
 
 namespace trackside::test {
 namespace {

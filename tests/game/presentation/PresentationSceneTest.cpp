@@ -5,8 +5,8 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/RenderSettings.h"
-#include "tests/support/GameTestSupport.h"
 #include "tests/game/presentation/PresentationTestSupport.h"
+#include "tests/support/GameTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "vcam/VirtualCamera.h"
 

@@ -16,12 +16,13 @@ using nlohmann::json;
 
 const std::filesystem::path kRoad = SourceDir() / "tests/game/road";
 const std::filesystem::path kCarJob = SourceDir() / "content/scenarios/road-car-job.json";
-const std::filesystem::path kOffTheEdge = SourceDir() / "content/scenarios/road-car-off-the-edge.json";
+const std::filesystem::path kOffTheEdge =
+    SourceDir() / "content/scenarios/road-car-off-the-edge.json";
 
 // The scenario file run until `time` (with its own `until` when time is 0), its prefs merged
 // with `prefs`.
 json RunAt(const std::filesystem::path& file, double time = 0.0, const json& prefs = json::object(),
-          const json& moreSteps = json::array()) {
+           const json& moreSteps = json::array()) {
     json scenario = json::parse(ReadFile(file));
     // Steps run in file order, so the added ones go in by their time.
     json& steps = scenario["steps"];
@@ -53,9 +54,9 @@ bool Active(const json& report, const char* object) {
 // the car is frozen and pinned there, the train takes the controls back and reaches the goal.
 TEST(CarJobScenario, TrainToCarAndBackInTheGameScene) {
     const json done = RunAt(kCarJob);
-    const std::vector<std::string> expected = {"OnSwitchToTrain", "OnCarInstantiated", "OnLoadingCompletedStart",
-                                               "OnReachWagonGroup", "OnTrainAttachWagon", "OnSwitchToCar",
-                                               "OnSwitchToTrain", "OnLevelClear"};
+    const std::vector<std::string> expected = {
+        "OnSwitchToTrain",    "OnCarInstantiated", "OnLoadingCompletedStart", "OnReachWagonGroup",
+        "OnTrainAttachWagon", "OnSwitchToCar",     "OnSwitchToTrain",         "OnLevelClear"};
     EXPECT_EQ(ReportEvents(done), expected);
     EXPECT_EQ(done["prefs"]["Level_0_Completed"], 1);
     EXPECT_NEAR(Coord(done, "#jobCar", 0), 66.0, 0.05) << "parked on the marker";
@@ -73,7 +74,8 @@ TEST(CarJobScenario, TrainToCarAndBackInTheGameScene) {
     EXPECT_FALSE(Active(driving, "#hud"));
     EXPECT_GT(Coord(driving, "#jobCar", 0), 20.0);
     EXPECT_EQ(driving["objects"]["#engine"], handedOver["objects"]["#engine"]);
-    EXPECT_EQ(driving["fields"]["#lever:Slider.value"], handedOver["fields"]["#lever:Slider.value"]);
+    EXPECT_EQ(driving["fields"]["#lever:Slider.value"],
+              handedOver["fields"]["#lever:Slider.value"]);
 
     // Parked, before the hand-back: frozen under the marker's pose, still the player's view.
     const json parked = RunAt(kCarJob, 39.0);
@@ -85,7 +87,8 @@ TEST(CarJobScenario, TrainToCarAndBackInTheGameScene) {
 // The canvas's way back to the train ends the job wherever the car stands.
 TEST(CarJobScenario, BackToTheTrainHalfwayPinsTheCarWhereItStands) {
     const json back = json::parse(R"([{"at": 31.0, "click": "#carBackToTrain"}])");
-    const json handedBack = RunAt(kCarJob, 31.5, json::object(), back), later = RunAt(kCarJob, 34.0, json::object(), back);
+    const json handedBack = RunAt(kCarJob, 31.5, json::object(), back),
+               later = RunAt(kCarJob, 34.0, json::object(), back);
     const std::vector<std::string> events = ReportEvents(handedBack);
     ASSERT_GE(events.size(), 2u);
     EXPECT_EQ(events[events.size() - 2], "OnSwitchToCar");
@@ -94,7 +97,9 @@ TEST(CarJobScenario, BackToTheTrainHalfwayPinsTheCarWhereItStands) {
     EXPECT_EQ(handedBack["fields"]["#carCamera:CarCamera.priority"], 0);
     EXPECT_EQ(later["fields"]["#jobCar:Rigidbody.isKinematic"], true);
     EXPECT_GT(Coord(later, "#jobCar", 0), 20.0) << "left on the road, not on the marker";
-    EXPECT_EQ(later["objects"]["#jobCar"], RunAt(kCarJob, 36.0, json::object(), back)["objects"]["#jobCar"]) << "pinned";
+    EXPECT_EQ(later["objects"]["#jobCar"],
+              RunAt(kCarJob, 36.0, json::object(), back)["objects"]["#jobCar"])
+        << "pinned";
 }
 
 // The car of level 0 driven straight on past the road's bend, over the grass and off the end of
@@ -112,7 +117,8 @@ TEST(CarJobScenario, DrivenOffTheWorldTheCarIsPutBackWithANotice) {
     EXPECT_GT(Coord(back, "#jobCar", 0), 125.0);
     EXPECT_LT(Coord(back, "#jobCar", 0), 130.0 - 1.3) << "its front wheels on the ground";
     EXPECT_NEAR(Coord(back, "#jobCar", 1), 0.0, 0.25);
-    EXPECT_NEAR(back["objects"]["#jobCar"]["rotation"][1].get<double>(), 90.0, 1.0) << "facing as it left";
+    EXPECT_NEAR(back["objects"]["#jobCar"]["rotation"][1].get<double>(), 90.0, 1.0)
+        << "facing as it left";
     EXPECT_EQ(back["fields"]["#jobCar:CarController.canControl"], true);
     EXPECT_EQ(back["fields"]["#carCamera:CarCamera.priority"], 100);
 
@@ -159,7 +165,8 @@ TEST(CarLightsScenario, LampsAndTheirSoundsFollowTheButtons) {
     EXPECT_TRUE(Active(lit, "#carLightsOnIcon"));
     EXPECT_TRUE(Active(lit, "JobCar/hornSound"));
     EXPECT_TRUE(Active(lit, "JobCar/lightsOnSound"));
-    EXPECT_TRUE(Active(RunAt(file, 1.7), "JobCar/hornSound")) << "the horn sounds again once its clip has ended";
+    EXPECT_TRUE(Active(RunAt(file, 1.7), "JobCar/hornSound"))
+        << "the horn sounds again once its clip has ended";
 
     const json rightOn = RunAt(file, 2.3), rightOff = RunAt(file, 2.6);
     EXPECT_TRUE(Active(rightOn, "#jobIndFR"));
@@ -169,7 +176,8 @@ TEST(CarLightsScenario, LampsAndTheirSoundsFollowTheButtons) {
     EXPECT_TRUE(Active(rightOff, "JobCar/indicatorSound"));
 
     const json off = RunAt(file, 3.2);
-    EXPECT_TRUE(off["objects"]["JobCar/indicatorSound"].is_null()) << "the toggle to none removes the loop";
+    EXPECT_TRUE(off["objects"]["JobCar/indicatorSound"].is_null())
+        << "the toggle to none removes the loop";
     EXPECT_FALSE(Active(off, "#jobIndFR"));
 
     const json hazard = RunAt(file, 3.9);
@@ -180,7 +188,8 @@ TEST(CarLightsScenario, LampsAndTheirSoundsFollowTheButtons) {
     const json braking = RunAt(file, 4.5), reversing = RunAt(file, 5.5);
     EXPECT_TRUE(Active(braking, "#jobBrakeL"));
     EXPECT_FALSE(Active(braking, "#jobReverseL"));
-    EXPECT_FALSE(Active(reversing, "#jobBrakeL")) << "reversing with the brake held lights only the reversing lamps";
+    EXPECT_FALSE(Active(reversing, "#jobBrakeL"))
+        << "reversing with the brake held lights only the reversing lamps";
     EXPECT_TRUE(Active(reversing, "#jobReverseL"));
 
     const json silent = RunAt(file, 3.9, {{"Sound", 0}});
@@ -210,14 +219,16 @@ TEST(CarSettingsScenario, GearboxAndSteeringModes) {
         EXPECT_EQ(r["prefs"]["GearBoxEntry"], c.gearBoxEntry) << c.at;
         EXPECT_EQ(r["fields"]["#carGearboxText:Text.text"], c.text) << c.at;
         EXPECT_EQ(r["fields"]["#carManualGears:CanvasGroup.alpha"], c.manualAlpha) << c.at;
-        EXPECT_EQ(r["fields"]["#carManualGears:CanvasGroup.interactable"], c.manualAlpha > 0.0f) << c.at;
+        EXPECT_EQ(r["fields"]["#carManualGears:CanvasGroup.interactable"], c.manualAlpha > 0.0f)
+            << c.at;
     }
     EXPECT_EQ(RunAt(file, 1.4)["fields"]["#carGearLabel:Text.text"], "1");
     EXPECT_EQ(RunAt(file, 2.4)["fields"]["#carGearLabel:Text.text"], "R");
 
     // The steering wheel mode swaps the buttons for the wheel; a quarter turn clockwise of the
     // wheel's half lock steers half right, and the released wheel turns back.
-    const json buttons = RunAt(file, 4.9), quarter = RunAt(file, 5.35), wheelMode = RunAt(file, 5.2);
+    const json buttons = RunAt(file, 4.9), quarter = RunAt(file, 5.35),
+               wheelMode = RunAt(file, 5.2);
     EXPECT_FALSE(Active(buttons, "#carWheel"));
     EXPECT_TRUE(Active(buttons, "#carSteerButtons"));
     EXPECT_TRUE(Active(quarter, "#carWheel"));

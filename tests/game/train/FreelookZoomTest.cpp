@@ -11,7 +11,7 @@ namespace trackside::test {
 namespace {
 
 class FreelookZoomTest : public ::testing::Test {
-protected:
+  protected:
     FreelookZoomTest() {
         world.device().screen = {1280, 720};
         auto& camObject = world.CreateObject("Orbit");
@@ -62,11 +62,12 @@ TEST_F(FreelookZoomTest, TheRightStickTurnsTheViewWhereItIsPushed) {
         float input;
     };
     // Half the orbit speed at a full push; up lowers the camera, so the view looks up.
-    for (const Case& c : {Case{PadAxis::RightX, 1.0f, "Mouse X", 0.5f},
-                          Case{PadAxis::RightX, -0.6f, "Mouse X", -0.25f},
-                          Case{PadAxis::RightY, 1.0f, "Mouse Y", -0.5f},
-                          Case{PadAxis::RightY, 0.1f, "Mouse Y", 0.0f},
-                          Case{PadAxis::RightX, 0.6f, "RightX", 0.5f}}) {  // other names: the input's
+    for (const Case& c :
+         {Case{PadAxis::RightX, 1.0f, "Mouse X", 0.5f},
+          Case{PadAxis::RightX, -0.6f, "Mouse X", -0.25f},
+          Case{PadAxis::RightY, 1.0f, "Mouse Y", -0.5f},
+          Case{PadAxis::RightY, 0.1f, "Mouse Y", 0.0f},
+          Case{PadAxis::RightX, 0.6f, "RightX", 0.5f}}) {  // other names: the input's
         SCOPED_TRACE(c.axis);
         world.input().ReleasePad();
         world.input().SetPadAxis(c.stick, c.raw);

@@ -15,7 +15,7 @@ namespace trackside::test {
 namespace {
 
 class KeyboardControlsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
         world.device().screen = {1280, 720};

@@ -16,7 +16,9 @@ namespace {
 
 TEST(OcclusionTest, SceneryInsideTheCameraVolumeTurnsSeeThroughOnceAndIsRestoredOnLeaving) {
     TempDir dir;
-    WriteFile(dir / "a.json", R"({"format":"trackside-assets/1","assets":[{"type":"Material","name":"Transparent","fields":{"transparent":true}},{"type":"Material","name":"Bark"}]})");
+    WriteFile(
+        dir / "a.json",
+        R"({"format":"trackside-assets/1","assets":[{"type":"Material","name":"Transparent","fields":{"transparent":true}},{"type":"Material","name":"Bark"}]})");
     WriteFile(dir / "s.json", R"({"format":"trackside-scene/1","assets":["a.json"],"objects":[
       {"id":"tree","name":"Tree","position":[0,0,10],"components":[{"type":"MeshRenderer","fields":{"material":"@Bark"}},
         {"type":"BoxCollider"},{"type":"OccludeWhenPointed"}]},

@@ -11,14 +11,15 @@ namespace trackside::test {
 namespace {
 
 class TrainCameraTest : public ::testing::Test {
-protected:
+  protected:
     TrainCameraTest() {
         follow = &world.CreateObject("Follow").AddComponent<vcam::FreeLookCamera>();
         follow->lens.FieldOfView = 50.0f;
         follow->lens.FarClipPlane = 800.0f;
         system = &world.CreateObject("Rig").AddComponent<TrainCameraSystem>();
         system->followCamera = follow;
-        system->allCameras = {follow, &world.CreateObject("Cab").AddComponent<vcam::VirtualCamera>(),
+        system->allCameras = {follow,
+                              &world.CreateObject("Cab").AddComponent<vcam::VirtualCamera>(),
                               &world.CreateObject("Roof").AddComponent<vcam::VirtualCamera>()};
         world.Frame(0.01);
     }

@@ -23,7 +23,8 @@ TEST(TrainExhaustTest, SmokeFollowsTheThrottleAndStopsWithTheEngine) {
         float throttle;
         float rate, speed, size;
     };
-    for (Case c : {Case{1.0f, 55.0f, 5.5f, 7.5f}, Case{0.0f, 5.0f, 0.5f, 2.5f}, Case{0.5f, 30.0f, 3.0f, 5.0f}}) {
+    for (Case c : {Case{1.0f, 55.0f, 5.5f, 7.5f}, Case{0.0f, 5.0f, 0.5f, 2.5f},
+                   Case{0.5f, 30.0f, 3.0f, 5.0f}}) {
         train.accelerate = c.throttle;
         world.Frame(0.02);
         EXPECT_TRUE(emitter.emissionEnabled);

@@ -11,7 +11,7 @@ namespace trackside::test {
 namespace {
 
 class TrainSoundTest : public ::testing::Test {
-protected:
+  protected:
     TrainSoundTest() {
         for (auto* slot : {&sfx.engineSFX, &sfx.wheelsSFX, &sfx.brakesSFX}) {
             auto& s = world.CreateObject("Sound").AddComponent<engine::AudioSource>();
@@ -44,8 +44,8 @@ TEST_F(TrainSoundTest, BrakesSqualWhileBrakingAboveHalfAKilometrePerHour) {
         bool playing;
     };
     // Standing: no squeal. Braking from 20 to 0, then coasting with the braking amount kept.
-    for (Step s : {Step{0, 1, false}, Step{20, 1, true}, Step{5, 1, true}, Step{3, 1, true}, Step{0, 1, false},
-                   Step{8, 1, true}, Step{8, 0, false}}) {
+    for (Step s : {Step{0, 1, false}, Step{20, 1, true}, Step{5, 1, true}, Step{3, 1, true},
+                   Step{0, 1, false}, Step{8, 1, true}, Step{8, 0, false}}) {
         TrainAudioController::PlaySFX(sfx, s.speed, s.brake, true, true);
         EXPECT_EQ(sfx.brakesSFX->isPlaying(), s.playing) << s.speed << " km/h, brake " << s.brake;
     }
