@@ -228,17 +228,22 @@ ValueCodec MakeEnumCodec(std::span<const std::string_view> (*names)(),
     };
 }
 
-ValueCodec MakeAssetReferenceCodec(const TypeInfo& (*type)(),
+namespace {
+
+template <auto Resolve>
+void ReadTypedReference(const ValueCodec& codec, void* out, const nlohmann::json& v,
+                        LoadContext& ctx) {
+    std::string ref;
+    Object* found = ReferenceText(v, ref) ? (ctx.*Resolve)(ref, codec.type()) : nullptr;
+    codec.setObject(out, found);
+}
+
+template <auto Resolve>
+ValueCodec MakeTypedReferenceCodec(const TypeInfo& (*type)(),
                                    const Object* (*getObject)(const void*),
                                    void (*setObject)(void*, Object*)) {
     return {
-        .read =
-            [](const ValueCodec& codec, void* out, const nlohmann::json& v, LoadContext& ctx) {
-                std::string ref;
-                Object* asset =
-                    ReferenceText(v, ref) ? ctx.ResolveAsset(ref, codec.type()) : nullptr;
-                codec.setObject(out, asset);
-            },
+        .read = ReadTypedReference<Resolve>,
         .write = WriteObjectReference,
         .type = type,
         .getObject = getObject,
@@ -246,22 +251,18 @@ ValueCodec MakeAssetReferenceCodec(const TypeInfo& (*type)(),
     };
 }
 
+}  // namespace
+
+ValueCodec MakeAssetReferenceCodec(const TypeInfo& (*type)(),
+                                   const Object* (*getObject)(const void*),
+                                   void (*setObject)(void*, Object*)) {
+    return MakeTypedReferenceCodec<&LoadContext::ResolveAsset>(type, getObject, setObject);
+}
+
 ValueCodec MakeComponentReferenceCodec(const TypeInfo& (*type)(),
                                        const Object* (*getObject)(const void*),
                                        void (*setObject)(void*, Object*)) {
-    return {
-        .read =
-            [](const ValueCodec& codec, void* out, const nlohmann::json& v, LoadContext& ctx) {
-                std::string ref;
-                Object* component =
-                    ReferenceText(v, ref) ? ctx.ResolveComponent(ref, codec.type()) : nullptr;
-                codec.setObject(out, component);
-            },
-        .write = WriteObjectReference,
-        .type = type,
-        .getObject = getObject,
-        .setObject = setObject,
-    };
+    return MakeTypedReferenceCodec<&LoadContext::ResolveComponent>(type, getObject, setObject);
 }
 
 ValueCodec MakeListCodec(const ValueCodec& (*element)(), std::size_t (*size)(const void*),
