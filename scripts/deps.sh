@@ -34,7 +34,11 @@ trackside_build() {
     local root
     root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     local dir=${TRACKSIDE_BUILD_DIR:-$root/build}
-    cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${TRACKSIDE_BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
+    # Optimised, without debug information: the build is markedly faster on small machines, and
+    # scripts/play and scripts/test share one configuration, so running one after the other
+    # rebuilds nothing. TRACKSIDE_BUILD_TYPE=RelWithDebInfo gives a build for a debugger.
+    cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${TRACKSIDE_BUILD_TYPE:-Release}" \
+        -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" "$@" >/dev/null
     local target=()
     if [ -n "${TRACKSIDE_BUILD_TARGET:-}" ]; then target=(--target "$TRACKSIDE_BUILD_TARGET"); fi
     cmake --build "$dir" --parallel "${TRACKSIDE_JOBS:-$(nproc)}" "${target[@]}"
