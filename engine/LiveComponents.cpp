@@ -10,7 +10,6 @@ LiveComponents::LiveComponents(const World& world) : objects_(&world.objects_) {
 
 LiveComponents::iterator LiveComponents::begin() const {
     iterator it(objects_, 0);
-    it.componentIndex_ = 0;
     it.Settle();
     return it;
 }

@@ -22,13 +22,6 @@ class StaticCraneTest : public CraneFixture {
         const glm::vec3 f = Obj("jib").transform().forward();
         return glm::degrees(std::atan2(f.x, f.z));
     }
-    MobileInputController& Stick(std::string_view id) { return Get<MobileInputController>(id); }
-    void Hold(const char* key, int frames) {
-        world.input().SetKey(key, true);
-        Frames(frames);
-        world.input().SetKey(key, false);
-        Frames(1);
-    }
     void Raise(const char* channel) { world.Assets().Find<GameEvent>(channel)->Raise(); }
     // Screen centre of a stick (the canvas spans 1280 x 720 at scale 1).
     static glm::vec2 StickCentre(float x) { return {640 + x, 160}; }
