@@ -541,6 +541,12 @@ void Expander::Scenery(const json& s, const std::string& p) {
     Draw draw(s.contains("seed") ? static_cast<std::uint64_t>(j_.Number(s["seed"], p + "/seed"))
                                  : 1u);
     glm::vec4 area(bounds_.x - 150.0f, bounds_.y - 150.0f, bounds_.z + 150.0f, bounds_.w + 150.0f);
+    // Land to the edges of a wide picture of the whole level, seen from above or from a train.
+    const float wide = (area.w - area.y) * 16.0f / 9.0f - (area.z - area.x);
+    if (wide > 0.0f) {
+        area.x -= wide * 0.5f;
+        area.z += wide * 0.5f;
+    }
     if (s.contains("area")) {
         const auto& a = j_.Array(s["area"], p + "/area");
         if (a.size() != 4) j_.Fail(p + "/area", "expected [x0, z0, x1, z1]");
@@ -608,7 +614,13 @@ void Expander::Scenery(const json& s, const std::string& p) {
                      {{"area", json::array({Num(area.x), Num(area.y), Num(area.z), Num(area.w)})},
                       {"hills", std::move(hills)},
                       {"corridors", std::move(corridors)}}}},
-                   Renderer("Generated", "@SceneryGrass")})}});
+                   Renderer("Generated", "@SceneryGrass"),
+                   // What wheels stand on: flat, its top where the track bed lies.
+                   {{"type", "BoxCollider"},
+                    {"fields",
+                     {{"size", json::array({Num(area.z - area.x), 1, Num(area.w - area.y)})},
+                      {"center", json::array({Num((area.x + area.z) * 0.5), -0.5,
+                                              Num((area.y + area.w) * 0.5)})}}}}})}});
     }
     const double clearance =
         s.contains("clearance") ? j_.Number(s["clearance"], p + "/clearance") : 10.0;
@@ -695,7 +707,7 @@ engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
     const TrackLayout::Pose to = track_.At(*destination.chain, destination.at);
     placeSpots_.push_back(from.position);
     placeSpots_.push_back(to.position);
-    if (doc.contains("scenery")) Scenery(doc["scenery"], "/scenery");
+    Scenery(doc.contains("scenery") ? doc["scenery"] : json::object(), "/scenery");
     if (doc.contains("objects")) {
         const auto& objects = j_.Array(doc["objects"], "/objects");
         for (size_t i = 0; i < objects.size(); ++i) {
