@@ -125,18 +125,6 @@ int Loop(const PlayOptions& options, Window& window, Game& game, std::ostream& e
         const double frameSeconds =
             static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
 
-        if (!options.frameTimes.empty()) {
-            times.Add(frameSeconds - drawSeconds, drawSeconds);
-            if (world.time().unscaledTime >= options.after - 1e-9) {
-                std::string error;
-                if (!times.Write(options.frameTimes, picture, error)) {
-                    err << "trackside: cannot write the frame times: " << error << "\n";
-                    return 4;
-                }
-                return 0;
-            }
-        }
-
         if (!options.screenshot.empty() && world.time().unscaledTime >= options.after - 1e-9) {
             renderer->ReadPixels(picture, pixels);
             std::string error;
@@ -146,7 +134,23 @@ int Loop(const PlayOptions& options, Window& window, Game& game, std::ostream& e
             }
             return 0;
         }
+        const std::uint64_t swapStart = SDL_GetPerformanceCounter();
         window.Present();
+        // The swap waits for the drawing to finish: it is part of the drawing's time.
+        const double swapSeconds =
+            static_cast<double>(SDL_GetPerformanceCounter() - swapStart) / frequency;
+
+        if (!options.frameTimes.empty()) {
+            times.Add(frameSeconds - drawSeconds, drawSeconds + swapSeconds);
+            if (world.time().unscaledTime >= options.after - 1e-9) {
+                std::string error;
+                if (!times.Write(options.frameTimes, picture, error)) {
+                    err << "trackside: cannot write the frame times: " << error << "\n";
+                    return 4;
+                }
+                return 0;
+            }
+        }
         const std::uint64_t now = SDL_GetPerformanceCounter();
         delta = std::min(static_cast<double>(now - last) / frequency, kLongestFrame);
         last = now;

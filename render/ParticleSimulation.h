@@ -48,7 +48,7 @@ struct ParticleSprite {
 // Above this share of the view's height a particle thins out (with the square of how far
 // beyond it is); it is never drawn larger than kMaxParticleViewShare.
 inline constexpr float kParticleFadeViewShare = 0.12f;
-inline constexpr float kMaxParticleViewShare = 0.25f;
+inline constexpr float kMaxParticleViewShare = 0.15f;
 
 // `viewHeightPerMetre` is the height the view sees one metre in front of the camera (twice the
 // tangent of half the vertical field of view). Particles behind the near plane are not drawn.

@@ -14,6 +14,7 @@
 #include <glm/matrix.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <string_view>
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -42,7 +43,17 @@ namespace trackside::render {
 namespace {
 
 constexpr int kShadowResolution = 2048;
+// Software GL pays for every shadow texel it fills: half the resolution over a shorter reach.
+constexpr int kSoftwareShadowResolution = 1024;
 constexpr float kShadowDistance = 80.0f;
+constexpr float kSoftwareShadowDistance = 50.0f;
+// Meshes larger than this (the ground, the terrain) receive shadows but cast none: the sun is
+// high and they would only fill the shadow map.
+constexpr float kMaxCasterRadius = 40.0f;
+// On software GL the 3D scene is drawn at this share of the window's size and scaled up, with
+// edge smoothing, by the final pass; the UI is drawn at full size over it.
+constexpr float kSoftwareRenderScale = 0.75f;
+constexpr int kSceneUnit = 0;
 constexpr int kMaxPointLights = 8;
 // A lamp glow's size on screen, as a share of the viewport's height at brightness 1.
 constexpr float kFlareScreenShare = 0.08f;
@@ -110,8 +121,10 @@ class Renderer::Impl {
     void DrawCamera(const engine::Camera& camera, engine::World& world, glm::ivec2 size);
     void DrawShadows(const glm::mat4& shadowViewProjection);
     void DrawSky(const CameraView& view);
-    void DrawMeshes(const CameraView& view, bool shadows, const glm::mat4& shadowViewProjection,
+    void DrawOpaque(const CameraView& view, bool shadows, const glm::mat4& shadowViewProjection,
                     float specular);
+    void DrawTransparent(const CameraView& view);
+    void DrawFinal(glm::ivec2 size);
     void UseEffectProgram(const CameraView& view, int shape);
     void DrawEffects(const CameraView& view);
     void DrawFlares(const CameraView& view);
@@ -128,12 +141,16 @@ class Renderer::Impl {
     std::unique_ptr<ShadowMap> shadowMap_;
     std::unique_ptr<EffectBuffer> effects_;
     std::unique_ptr<UiRenderer> ui_;
-    std::unique_ptr<GlProgram> meshProgram_, depthProgram_, skyProgram_, effectProgram_;
+    std::unique_ptr<GlProgram> meshProgram_, depthProgram_, skyProgram_, effectProgram_,
+        finalProgram_;
     std::unique_ptr<MeshUniforms> mesh_;
     std::unique_ptr<EffectUniforms> effect_;
     std::unique_ptr<SkyUniforms> sky_;
     std::unique_ptr<Target> target_;
     unsigned emptyVao_ = 0;
+    int finalSourceTexel_ = -1;
+    float renderScale_ = 1.0f;
+    float shadowDistance_ = kShadowDistance;
 
     // What the frame's scene looks like.
     engine::RenderSettings defaultSettings_;
@@ -191,23 +208,35 @@ struct Renderer::Impl::Target {
 
 namespace {
 
-GLuint MakeTexture(GLint format, glm::ivec2 size, GLenum layout, GLenum type) {
+GLuint MakeTexture(GLint format, glm::ivec2 size, GLenum layout, GLenum type,
+                   GLint filter = GL_NEAREST) {
     GLuint t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
     glTexImage2D(GL_TEXTURE_2D, 0, format, size.x, size.y, 0, layout, type, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return t;
+}
+
+// Mesa's software rasterisers name themselves in the renderer string.
+bool IsSoftwareGl() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!name) return false;
+    const std::string_view n(name);
+    return n.find("llvmpipe") != std::string_view::npos ||
+           n.find("softpipe") != std::string_view::npos ||
+           n.find("Software") != std::string_view::npos;
 }
 
 }  // namespace
 
 Renderer::Impl::Impl()
     : meshes_(std::make_unique<MeshLibrary>()),
-      shadowMap_(std::make_unique<ShadowMap>(kShadowResolution)),
+      shadowMap_(std::make_unique<ShadowMap>(IsSoftwareGl() ? kSoftwareShadowResolution
+                                                            : kShadowResolution)),
       effects_(std::make_unique<EffectBuffer>()),
       ui_(std::make_unique<UiRenderer>()),
       meshProgram_(
@@ -217,6 +246,8 @@ Renderer::Impl::Impl()
       skyProgram_(std::make_unique<GlProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment)),
       effectProgram_(
           std::make_unique<GlProgram>("effect", shaders::kEffectVertex, shaders::kEffectFragment)),
+      finalProgram_(
+          std::make_unique<GlProgram>("final", shaders::kFinalVertex, shaders::kFinalFragment)),
       target_(std::make_unique<Target>()) {
     const GlProgram& m = *meshProgram_;
     mesh_ = std::make_unique<MeshUniforms>(MeshUniforms{m.Uniform("uModel"),
@@ -257,6 +288,15 @@ Renderer::Impl::Impl()
         s.Uniform("uClouds"), s.Uniform("uCloudScale"), s.Uniform("uCloudOffset")});
     glGenVertexArrays(1, &emptyVao_);
 
+    const GlProgram& f = *finalProgram_;
+    f.Use();
+    glUniform1i(f.Uniform("uScene"), kSceneUnit);
+    finalSourceTexel_ = f.Uniform("uSourceTexel");
+    if (IsSoftwareGl()) {
+        renderScale_ = kSoftwareRenderScale;
+        shadowDistance_ = kSoftwareShadowDistance;
+    }
+
     defaultSky_.SetName("Default Sky");
     defaultSky_.color = {0.32f, 0.55f, 0.86f, 1.0f};
 }
@@ -271,7 +311,7 @@ void Renderer::Impl::EnsureTarget(glm::ivec2 size) {
     if (t.size == size && t.framebuffer) return;
     t.Release();
     t.size = size;
-    t.color = MakeTexture(GL_RGBA8, size, GL_RGBA, GL_UNSIGNED_BYTE);
+    t.color = MakeTexture(GL_RGBA8, size, GL_RGBA, GL_UNSIGNED_BYTE, GL_LINEAR);
     t.depth = MakeTexture(GL_DEPTH_COMPONENT24, size, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT);
     t.depthCopy = MakeTexture(GL_DEPTH_COMPONENT24, size, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT);
     glGenFramebuffers(1, &t.framebuffer);
@@ -322,21 +362,20 @@ void Renderer::Impl::Draw(engine::World& world, glm::ivec2 size) {
         sunColor_ = kDefaultSunColor;
     }
 
-    EnsureTarget(size);
+    const glm::ivec2 scene =
+        glm::max(glm::ivec2(1), glm::ivec2(glm::round(glm::vec2(size) * renderScale_)));
+    EnsureTarget(scene);
     glBindFramebuffer(GL_FRAMEBUFFER, target_->framebuffer);
-    glViewport(0, 0, size.x, size.y);
+    glViewport(0, 0, scene.x, scene.y);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     drawnViewports_ = 0;
-    for (const engine::Camera* camera : scan_.cameras) DrawCamera(*camera, world, size);
+    for (const engine::Camera* camera : scan_.cameras) DrawCamera(*camera, world, scene);
     glDisable(GL_SCISSOR_TEST);
 
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, target_->framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    DrawFinal(size);
     ui_->Draw(scan_.rootCanvases, scan_.focused, size);
     scan_.Clear();
 }
@@ -392,7 +431,7 @@ void Renderer::Impl::DrawCamera(const engine::Camera& camera, engine::World& wor
         sv.fieldOfView = fov;
         sv.aspect = aspect;
         sv.nearPlane = v.nearPlane;
-        sv.distance = std::min(kShadowDistance, v.farPlane);
+        sv.distance = std::min(shadowDistance_, v.farPlane);
         shadowViewProjection = FitShadow(sv, towardSun_, shadowMap_->resolution());
         DrawShadows(shadowViewProjection);
     }
@@ -403,11 +442,31 @@ void Renderer::Impl::DrawCamera(const engine::Camera& camera, engine::World& wor
     glScissor(v.viewport.x, v.viewport.y, v.viewport.z, v.viewport.w);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    if (!overlay) DrawSky(v);
-    DrawMeshes(v, shadows, shadowViewProjection,
+    DrawOpaque(v, shadows, shadowViewProjection,
                camera.renderingPath == engine::RenderingPath::VertexLit ? 0.0f : 0.25f);
+    // After the opaque meshes, the sky shades only the pixels they left uncovered.
+    if (!overlay) DrawSky(v);
+    DrawTransparent(v);
     DrawEffects(v);
     DrawFlares(v);
+}
+
+// The scene picture onto the window: scaled up with linear filtering and its edges smoothed.
+void Renderer::Impl::DrawFinal(glm::ivec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    finalProgram_->Use();
+    glUniform2f(finalSourceTexel_, 1.0f / static_cast<float>(target_->size.x),
+                1.0f / static_cast<float>(target_->size.y));
+    glActiveTexture(GL_TEXTURE0 + kSceneUnit);
+    glBindTexture(GL_TEXTURE_2D, target_->color);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
 }
 
 void Renderer::Impl::SetModel(const glm::mat4& model) {
@@ -455,7 +514,9 @@ void Renderer::Impl::DrawShadows(const glm::mat4& shadowViewProjection) {
     glPolygonOffset(1.5f, 3.0f);
     const glm::mat4 identity(1.0f);
     for (const StaticBatches::Batch& b : statics_.batches()) {
-        if (!b.castShadows || !light.Sees(b.mesh.bounds().centre, b.mesh.bounds().radius)) continue;
+        if (!b.castShadows || b.mesh.bounds().radius > kMaxCasterRadius ||
+            !light.Sees(b.mesh.bounds().centre, b.mesh.bounds().radius))
+            continue;
         glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(identity));
         b.mesh.Draw();
     }
@@ -467,7 +528,8 @@ void Renderer::Impl::DrawShadows(const glm::mat4& shadowViewProjection) {
         const int count = MeshesOf(*r, meshes);
         for (int i = 0; i < count; ++i) {
             const DrawMesh& d = meshes[i];
-            if (!light.Sees(d.Centre(), d.Radius())) continue;
+            const float radius = d.Radius();
+            if (radius > kMaxCasterRadius || !light.Sees(d.Centre(), radius)) continue;
             glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(d.model));
             d.mesh->Draw();
         }
@@ -478,7 +540,8 @@ void Renderer::Impl::DrawShadows(const glm::mat4& shadowViewProjection) {
 void Renderer::Impl::DrawSky(const CameraView& v) {
     const engine::Material* skybox = settings_->skybox.Get();
     const engine::Material& sky = skybox ? *skybox : defaultSky_;
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -498,7 +561,7 @@ void Renderer::Impl::DrawSky(const CameraView& v) {
     glDepthMask(GL_TRUE);
 }
 
-void Renderer::Impl::DrawMeshes(const CameraView& v, bool shadows,
+void Renderer::Impl::DrawOpaque(const CameraView& v, bool shadows,
                                 const glm::mat4& shadowViewProjection, float specular) {
     meshProgram_->Use();
     const MeshUniforms& u = *mesh_;
@@ -580,7 +643,9 @@ void Renderer::Impl::DrawMeshes(const CameraView& v, bool shadows,
             d.mesh->Draw();
         }
     }
+}
 
+void Renderer::Impl::DrawTransparent(const CameraView& v) {
     // See-through meshes, farthest first.
     for (const StaticBatches::Batch& b : statics_.batches()) {
         const engine::Material* material = b.material.Get();
@@ -590,6 +655,9 @@ void Renderer::Impl::DrawMeshes(const CameraView& v, bool shadows,
                                     &b.mesh, glm::mat4(1.0f)});
     }
     if (transparent_.empty()) return;
+    meshProgram_->Use();
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
     std::sort(transparent_.begin(), transparent_.end(),
               [](const Transparent& a, const Transparent& b) { return a.distance > b.distance; });
     glEnable(GL_BLEND);

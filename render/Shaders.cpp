@@ -70,7 +70,11 @@ float Pattern(vec2 uv) {
 float Sunlit(vec3 n) {
     if (!uShadows || any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
     float slope = 1.0 - clamp(dot(n, uTowardSun), 0.0, 1.0);
-    return texture(uShadowMap, vec3(vShadow.xy, vShadow.z - uShadowTexel * (1.0 + 2.0 * slope)));
+    float z = vShadow.z - uShadowTexel * (1.5 + 3.0 * slope);
+    // Four filtered taps: a soft edge about two texels wide.
+    vec2 o = vec2(0.75 * uShadowTexel, 0.25 * uShadowTexel);
+    return 0.25 * (texture(uShadowMap, vec3(vShadow.xy + o, z)) + texture(uShadowMap, vec3(vShadow.xy - o, z)) +
+                   texture(uShadowMap, vec3(vShadow.xy + vec2(-o.y, o.x), z)) + texture(uShadowMap, vec3(vShadow.xy + vec2(o.y, -o.x), z)));
 }
 
 void main() {
@@ -207,6 +211,42 @@ void main() {
     }
     if (c.a <= 0.004) discard;
     fragColor = vec4(mix(c.rgb, uFogColor, vFog), c.a);
+}
+)";
+
+const char* const kFinalVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vUv = p * 0.5 + 0.5;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* const kFinalFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform vec2 uSourceTexel;
+out vec4 fragColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    vec3 m = texture(uScene, vUv).rgb;
+    vec3 nw = texture(uScene, vUv + vec2(-0.5, -0.5) * uSourceTexel).rgb;
+    vec3 ne = texture(uScene, vUv + vec2(0.5, -0.5) * uSourceTexel).rgb;
+    vec3 sw = texture(uScene, vUv + vec2(-0.5, 0.5) * uSourceTexel).rgb;
+    vec3 se = texture(uScene, vUv + vec2(0.5, 0.5) * uSourceTexel).rgb;
+    float lm = Luma(m), lnw = Luma(nw), lne = Luma(ne), lsw = Luma(sw), lse = Luma(se);
+    float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
+    float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));
+    // Flat areas keep their colour; only edges with contrast are smoothed.
+    if (hi - lo < max(0.04, hi * 0.125)) { fragColor = vec4(m, 1.0); return; }
+    vec2 dir = vec2(-((lnw + lne) - (lsw + lse)), (lnw + lsw) - (lne + lse));
+    float reduce = max((lnw + lne + lsw + lse) * 0.03125, 1.0 / 128.0);
+    dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -6.0, 6.0) * uSourceTexel;
+    vec3 a = 0.5 * (texture(uScene, vUv - dir / 6.0).rgb + texture(uScene, vUv + dir / 6.0).rgb);
+    vec3 b = 0.5 * a + 0.25 * (texture(uScene, vUv - dir * 0.5).rgb + texture(uScene, vUv + dir * 0.5).rgb);
+    float lb = Luma(b);
+    fragColor = vec4(lb < lo || lb > hi ? a : b, 1.0);
 }
 )";
 

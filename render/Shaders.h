@@ -15,6 +15,10 @@ extern const char* const kSkyFragment;
 // scenery in front of their centre).
 extern const char* const kEffectVertex;
 extern const char* const kEffectFragment;
+// The scene picture onto the window: scaled to the window's size (linear filtering) with its
+// edges smoothed by a luminance edge filter, in place of multisampling.
+extern const char* const kFinalVertex;
+extern const char* const kFinalFragment;
 // The UI in screen pixels: shapes, fills and text.
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
