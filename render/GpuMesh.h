@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 #include <span>
 
 namespace trackside::render {
@@ -12,6 +13,8 @@ struct Vertex {
     glm::vec3 position;
     glm::vec3 normal;
     glm::vec2 uv;
+    glm::vec4 color{1.0f};
+    glm::vec4 turn{0.0f};  // as engine::MeshView::turns
 };
 
 struct Bounds {

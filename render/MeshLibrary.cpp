@@ -22,6 +22,16 @@ bool ToVertices(const engine::MeshView& view, std::vector<Vertex>& out, std::str
                   std::to_string(count) + " positions";
         return false;
     }
+    if (!view.colors.empty() && view.colors.size() != count) {
+        problem = std::to_string(view.colors.size()) + " colours for " + std::to_string(count) +
+                  " positions";
+        return false;
+    }
+    if (!view.turns.empty() && view.turns.size() != count) {
+        problem = std::to_string(view.turns.size()) + " turn entries for " + std::to_string(count) +
+                  " positions";
+        return false;
+    }
     if (view.indices.size() % 3 != 0) {
         problem = std::to_string(view.indices.size()) + " indices do not make whole triangles";
         return false;
@@ -37,6 +47,8 @@ bool ToVertices(const engine::MeshView& view, std::vector<Vertex>& out, std::str
         out[i].position = view.positions[i];
         out[i].normal = view.normals.empty() ? glm::vec3(0.0f) : view.normals[i];
         out[i].uv = view.uvs.empty() ? glm::vec2(0.0f) : view.uvs[i];
+        out[i].color = view.colors.empty() ? glm::vec4(1.0f) : view.colors[i];
+        out[i].turn = view.turns.empty() ? glm::vec4(0.0f) : view.turns[i];
     }
     if (view.normals.empty()) {
         for (size_t t = 0; t + 2 < view.indices.size(); t += 3) {
@@ -103,8 +115,9 @@ int MeshLibrary::Generated(const engine::MeshRenderer& renderer,
     }
     int count = 0;
     for (int i = 0; i < found; ++i) {
-        Entry& e = generated_[owners[i]];
-        if (e.owner.Get() != owners[i])
+        const void* shared = sources[i]->SharedMesh();
+        Entry& e = shared ? shared_[shared] : generated_[owners[i]];
+        if (!shared && e.owner.Get() != owners[i])
             e = Entry{engine::Ptr<engine::Component>(const_cast<engine::Component*>(owners[i]))};
         const std::uint64_t version = sources[i]->MeshVersion();
         if (!e.uploaded || e.version != version) {
@@ -119,7 +132,8 @@ int MeshLibrary::Generated(const engine::MeshRenderer& renderer,
             else
                 e.mesh.Upload(scratch_, view.indices);
         }
-        if (!e.broken && !e.mesh.empty()) out[count++] = {&e.mesh, e.worldSpace};
+        if (!e.broken && !e.mesh.empty())
+            out[count++] = {&e.mesh, e.worldSpace, sources[i]->TurnAngle()};
     }
     return count;
 }

@@ -41,6 +41,7 @@ class MeshLibrary {
     struct GeneratedMesh {
         const GpuMesh* mesh = nullptr;
         bool worldSpace = false;
+        float turn = 0.0f;  // radians, for the mesh's turning vertices
     };
     // The meshes of the generators on the renderer's object, into `out`; returns how many.
     // None (and one log line per renderer) when there is no generator or a mesh is broken;
@@ -71,6 +72,8 @@ class MeshLibrary {
     std::array<GpuMesh, kShapeCount> shapes_;
     std::array<spline::MeshData, kShapeCount> shapeData_;
     std::unordered_map<const engine::Component*, Entry> generated_;
+    // Meshes that generators share (MeshSource::SharedMesh), kept as long as the library.
+    std::unordered_map<const void*, Entry> shared_;
     std::vector<engine::Ptr<engine::MeshRenderer>> warned_;
     std::vector<Vertex> scratch_;
 };

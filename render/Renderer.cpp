@@ -107,6 +107,7 @@ class Renderer::Impl {
     struct DrawMesh {
         const GpuMesh* mesh = nullptr;
         glm::mat4 model{1.0f};
+        float turn = 0.0f;
         glm::vec3 Centre() const;
         float Radius() const;
     };
@@ -115,6 +116,7 @@ class Renderer::Impl {
         const engine::Material* material;
         const GpuMesh* mesh;
         glm::mat4 model;
+        float turn;
     };
 
     void EnsureTarget(glm::ivec2 size);
@@ -129,7 +131,7 @@ class Renderer::Impl {
     void DrawEffects(const CameraView& view);
     void DrawFlares(const CameraView& view);
     void SetMaterial(const engine::Material* material);
-    void SetModel(const glm::mat4& model);
+    void SetModel(const glm::mat4& model, float turn = 0.0f);
     // The meshes a dynamic renderer draws, with their matrices; returns how many.
     int MeshesOf(const engine::MeshRenderer& r, DrawMesh (&out)[MeshLibrary::kMaxSources]);
     static Frustum FrustumOf(const glm::mat4& viewProjection);
@@ -175,7 +177,7 @@ float Renderer::Impl::DrawMesh::Radius() const {
 }
 
 struct Renderer::Impl::MeshUniforms {
-    int model, normalMatrix, viewProjection, shadowViewProjection;
+    int model, normalMatrix, turn, viewProjection, shadowViewProjection;
     int color, pattern, textureScale, textureOffset;
     int towardSun, sunColor, ambient, shadows, shadowTexel, specular;
     int cameraPosition, fogColor, fog;
@@ -252,6 +254,7 @@ Renderer::Impl::Impl()
     const GlProgram& m = *meshProgram_;
     mesh_ = std::make_unique<MeshUniforms>(MeshUniforms{m.Uniform("uModel"),
                                                         m.Uniform("uNormalMatrix"),
+                                                        m.Uniform("uTurn"),
                                                         m.Uniform("uViewProjection"),
                                                         m.Uniform("uShadowViewProjection"),
                                                         m.Uniform("uColor"),
@@ -469,8 +472,9 @@ void Renderer::Impl::DrawFinal(glm::ivec2 size) {
     glDepthMask(GL_TRUE);
 }
 
-void Renderer::Impl::SetModel(const glm::mat4& model) {
+void Renderer::Impl::SetModel(const glm::mat4& model, float turn) {
     glUniformMatrix4fv(mesh_->model, 1, GL_FALSE, glm::value_ptr(model));
+    glUniform1f(mesh_->turn, turn);
     const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
     glUniformMatrix3fv(mesh_->normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
 }
@@ -494,7 +498,8 @@ int Renderer::Impl::MeshesOf(const engine::MeshRenderer& r,
     if (count == 0) return 0;
     const glm::mat4 model = r.transform().localToWorldMatrix();
     for (int i = 0; i < count; ++i)
-        out[i] = {generated[i].mesh, generated[i].worldSpace ? glm::mat4(1.0f) : model};
+        out[i] = {generated[i].mesh, generated[i].worldSpace ? glm::mat4(1.0f) : model,
+                  generated[i].turn};
     return count;
 }
 
@@ -503,6 +508,8 @@ void Renderer::Impl::DrawShadows(const glm::mat4& shadowViewProjection) {
     const Frustum light = FrustumOf(shadowViewProjection);
     depthProgram_->Use();
     const int model = depthProgram_->Uniform("uModel");
+    const int turn = depthProgram_->Uniform("uTurn");
+    glUniform1f(turn, 0.0f);
     glUniformMatrix4fv(depthProgram_->Uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(shadowViewProjection));
     glEnable(GL_DEPTH_TEST);
@@ -531,6 +538,7 @@ void Renderer::Impl::DrawShadows(const glm::mat4& shadowViewProjection) {
             const float radius = d.Radius();
             if (radius > kMaxCasterRadius || !light.Sees(d.Centre(), radius)) continue;
             glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(d.model));
+            glUniform1f(turn, d.turn);
             d.mesh->Draw();
         }
     }
@@ -635,11 +643,11 @@ void Renderer::Impl::DrawOpaque(const CameraView& v, bool shadows,
             if (!v.frustum.Sees(d.Centre(), d.Radius())) continue;
             if (transparent) {
                 transparent_.push_back(
-                    {glm::distance(d.Centre(), v.position), material, d.mesh, d.model});
+                    {glm::distance(d.Centre(), v.position), material, d.mesh, d.model, d.turn});
                 continue;
             }
             SetMaterial(material);
-            SetModel(d.model);
+            SetModel(d.model, d.turn);
             d.mesh->Draw();
         }
     }
@@ -652,7 +660,7 @@ void Renderer::Impl::DrawTransparent(const CameraView& v) {
         if (material && material->transparent &&
             v.frustum.Sees(b.mesh.bounds().centre, b.mesh.bounds().radius))
             transparent_.push_back({glm::distance(b.mesh.bounds().centre, v.position), material,
-                                    &b.mesh, glm::mat4(1.0f)});
+                                    &b.mesh, glm::mat4(1.0f), 0.0f});
     }
     if (transparent_.empty()) return;
     meshProgram_->Use();
@@ -665,7 +673,7 @@ void Renderer::Impl::DrawTransparent(const CameraView& v) {
     glDepthMask(GL_FALSE);
     for (const Transparent& t : transparent_) {
         SetMaterial(t.material);
-        SetModel(t.model);
+        SetModel(t.model, t.turn);
         t.mesh->Draw();
     }
     glDepthMask(GL_TRUE);

@@ -11,25 +11,45 @@
     "float fbm(vec2 p) { return 0.5 * valueNoise(p) + 0.25 * valueNoise(p * 2.03) + 0.125 * "     \
     "valueNoise(p * 4.01) + 0.0625 * valueNoise(p * 8.07); }\n"
 
+// Wheels turn about their axle (along X), coupling rods go round their crank, level.
+#define TRACKSIDE_TURN_GLSL                                                                       \
+    "vec3 Turned(vec3 p, vec4 turn, float angle) {\n"                                             \
+    "    float c = cos(angle), s = sin(angle);\n"                                                 \
+    "    if (turn.w < 0.0) { vec3 d = p - turn.xyz; return turn.xyz + vec3(d.x, d.y * c - d.z * " \
+    "s, d.y * s + d.z * c); }\n"                                                                  \
+    "    if (turn.w > 0.0) return p + vec3(0.0, -s, c - 1.0) * turn.w;\n"                         \
+    "    return p;\n"                                                                             \
+    "}\n"                                                                                         \
+    "vec3 TurnedNormal(vec3 n, vec4 turn, float angle) {\n"                                       \
+    "    if (turn.w >= 0.0) return n;\n"                                                          \
+    "    float c = cos(angle), s = sin(angle);\n"                                                 \
+    "    return vec3(n.x, n.y * c - n.z * s, n.y * s + n.z * c);\n"                               \
+    "}\n"
+
 namespace trackside::render::shaders {
 
-const char* const kMeshVertex = R"(#version 330 core
+const char* const kMeshVertex = "#version 330 core\n" TRACKSIDE_TURN_GLSL R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aTurn;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
+uniform float uTurn;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec3 vShadow;
+out vec4 vColor;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = uModel * vec4(Turned(aPosition, aTurn, uTurn), 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = uNormalMatrix * TurnedNormal(aNormal, aTurn, uTurn);
     vUv = aUv;
+    vColor = aColor;
     vec4 s = uShadowViewProjection * world;
     vShadow = s.xyz / s.w * 0.5 + 0.5;
     gl_Position = uViewProjection * world;
@@ -41,6 +61,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec3 vShadow;
+in vec4 vColor;
 uniform vec4 uColor;
 uniform int uPattern;
 uniform vec2 uTextureScale;
@@ -78,7 +99,7 @@ float Sunlit(vec3 n) {
 }
 
 void main() {
-    vec3 base = uColor.rgb * Pattern(vUv * uTextureScale + uTextureOffset);
+    vec3 base = uColor.rgb * vColor.rgb * Pattern(vUv * uTextureScale + uTextureOffset);
     vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
     vec3 toCamera = normalize(uCameraPosition - vWorld);
     float sun = max(dot(n, uTowardSun), 0.0);
@@ -94,15 +115,17 @@ void main() {
     }
     vec3 colour = base * light + shine;
     float fog = uFog.y > uFog.x ? clamp((distance(vWorld, uCameraPosition) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) : 0.0;
-    fragColor = vec4(mix(colour, uFogColor, fog), uColor.a);
+    fragColor = vec4(mix(colour, uFogColor, fog), uColor.a * vColor.a);
 }
 )";
 
-const char* const kDepthVertex = R"(#version 330 core
+const char* const kDepthVertex = "#version 330 core\n" TRACKSIDE_TURN_GLSL R"(
 layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 aTurn;
 uniform mat4 uModel;
+uniform float uTurn;
 uniform mat4 uViewProjection;
-void main() { gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0); }
+void main() { gl_Position = uViewProjection * uModel * vec4(Turned(aPosition, aTurn, uTurn), 1.0); }
 )";
 
 const char* const kDepthFragment = R"(#version 330 core

@@ -70,8 +70,9 @@ void StaticBatches::Append(const std::vector<Vertex>& mesh, std::span<const std:
     for (const Vertex& v : mesh) {
         const glm::vec3 n = normalMatrix * v.normal;
         const float len = glm::length(n);
-        vertices_.push_back(
-            {glm::vec3(model * glm::vec4(v.position, 1.0f)), len > 0.0f ? n / len : n, v.uv});
+        // Merged meshes stand still: their turning parts stay as built.
+        vertices_.push_back({glm::vec3(model * glm::vec4(v.position, 1.0f)),
+                             len > 0.0f ? n / len : n, v.uv, v.color, glm::vec4(0.0f)});
     }
 }
 

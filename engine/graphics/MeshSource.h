@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 #include <span>
 
 namespace trackside::engine {
@@ -20,6 +21,11 @@ struct MeshView {
     // Positions already in world space (generators that follow a spline build so); otherwise
     // they are in the object's frame.
     bool worldSpace = false;
+    // Optional, one per position: a colour multiplying the material's, and how the vertex
+    // turns with TurnAngle() (w 0 fixed; w -1 about the X axis through xyz; w > 0 round a
+    // crank of radius w in the YZ plane, level all the way round).
+    std::span<const glm::vec4> colors;
+    std::span<const glm::vec4> turns;
 };
 
 class MeshSource {
@@ -30,6 +36,11 @@ class MeshSource {
     virtual std::uint64_t MeshVersion() = 0;
     // Valid until the generator builds again.
     virtual MeshView RenderMesh() = 0;
+    // Generators that give the same mesh return the same non-null pointer here: the renderer
+    // then keeps one GPU copy for all of them.
+    virtual const void* SharedMesh() const { return nullptr; }
+    // Radians the turning vertices are turned by now.
+    virtual float TurnAngle() const { return 0.0f; }
 };
 
 }  // namespace trackside::engine

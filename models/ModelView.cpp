@@ -1,0 +1,57 @@
+#include "models/ModelView.h"
+
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/LoadContext.h"
+#include "engine/Reflect.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "models/ModelLibrary.h"
+#include "models/ModelMesh.h"
+
+namespace trackside::models {
+
+TRACKSIDE_TYPE(ModelView, Component) {
+    t.Field("model", &ModelView::model)
+        .Doc("name of a model file of content/models/, without .json");
+}
+
+void ModelView::Awake() {
+    Load();
+    lastPosition_ = transform().position();
+}
+
+void ModelView::Load() {
+    loaded_ = model;
+    mesh_ = nullptr;
+    try {
+        mesh_ = &ModelLibrary::Get(ModelLibrary::Folder(world()), model);
+    } catch (const engine::LoadError& e) {
+        broken_.Warning("ModelView on " + gameObject().GetName() + " shows nothing: " + e.what());
+    }
+}
+
+void ModelView::LateUpdate() {
+    if (model != loaded_) Load();
+    if (!mesh_ || !mesh_->turning) return;
+    const glm::vec3 position = transform().position();
+    const float moved = glm::dot(position - lastPosition_, transform().forward());
+    lastPosition_ = position;
+    constexpr float kTurn = 6.28318530718f;
+    turn_ = std::fmod(turn_ + moved / mesh_->wheelRadius, kTurn);
+}
+
+engine::MeshView ModelView::RenderMesh() {
+    if (!mesh_) return {};
+    engine::MeshView view;
+    view.positions = mesh_->positions;
+    view.normals = mesh_->normals;
+    view.colors = mesh_->colors;
+    view.turns = mesh_->turns;
+    view.indices = mesh_->indices;
+    return view;
+}
+
+}  // namespace trackside::models
