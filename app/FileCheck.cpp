@@ -6,6 +6,7 @@
 #include "engine/SceneBuilder.h"
 #include "engine/World.h"
 #include "levels/LevelReader.h"
+#include "models/ModelKit.h"
 
 namespace trackside::app {
 
@@ -48,6 +49,8 @@ FileCheckResult CheckFile(const std::filesystem::path& file) {
             levels::LevelOutline outline;
             levels::ReadLevelFile(file, &outline);
             CheckScene(outline.scene, result.warnings, file);
+        } else if (format == "trackside-model/1") {
+            models::ModelKit::Build(doc, file);
         } else if (format == "trackside-scenario/1") {
             const Scenario s = LoadScenario(file);
             if (s.scene.is_string())
@@ -56,7 +59,7 @@ FileCheckResult CheckFile(const std::filesystem::path& file) {
             throw engine::LoadError(
                 file, "/format",
                 "expected one of trackside-scene/1, trackside-assets/1, trackside-build/1, "
-                "trackside-scenario/1, trackside-level/1");
+                "trackside-scenario/1, trackside-level/1, trackside-model/1");
         }
     } catch (const engine::LoadError& e) {
         result.error = e.what();
