@@ -141,7 +141,9 @@ int Loop(const PlayOptions& options, Window& window, Game& game, std::ostream& e
             static_cast<double>(SDL_GetPerformanceCounter() - swapStart) / frequency;
 
         if (!options.frameTimes.empty()) {
-            times.Add(frameSeconds - drawSeconds, drawSeconds + swapSeconds);
+            const render::Renderer::FrameStats& drawn = renderer->lastFrame();
+            times.Add(frameSeconds - drawSeconds, drawSeconds + swapSeconds, drawn.drawCalls,
+                      drawn.triangles);
             if (world.time().unscaledTime >= options.after - 1e-9) {
                 std::string error;
                 if (!times.Write(options.frameTimes, picture, error)) {

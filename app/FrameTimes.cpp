@@ -28,13 +28,17 @@ void FrameTimes::Reserve(double seconds) {
     const size_t frames = static_cast<size_t>(std::max(1.0, seconds) * 240.0);
     simulation_.reserve(frames);
     draw_.reserve(frames);
+    drawCalls_.reserve(frames);
+    triangles_.reserve(frames);
 }
 
-void FrameTimes::Add(double simulationSeconds, double drawSeconds) {
+void FrameTimes::Add(double simulationSeconds, double drawSeconds, int drawCalls, int triangles) {
     if (simulation_.size() == simulation_.capacity())
         return;  // past the reserved time: keep what we have
     simulation_.push_back(simulationSeconds);
     draw_.push_back(drawSeconds);
+    drawCalls_.push_back(drawCalls);
+    triangles_.push_back(triangles);
 }
 
 bool FrameTimes::Write(const std::filesystem::path& file, glm::ivec2 picture,
@@ -52,7 +56,9 @@ bool FrameTimes::Write(const std::filesystem::path& file, glm::ivec2 picture,
         << "simulation median " << Ms(Percentile(simulation_, 0.5)) << ", 99th percentile "
         << Ms(Percentile(simulation_, 0.99)) << "\n"
         << "drawing median " << Ms(Percentile(draw_, 0.5)) << ", 99th percentile "
-        << Ms(Percentile(draw_, 0.99)) << "\n";
+        << Ms(Percentile(draw_, 0.99)) << "\n"
+        << "draw calls median " << Percentile(drawCalls_, 0.5) << ", triangles median "
+        << Percentile(triangles_, 0.5) << "\n";
     return static_cast<bool>(out);
 }
 

@@ -80,6 +80,7 @@ class Renderer::Impl {
     void Draw(engine::World& world, glm::ivec2 size);
     void ReadPixels(glm::ivec2 size, std::vector<std::uint8_t>& rgba) const;
     const StaticBatches& staticBatches() const { return statics_; }
+    const FrameStats& lastFrame() const { return stats_; }
 
   private:
     struct MeshUniforms;
@@ -135,6 +136,12 @@ class Renderer::Impl {
     // The meshes a dynamic renderer draws, with their matrices; returns how many.
     int MeshesOf(const engine::MeshRenderer& r, DrawMesh (&out)[MeshLibrary::kMaxSources]);
     static Frustum FrustumOf(const glm::mat4& viewProjection);
+    void DrawCounted(const GpuMesh& mesh);
+    // A draw that is not a mesh (sky, effects, the final pass).
+    void CountDraw(int triangles) {
+        ++stats_.drawCalls;
+        stats_.triangles += triangles;
+    }
 
     SceneScan scan_;
     StaticBatches statics_;
@@ -164,6 +171,7 @@ class Renderer::Impl {
 
     std::array<glm::ivec4, 8> drawn_{};  // viewports drawn this frame
     int drawnViewports_ = 0;
+    FrameStats stats_;
     std::vector<Transparent> transparent_;
     std::vector<EffectVertex> effectVertices_;
     std::vector<glm::vec3> linePoints_;
@@ -351,6 +359,7 @@ Renderer::Impl::Frustum Renderer::Impl::FrustumOf(const glm::mat4& m) {
 
 void Renderer::Impl::Draw(engine::World& world, glm::ivec2 size) {
     if (size.x <= 0 || size.y <= 0) return;
+    stats_ = {};
     scan_.Collect(world);
     meshes_->Collect();
     particles_.Step(scan_.particleSystems, world.time().deltaTime);
@@ -469,7 +478,13 @@ void Renderer::Impl::DrawFinal(glm::ivec2 size) {
     glBindTexture(GL_TEXTURE_2D, target_->color);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    CountDraw(1);
     glDepthMask(GL_TRUE);
+}
+
+void Renderer::Impl::DrawCounted(const GpuMesh& mesh) {
+    CountDraw(mesh.indexCount() / 3);
+    mesh.Draw();
 }
 
 void Renderer::Impl::SetModel(const glm::mat4& model, float turn) {
@@ -525,7 +540,7 @@ void Renderer::Impl::DrawShadows(const glm::mat4& shadowViewProjection) {
             !light.Sees(b.mesh.bounds().centre, b.mesh.bounds().radius))
             continue;
         glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(identity));
-        b.mesh.Draw();
+        DrawCounted(b.mesh);
     }
     for (const engine::MeshRenderer* r : scan_.dynamicMeshes) {
         if (!r->castShadows) continue;
@@ -539,7 +554,7 @@ void Renderer::Impl::DrawShadows(const glm::mat4& shadowViewProjection) {
             if (radius > kMaxCasterRadius || !light.Sees(d.Centre(), radius)) continue;
             glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(d.model));
             glUniform1f(turn, d.turn);
-            d.mesh->Draw();
+            DrawCounted(*d.mesh);
         }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -566,6 +581,7 @@ void Renderer::Impl::DrawSky(const CameraView& v) {
     glUniform2fv(sky_->cloudOffset, 1, glm::value_ptr(sky.textureOffset));
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    CountDraw(1);
     glDepthMask(GL_TRUE);
 }
 
@@ -631,7 +647,7 @@ void Renderer::Impl::DrawOpaque(const CameraView& v, bool shadows,
         if (!v.frustum.Sees(b.mesh.bounds().centre, b.mesh.bounds().radius)) continue;
         if (material && material->transparent) continue;
         SetMaterial(material);
-        b.mesh.Draw();
+        DrawCounted(b.mesh);
     }
     for (const engine::MeshRenderer* r : scan_.dynamicMeshes) {
         const engine::Material* material = r->material.Get();
@@ -648,7 +664,7 @@ void Renderer::Impl::DrawOpaque(const CameraView& v, bool shadows,
             }
             SetMaterial(material);
             SetModel(d.model, d.turn);
-            d.mesh->Draw();
+            DrawCounted(*d.mesh);
         }
     }
 }
@@ -674,7 +690,7 @@ void Renderer::Impl::DrawTransparent(const CameraView& v) {
     for (const Transparent& t : transparent_) {
         SetMaterial(t.material);
         SetModel(t.model, t.turn);
-        t.mesh->Draw();
+        DrawCounted(*t.mesh);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -723,12 +739,14 @@ void Renderer::Impl::DrawEffects(const CameraView& v) {
     if (lineEnd > 0) {
         UseEffectProgram(v, 0);
         effects_->Draw(all.first(lineEnd));
+        CountDraw(static_cast<int>(lineEnd / 3));
     }
     if (all.size() > lineEnd) {
         // Particles blend over each other and write no depth.
         UseEffectProgram(v, 1);
         glDepthMask(GL_FALSE);
         effects_->Draw(all.subspan(lineEnd));
+        CountDraw(static_cast<int>((all.size() - lineEnd) / 3));
         glDepthMask(GL_TRUE);
     }
     glDisable(GL_BLEND);
@@ -769,6 +787,7 @@ void Renderer::Impl::DrawFlares(const CameraView& v) {
     glDisable(GL_DEPTH_TEST);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     effects_->Draw(effectVertices_);
+    CountDraw(static_cast<int>(effectVertices_.size() / 3));
     glDisable(GL_BLEND);
 }
 
@@ -802,6 +821,10 @@ void Renderer::ReadPixels(glm::ivec2 size, std::vector<std::uint8_t>& rgba) cons
 
 const StaticBatches& Renderer::staticBatches() const {
     return impl_->staticBatches();
+}
+
+const Renderer::FrameStats& Renderer::lastFrame() const {
+    return impl_->lastFrame();
 }
 
 }  // namespace trackside::render

@@ -21,6 +21,13 @@ class StaticBatches;
 
 class Renderer {
   public:
+    // What the last Draw sent to the GPU for the 3D scene (meshes, shadow casters, sky,
+    // effects and the final pass; not the UI).
+    struct FrameStats {
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+
     // Needs a current OpenGL 3.3 core context; throws std::runtime_error when a shader does
     // not build.
     Renderer();
@@ -34,6 +41,7 @@ class Renderer {
     void ReadPixels(glm::ivec2 size, std::vector<std::uint8_t>& rgba) const;
 
     const StaticBatches& staticBatches() const;
+    const FrameStats& lastFrame() const;
 
   private:
     class Impl;

@@ -1,8 +1,10 @@
 #include "render/StaticBatches.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
+#include <limits>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -23,11 +25,60 @@ std::uint64_t Bits(const void* p) {
     return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p));
 }
 
-bool BatchOrder(const engine::MeshRenderer* a, const engine::MeshRenderer* b) {
-    const auto* ma = a->material.Get();
-    const auto* mb = b->material.Get();
+// Static meshes are merged per material and per square of ground this wide, so that the
+// squares out of view (or out of the shadow's reach) are skipped whole.
+constexpr float kCellSize = 48.0f;
+// Merged into one batch that spans everything: meshes larger than a square.
+constexpr std::int64_t kWholeCell = std::numeric_limits<std::int64_t>::min();
+
+bool BatchOrder(const StaticBatches::Keyed& a, const StaticBatches::Keyed& b) {
+    const auto* ma = a.renderer->material.Get();
+    const auto* mb = b.renderer->material.Get();
     if (ma != mb) return std::less<>()(ma, mb);
-    return a->castShadows < b->castShadows;
+    if (a.renderer->castShadows != b.renderer->castShadows)
+        return a.renderer->castShadows < b.renderer->castShadows;
+    return a.cell < b.cell;
+}
+
+float MaxScale(const glm::mat4& m) {
+    return std::max(
+        {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+}
+
+std::int64_t CellOf(glm::vec3 centre, float radius) {
+    if (radius > kCellSize) return kWholeCell;
+    const auto x = static_cast<std::int64_t>(std::floor(centre.x / kCellSize));
+    const auto z = static_cast<std::int64_t>(std::floor(centre.z / kCellSize));
+    return x * 1000003 + z;
+}
+
+// The square a static renderer's mesh belongs to, from where its mesh lies in the world.
+std::int64_t CellOf(const engine::MeshRenderer& r, const MeshLibrary& meshes) {
+    const glm::mat4 model = r.transform().localToWorldMatrix();
+    if (r.mesh != engine::MeshShape::Generated) {
+        const spline::MeshData& data = meshes.ShapeData(r.mesh);
+        glm::vec3 lo(0.0f), hi(0.0f);
+        for (const glm::vec3& p : data.positions) {
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        return CellOf(glm::vec3(model * glm::vec4(0.5f * (lo + hi), 1.0f)),
+                      0.5f * glm::length(hi - lo) * MaxScale(model));
+    }
+    engine::MeshSource* sources[MeshLibrary::kMaxSources];
+    const engine::Component* owners[MeshLibrary::kMaxSources];
+    const int count = MeshLibrary::SourcesOf(r, sources, owners);
+    glm::vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+    for (int i = 0; i < count; ++i) {
+        const engine::MeshView view = sources[i]->RenderMesh();
+        for (const glm::vec3& local : view.positions) {
+            const glm::vec3 p = view.worldSpace ? local : glm::vec3(model * glm::vec4(local, 1.0f));
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+    }
+    if (!(lo.x <= hi.x)) return kWholeCell;
+    return CellOf(0.5f * (lo + hi), 0.5f * glm::length(hi - lo));
 }
 
 }  // namespace
@@ -78,7 +129,8 @@ void StaticBatches::Append(const std::vector<Vertex>& mesh, std::span<const std:
 
 void StaticBatches::Rebuild(const std::vector<engine::MeshRenderer*>& statics,
                             MeshLibrary& meshes) {
-    sorted_.assign(statics.begin(), statics.end());
+    sorted_.clear();
+    for (engine::MeshRenderer* r : statics) sorted_.push_back({r, CellOf(*r, meshes)});
     std::sort(sorted_.begin(), sorted_.end(), BatchOrder);
     size_t used = 0;
     for (size_t start = 0; start < sorted_.size();) {
@@ -86,7 +138,7 @@ void StaticBatches::Rebuild(const std::vector<engine::MeshRenderer*>& statics,
         vertices_.clear();
         indices_.clear();
         for (; end < sorted_.size() && !BatchOrder(sorted_[start], sorted_[end]); ++end) {
-            const engine::MeshRenderer& r = *sorted_[end];
+            const engine::MeshRenderer& r = *sorted_[end].renderer;
             const glm::mat4 model = r.transform().localToWorldMatrix();
             if (r.mesh != engine::MeshShape::Generated) {
                 const spline::MeshData& data = meshes.ShapeData(r.mesh);
@@ -114,9 +166,10 @@ void StaticBatches::Rebuild(const std::vector<engine::MeshRenderer*>& statics,
         if (!indices_.empty()) {
             if (used == batches_.size()) batches_.emplace_back();
             Batch& b = batches_[used++];
-            b.material = sorted_[start]->material;
-            b.hasMaterial = sorted_[start]->material.Get() != nullptr;
-            b.castShadows = sorted_[start]->castShadows;
+            const engine::MeshRenderer& first = *sorted_[start].renderer;
+            b.material = first.material;
+            b.hasMaterial = first.material.Get() != nullptr;
+            b.castShadows = first.castShadows;
             b.mesh.Upload(vertices_, indices_);
         }
         start = end;

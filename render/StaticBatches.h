@@ -1,6 +1,7 @@
 #pragma once
-// Static renderers merged into one mesh per material and shadow casting, in world space, so
-// that the still scenery costs a few draws. The merge is redone only when something about the
+// Static renderers merged into one mesh per material, shadow casting and square of ground, in
+// world space, so that the still scenery costs a few draws and what is out of view is skipped
+// by the square. The merge is redone only when something about the
 // static renderers changed: which there are, their transforms, materials, shapes or meshes.
 #include <cstdint>
 #include <glm/mat4x4.hpp>
@@ -28,6 +29,12 @@ class StaticBatches {
         GpuMesh mesh;
     };
 
+    // A renderer with the square of ground its mesh lies in.
+    struct Keyed {
+        engine::MeshRenderer* renderer;
+        std::int64_t cell;
+    };
+
     void Update(const std::vector<engine::MeshRenderer*>& statics, MeshLibrary& meshes);
     const std::vector<Batch>& batches() const { return batches_; }
     // Times the merge was redone, for tests and measurements.
@@ -44,7 +51,7 @@ class StaticBatches {
     bool built_ = false;
     int rebuilds_ = 0;
     std::vector<Batch> batches_;
-    std::vector<engine::MeshRenderer*> sorted_;
+    std::vector<Keyed> sorted_;
     std::vector<Vertex> vertices_;
     std::vector<Vertex> meshVertices_;
     std::vector<std::uint32_t> indices_;

@@ -9,7 +9,8 @@ namespace {
 TEST(FrameTimesTest, MedianAndNinetyNinthPercentileOfSimulationAndDrawing) {
     app::FrameTimes times;
     times.Reserve(1.0);
-    for (int i = 1; i <= 100; ++i) times.Add(0.001, i * 0.001);  // drawing 1..100 ms
+    // Drawing 1..100 ms, 10..1000 draw calls of 100 triangles each.
+    for (int i = 1; i <= 100; ++i) times.Add(0.001, i * 0.001, 10 * i, 1000 * i);
     TempDir dir;
     std::string error;
     ASSERT_TRUE(times.Write(dir / "times.txt", {1280, 720}, error)) << error;
@@ -19,6 +20,8 @@ TEST(FrameTimesTest, MedianAndNinetyNinthPercentileOfSimulationAndDrawing) {
         << text;
     EXPECT_NE(text.find("simulation median 1.00 ms"), std::string::npos) << text;
     EXPECT_NE(text.find("drawing median 51.00 ms, 99th percentile 99.00 ms"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("draw calls median 510, triangles median 51000"), std::string::npos)
         << text;
 }
 
