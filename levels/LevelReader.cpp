@@ -78,6 +78,19 @@ json Part(const std::string& name, const glm::vec3& position, const glm::vec3& s
                 {"components", json::array({Renderer("Box", material)})}};
 }
 
+// A part that shows a model of content/models/ (docs/models.md).
+json ModelPart(const std::string& name, const std::string& model, const glm::vec3& position,
+               float heading, const glm::vec3& scale) {
+    return json{
+        {"name", name},
+        {"position", Vec(position)},
+        {"rotation", json::array({0, Num(heading), 0})},
+        {"scale", Vec(scale)},
+        {"components", json::array({{{"type", "MeshRenderer"},
+                                     {"fields", {{"mesh", "Generated"}, {"isStatic", true}}}},
+                                    {{"type", "ModelView"}, {"fields", {{"model", model}}}}})}};
+}
+
 json SplinePoints(const std::vector<glm::vec3>& points, float lift) {
     json out = json::array();
     for (const glm::vec3& p : points) out.push_back({{"position", Vec(p + glm::vec3(0, lift, 0))}});
@@ -407,9 +420,12 @@ void Expander::Wagons(const json& place, const Placed& at, const std::string& id
                 j_.Fail(p + "/params/ids", "one id per wagon");
             wagonId = j_.String(ids[i], p + "/params/ids/" + std::to_string(i));
         }
-        json children =
-            json::array({Part("Body", {0, 1.8f, 0}, {2.5f, 2.4f, 9}, "@SceneryWagon"),
-                         Part("Floor", {0, 0.5f, 0}, {2.3f, 0.4f, 9.4f}, "@SceneryDark")});
+        // The group's wagons take the wagon kinds in turn; they roll, so they are not static.
+        static const char* const kWagonModels[] = {"box-van", "open-wagon", "tank-wagon",
+                                                   "flat-wagon"};
+        json body = ModelPart("Body", kWagonModels[i % 4], glm::vec3(0.0f), 0.0f, glm::vec3(1.0f));
+        body["components"][0]["fields"]["isStatic"] = false;
+        json children = json::array({std::move(body)});
         json entry{{"theWagon", "#" + wagonId + ":Wagon"}, {"offsetToApply", Num(offset)}};
         if (camera && i + 1 == count) {
             children.insert(children.begin(), json{{"id", wagonId + "Cam"},
@@ -467,25 +483,23 @@ void Expander::Station(const json& place, const Placed& at, const std::string& i
         !params.contains("canopy") || j_.Bool(params["canopy"], p + "/params/canopy");
     const bool building =
         !params.contains("building") || j_.Bool(params["building"], p + "/params/building");
-    json parts = json::array(
-        {Part("Platform", {side * 3.6f, 0.45f, 0}, {3.2f, 0.9f, length}, "@SceneryPlatform"),
-         Part("Edge", {side * 2.1f, 0.92f, 0}, {0.3f, 0.04f, length}, "@SceneryBuffer")});
+    // The platform model's track side is its -X: turned to face the track. It keeps its own
+    // 30 m under the canopy; the rest of the length is plain platform.
+    const float heading = side > 0.0f ? 0.0f : 180.0f;
+    json parts = json::array();
     if (canopy) {
-        parts.push_back(
-            Part("Canopy", {side * 3.9f, 3.6f, 0}, {3.0f, 0.15f, length * 0.6f}, "@SceneryRoof"));
-        for (float z : {-0.25f, 0.0f, 0.25f})
-            parts.push_back(Part("Pillar", {side * 4.6f, 2.25f, z * length}, {0.15f, 2.7f, 0.15f},
-                                 "@SceneryDark"));
-        parts.push_back(Part("Bench", {side * 4.4f, 1.15f, length * 0.12f}, {0.6f, 0.5f, 2.0f},
-                             "@SceneryTrunk"));
+        parts.push_back(ModelPart("Platform", "platform", {side * 4.05f, 0.0f, 0}, heading,
+                                  glm::vec3(1.0f)));
     }
-    if (building) {
+    if (!canopy || length > 30.0f) {
         parts.push_back(
-            Part("Building", {side * 9.0f, 2.5f, 0}, {6.0f, 5.0f, 12.0f}, "@SceneryHouse"));
-        parts.push_back(Part("Roof", {side * 9.0f, 5.4f, 0}, {6.8f, 0.8f, 12.8f}, "@SceneryRoof"));
+            Part("Platform", {side * 3.6f, 0.45f, 0}, {3.2f, 0.9f, length}, "@SceneryPlatform"));
         parts.push_back(
-            Part("NameBoard", {side * 5.9f, 3.2f, 0}, {0.1f, 0.7f, 3.0f}, "@SceneryBoard"));
+            Part("Edge", {side * 2.1f, 0.92f, 0}, {0.3f, 0.04f, length}, "@SceneryBuffer"));
     }
+    if (building)
+        parts.push_back(ModelPart("Building", "station-building", {side * 10.3f, 0.0f, 0},
+                                  -90.0f * side, glm::vec3(1.0f)));
     json o = Wrap("Station", at, std::move(parts));
     o["id"] = id;
     deferred_.push_back(std::move(o));
