@@ -98,9 +98,21 @@ float Sunlit(vec3 n) {
                    texture(uShadowMap, vec3(vShadow.xy + vec2(-o.y, o.x), z)) + texture(uShadowMap, vec3(vShadow.xy + vec2(o.y, -o.x), z)));
 }
 
+// Grass where the ground is level, dirt on slopes, rock on the steep parts; one noise breaks
+// up both the colours and the borders between them.
+vec3 Terrain(vec3 grass, vec3 n, vec2 uv) {
+    float noise = fbm(uv * 4.0);
+    float slope = 1.0 - clamp(n.y, 0.0, 1.0) + 0.2 * (noise - 0.5);
+    vec3 c = grass * (0.72 + 0.28 * noise);
+    c = mix(c, vec3(0.46, 0.37, 0.26) * (0.8 + 0.4 * noise), smoothstep(0.3, 0.42, slope));
+    return mix(c, vec3(0.5, 0.49, 0.47) * (0.75 + 0.5 * noise), smoothstep(0.52, 0.64, slope));
+}
+
 void main() {
-    vec3 base = uColor.rgb * vColor.rgb * Pattern(vUv * uTextureScale + uTextureOffset);
     vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    vec2 uv = vUv * uTextureScale + uTextureOffset;
+    vec3 base = uColor.rgb * vColor.rgb;
+    base = uPattern == 4 ? Terrain(base, n, uv) : base * Pattern(uv);
     vec3 toCamera = normalize(uCameraPosition - vWorld);
     float sun = max(dot(n, uTowardSun), 0.0);
     vec3 light = uAmbient * (0.75 + 0.25 * n.y);

@@ -2,7 +2,7 @@
 
 #include "engine/Reflect.h"
 
-TRACKSIDE_ENUM(trackside::engine::MaterialPattern, "None", "Checker", "Stripes", "Noise")
+TRACKSIDE_ENUM(trackside::engine::MaterialPattern, "None", "Checker", "Stripes", "Noise", "Terrain")
 
 namespace trackside::engine {
 

@@ -9,7 +9,9 @@
 
 namespace trackside::engine {
 
-enum class MaterialPattern { None, Checker, Stripes, Noise };
+// Terrain: the colour as grass on level ground, turning to dirt and then rock as the ground
+// gets steeper, broken up by noise.
+enum class MaterialPattern { None, Checker, Stripes, Noise, Terrain };
 
 class Material final : public Asset {
     TRACKSIDE_REFLECTED(Material)
