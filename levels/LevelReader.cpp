@@ -247,6 +247,11 @@ void Expander::Track() {
              {{"mesh", rail}, {"count", railCount}, {"offset", json::array({0.72, 0.2})}}});
         json sleepers = json::array(
             {{{"mesh", sleeper}, {"count", sleeperCount}, {"offset", json::array({0, 0.08})}}});
+        json railObject = carried("Rails", std::move(rails), "@SceneryRail");
+        // The rails' copies can be re-counted per metre by the design's track setter.
+        if (c->countPerMeter > 0.0f)
+            railObject["components"].push_back(
+                {{"type", "SplineTrackSetter"}, {"fields", {{"countPerMeter", Num(c->countPerMeter)}}}});
         deferred_.push_back(
             {{"id", c->id},
              {"name", c->id},
@@ -259,7 +264,7 @@ void Expander::Track() {
                               {"rowSpacing", 2}}}},
                            Renderer("Generated", "@SceneryTrack")})},
              {"children", json::array({carried("Sleepers", std::move(sleepers), "@ScenerySleeper"),
-                                       carried("Rails", std::move(rails), "@SceneryRail")})}});
+                                       std::move(railObject)})}});
         for (const glm::vec3& p : c->path) {
             bounds_.x = std::min(bounds_.x, p.x);
             bounds_.y = std::min(bounds_.y, p.z);
@@ -326,8 +331,8 @@ void Expander::Roads() {
                             {"fields", {{"points", SplinePoints(c->controlPoints, 0.02f)}}}},
                            {{"type", "PathMeshComponent"},
                             {"fields",
-                             {{"width", 7},
-                              {"textureScale", json::array({1, Num(c->length / 7.0)})},
+                             {{"width", Num(c->width)},
+                              {"textureScale", json::array({1, Num(c->length / c->width)})},
                               {"rowSpacing", 2}}}},
                            Renderer("Generated", "@RoadAsphalt")})}});
         for (const glm::vec3& p : c->path) {
@@ -556,17 +561,17 @@ void Expander::Scenery(const json& s, const std::string& p) {
             j_.Fail(p + "/area", "x1 and z1 lie beyond x0 and z0");
     }
     Relief relief;
-    auto corridor = [&](const TrackLayout& layout, float halfWidth) {
+    auto corridor = [&](const TrackLayout& layout, bool road) {
         for (const auto& c : layout.Chains()) {
             ReliefCorridor rc;
-            rc.halfWidth = halfWidth;
+            rc.halfWidth = road ? c->width * 0.5f + 1.5f : 4.0f;
             for (size_t i = 0; i < c->path.size(); i += 5) rc.points.push_back(c->path[i]);
             if ((c->path.size() - 1) % 5 != 0) rc.points.push_back(c->path.back());
             relief.corridors.push_back(std::move(rc));
         }
     };
-    corridor(track_, 4.0f);
-    corridor(roads_, 5.0f);
+    corridor(track_, false);
+    corridor(roads_, true);
     auto range = [&](const json& h, const char* key, double lo, double hi, const std::string& hp) {
         if (!h.contains(key)) return std::pair(lo, hi);
         const auto& r = j_.Array(h[key], hp + "/" + key);

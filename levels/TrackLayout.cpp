@@ -56,11 +56,21 @@ void TrackLayout::Read(const LevelJson& json, const nlohmann::json& list,
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string p = pointer + "/" + std::to_string(i);
         const auto& c = json.Object(list[i], p);
-        json.Keys(c, p, {"id", "start", "pieces", "width"});
+        if (roads)
+            json.Keys(c, p, {"id", "start", "pieces", "width"});
+        else
+            json.Keys(c, p, {"id", "start", "pieces", "countPerMeter"});
         auto chain = std::make_unique<Chain>();
         chain->pointer = p;
         if (!c.contains("id")) json.Fail(p, "a chain needs an \"id\"");
         chain->id = json.String(c["id"], p + "/id");
+        if (c.contains("width")) {
+            chain->width = static_cast<float>(json.Positive(c["width"], p + "/width"));
+            if (chain->width > 40.0f) json.Fail(p + "/width", "a road is at most 40 m wide");
+        }
+        if (c.contains("countPerMeter"))
+            chain->countPerMeter =
+                static_cast<float>(json.Positive(c["countPerMeter"], p + "/countPerMeter"));
         if (Find(chain->id)) json.Fail(p + "/id", "duplicate chain \"" + chain->id + "\"");
         if (!c.contains("pieces")) json.Fail(p, "a chain needs \"pieces\"");
         const auto& pieces = json.Array(c["pieces"], p + "/pieces");
