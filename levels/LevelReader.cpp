@@ -131,7 +131,9 @@ class Expander {
     Ref ReadRef(const json& j, const std::string& p) const;
     Placed ReadPlace(const json& j, const std::string& p) const;
     void CheckComponents(const json& list, const std::string& p) const;
-    void CheckFields(const std::string& type, const json& fields, const std::string& p) const;
+    // `p` is where the component is written; `fieldsAt` where its fields are.
+    void CheckFields(const std::string& type, const json& fields, const std::string& p,
+                     const std::string& fieldsAt) const;
     void Track();
     void Roads();
     void Crossings();
@@ -197,15 +199,15 @@ Expander::Placed Expander::ReadPlace(const json& j, const std::string& p) const 
     return out;
 }
 
-void Expander::CheckFields(const std::string& type, const json& fields,
-                           const std::string& p) const {
+void Expander::CheckFields(const std::string& type, const json& fields, const std::string& p,
+                           const std::string& fieldsAt) const {
     const engine::TypeInfo* t = engine::TypeRegistry::Instance().Find(type);
     if (!t || t->Kind() != engine::TypeKind::Component)
         j_.Fail(p + "/type", "unknown component type \"" + type + "\"");
-    j_.Object(fields, p + "/fields");
+    j_.Object(fields, fieldsAt);
     for (const auto& [key, v] : fields.items())
         if (!t->FindField(key))
-            j_.Fail(p + "/fields/" + key, "unknown field \"" + key + "\" of " + type);
+            j_.Fail(fieldsAt + "/" + key, "unknown field \"" + key + "\" of " + type);
 }
 
 void Expander::CheckComponents(const json& list, const std::string& p) const {
@@ -215,7 +217,7 @@ void Expander::CheckComponents(const json& list, const std::string& p) const {
         const auto& c = j_.Object(list[i], cp);
         if (!c.contains("type")) j_.Fail(cp, "a component needs a \"type\"");
         CheckFields(j_.String(c["type"], cp + "/type"),
-                    c.contains("fields") ? c["fields"] : json::object(), cp);
+                    c.contains("fields") ? c["fields"] : json::object(), cp, cp + "/fields");
     }
 }
 
@@ -251,7 +253,8 @@ void Expander::Track() {
         // The rails' copies can be re-counted per metre by the design's track setter.
         if (c->countPerMeter > 0.0f)
             railObject["components"].push_back(
-                {{"type", "SplineTrackSetter"}, {"fields", {{"countPerMeter", Num(c->countPerMeter)}}}});
+                {{"type", "SplineTrackSetter"},
+                 {"fields", {{"countPerMeter", Num(c->countPerMeter)}}}});
         deferred_.push_back(
             {{"id", c->id},
              {"name", c->id},
@@ -728,7 +731,7 @@ engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
     engine::ExpandedLevel out;
     out.holderId = id + "Elements";
     json level = doc.contains("level") ? j_.Object(doc["level"], "/level") : json::object();
-    CheckFields("Level", level, "/level");
+    CheckFields("Level", level, "/level", "/level");
     for (const char* own : {"instantiationPoint", "destinationPoint", "levelElements",
                             "startingSpline", "allSplines"})
         if (level.contains(own))
