@@ -110,8 +110,10 @@ bool NamesDeferred(const json& j, const std::set<std::string>& ids) {
 
 class Expander {
   public:
-    explicit Expander(const std::filesystem::path& file)
-        : file_(file), j_(file), templates_(file.parent_path() / "templates") {}
+    // Without `full` the file is checked throughout and the level's own object made, but the
+    // scenery is not scattered: the game reads every level so, and expands one in full.
+    Expander(const std::filesystem::path& file, bool full)
+        : file_(file), j_(file), templates_(file.parent_path() / "templates"), full_(full) {}
 
     engine::ExpandedLevel Run(LevelOutline* outline);
 
@@ -151,6 +153,7 @@ class Expander {
     json deferred_ = json::array();
     std::vector<glm::vec3> placeSpots_;  // where scenery keeps away from
     glm::vec4 bounds_{1e9f, 1e9f, -1e9f, -1e9f};
+    bool full_;
 };
 
 Expander::Ref Expander::ReadRef(const json& j, const std::string& p) const {
@@ -602,7 +605,7 @@ void Expander::Scenery(const json& s, const std::string& p) {
         }
     }
     const bool ground = !s.contains("ground") || j_.Bool(s["ground"], p + "/ground");
-    if (ground) {
+    if (ground && full_) {
         json hills = json::array(), corridors = json::array();
         for (const ReliefHill& h : relief.hills)
             hills.push_back({{"center", json::array({Num(h.center.x), Num(h.center.y)})},
@@ -650,6 +653,7 @@ void Expander::Scenery(const json& s, const std::string& p) {
         const json made = templates_.Expand(
             j_, kind, sp, entry.contains("params") ? entry["params"] : json(), json{{"id", kind}});
         int placed = 0;
+        if (!full_) continue;
         for (int attempt = 0; attempt < count * 20 && placed < count; ++attempt) {
             const float x = static_cast<float>(draw.Between(area.x, area.z));
             const float z = static_cast<float>(draw.Between(area.y, area.w));
@@ -786,13 +790,13 @@ engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
                       point(id + "Destination", "Destination", to, destination),
                       {{"id", id + "Elements"}, {"name", "Elements"}, {"active", false}}})}};
     out.deferred = std::move(deferred_);
+    const std::string scene =
+        doc.contains("scene") ? j_.String(doc["scene"], "/scene") : "../scenes/game.json";
     if (outline) {
         outline->bounds = bounds_;
         outline->start = from.position;
         outline->destination = to.position;
-        outline->scene =
-            file_.parent_path() / (doc.contains("scene") ? j_.String(doc["scene"], "/scene")
-                                                         : std::string("../scenes/game.json"));
+        outline->scene = file_.parent_path() / scene;
     }
     return out;
 }
@@ -800,14 +804,19 @@ engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
 }  // namespace
 
 engine::ExpandedLevel ReadLevelFile(const std::filesystem::path& file, LevelOutline* outline) {
-    return Expander(file).Run(outline);
+    return Expander(file, true).Run(outline);
 }
 
 namespace {
-// Scenes that list level files read them through this layer.
+// Scenes that list level files read them through this layer: checked in full with the scene,
+// expanded in full when their level opens.
 const bool kRegistered = [] {
-    engine::SetLevelFileReader(
-        [](const std::filesystem::path& file) { return ReadLevelFile(file); });
+    engine::SetLevelFileReader([](const std::filesystem::path& file) {
+        engine::ExpandedLevel level = Expander(file, false).Run(nullptr);
+        level.deferred = nlohmann::json();
+        level.expandLater = [file] { return ReadLevelFile(file).deferred; };
+        return level;
+    });
     return true;
 }();
 }  // namespace
