@@ -41,7 +41,7 @@ TEST(LevelsInTheGameTest, AScenarioPlaysALevelTheCareerDoesNotList) {
     const json report = RunInGame(json::parse(R"({
       "format": "trackside-scenario/1", "scene": 1,
       "level": ")" + (SourceDir() / "content/levels/example-branch-line.json").string() +
-                                        R"(",
+                                              R"(",
       "steps": [{"at": 1.0, "call": "#lever:Slider.SetValue", "arg": 1.0}],
       "until": {"time": 8},
       "report": {"prefs": ["SelectedLevel"],
