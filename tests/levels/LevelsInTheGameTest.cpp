@@ -55,6 +55,31 @@ TEST(LevelsInTheGameTest, AScenarioPlaysALevelTheCareerDoesNotList) {
     EXPECT_GT(report["objects"]["#goal"]["position"][2].get<double>(), 280.0);
 }
 
+// The chase camera's pinch zoom is part of the game scene, for every level.
+TEST(LevelsInTheGameTest, SpreadingTwoFingersInALevelBringsTheChaseCameraNearer) {
+    json scenario = json::parse(R"({
+      "format": "trackside-scenario/1", "scene": 1, "prefs": {"SelectedLevel": 1},
+      "steps": [], "until": {"time": 6},
+      "report": {"fields": ["#orbit:FreeLookCamera.middleOrbit"]}})");
+    const json still = RunInGame(scenario);
+    for (int step = 0; step <= 4; ++step)
+        for (int finger = 0; finger < 2; ++finger) {
+            const int spread = 40 + 100 * step;
+            scenario["steps"].push_back({{"at", 5.0 + 0.1 * step},
+                                         {"touch",
+                                          {{"finger", finger},
+                                           {"phase", step == 0   ? "down"
+                                                     : step == 4 ? "up"
+                                                                 : "move"},
+                                           {"x", 640 + (finger ? spread : -spread)},
+                                           {"y", 360}}}});
+        }
+    const json pinched = RunInGame(scenario);
+    const double before = still["fields"]["#orbit:FreeLookCamera.middleOrbit"]["radius"];
+    const double after = pinched["fields"]["#orbit:FreeLookCamera.middleOrbit"]["radius"];
+    EXPECT_LT(after, before - 3.0);
+}
+
 TEST(LevelsInTheGameTest, EveryShippedLevelFilePassesTheCheck) {
     for (const auto& entry : std::filesystem::directory_iterator(SourceDir() / "content/levels")) {
         if (entry.path().extension() != ".json") continue;
