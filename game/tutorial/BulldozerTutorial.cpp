@@ -19,7 +19,8 @@ namespace trackside {
 using B = BulldozerTutorial;
 TRACKSIDE_TYPE(BulldozerTutorial, TutorialElement) {
     t.Field("currentState", &B::currentState).Doc("the current step");
-    t.Field("carHudCanvas", &B::carHudCanvas).Doc("the driving dashboard, on when the lesson opens");
+    t.Field("carHudCanvas", &B::carHudCanvas)
+        .Doc("the driving dashboard, on when the lesson opens");
     t.Field("trainCamera", &B::trainCamera).Doc("switched to the car camera when the lesson opens");
     t.Field("shiftTo", &B::shiftTo).Doc("hands driving to the bulldozer when the lesson opens");
     t.Field("controller", &B::controller).Doc("the bulldozer worked in the lesson").Required();

@@ -63,5 +63,5 @@ class BulldozerTutorial final : public TutorialElement {
 
 }  // namespace trackside
 
-TRACKSIDE_ENUM(trackside::BulldozerTutorial::TutorialState, "DriveToPoint", "LifterDown",
-               "CupDown", "ToPickup", "PickedUp", "LifterUp", "CupUp", "LastPoint", "Done")
+TRACKSIDE_ENUM(trackside::BulldozerTutorial::TutorialState, "DriveToPoint", "LifterDown", "CupDown",
+               "ToPickup", "PickedUp", "LifterUp", "CupUp", "LastPoint", "Done")

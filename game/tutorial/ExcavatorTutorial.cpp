@@ -18,7 +18,8 @@ namespace trackside {
 using E = ExcavatorTutorial;
 TRACKSIDE_TYPE(ExcavatorTutorial, TutorialElement) {
     t.Field("currentState", &E::currentState).Doc("the current step");
-    t.Field("carHudCanvas", &E::carHudCanvas).Doc("the driving dashboard, on when the lesson opens");
+    t.Field("carHudCanvas", &E::carHudCanvas)
+        .Doc("the driving dashboard, on when the lesson opens");
     t.Field("trainCamera", &E::trainCamera).Doc("switched to the car camera when the lesson opens");
     t.Field("shiftTo", &E::shiftTo).Doc("hands driving to the excavator when the lesson opens");
     t.Field("controller", &E::controller).Doc("the excavator worked in the lesson").Required();

@@ -21,7 +21,8 @@ namespace trackside {
 using F = ForkliftTutorial;
 TRACKSIDE_TYPE(ForkliftTutorial, TutorialElement) {
     t.Field("currentState", &F::currentState).Doc("the current step");
-    t.Field("carHudCanvas", &F::carHudCanvas).Doc("the driving dashboard, on when the lesson opens");
+    t.Field("carHudCanvas", &F::carHudCanvas)
+        .Doc("the driving dashboard, on when the lesson opens");
     t.Field("trainCamera", &F::trainCamera).Doc("switched to the car camera when the lesson opens");
     t.Field("shiftTo", &F::shiftTo).Doc("hands driving to the forklift when the lesson opens");
     t.Field("controller", &F::controller).Doc("the forklift worked in the lesson").Required();
@@ -35,7 +36,8 @@ TRACKSIDE_TYPE(ForkliftTutorial, TutorialElement) {
     t.Field("vMax", &F::vMax).Doc("the fork stick's top end on screen");
     t.Field("acceleratorPoint", &F::acceleratorPoint).Doc("the accelerator button on screen");
     t.Field("brakePoint", &F::brakePoint).Doc("the brake button on screen");
-    t.Field("carController", &F::carController).Doc("the forklift's car, whose speed ends the lesson");
+    t.Field("carController", &F::carController)
+        .Doc("the forklift's car, whose speed ends the lesson");
     t.Method("BeginTutorial", &F::BeginTutorial);
 }
 

@@ -22,7 +22,8 @@ namespace trackside {
 using M = MobileCraneTutorial;
 TRACKSIDE_TYPE(MobileCraneTutorial, TutorialElement) {
     t.Field("currentState", &M::currentState).Doc("the current step");
-    t.Field("carHudCanvas", &M::carHudCanvas).Doc("the driving dashboard, on when the lesson opens");
+    t.Field("carHudCanvas", &M::carHudCanvas)
+        .Doc("the driving dashboard, on when the lesson opens");
     t.Field("trainCamera", &M::trainCamera).Doc("switched to the car camera when the lesson opens");
     t.Field("shiftTo", &M::shiftTo).Doc("hands driving to the crane truck when the lesson opens");
     t.Field("controller", &M::controller).Doc("the truck crane worked in the lesson").Required();
@@ -81,8 +82,9 @@ void MobileCraneTutorial::DeliverLoad() {
     Quil_DropPoint* target = toDrop.Get();
     auto* pad = target ? target->gameObject().GetComponent<engine::Collider>() : nullptr;
     if (!load || !pad) {
-        engine::Log::Warning("MobileCraneTutorial on " + GetName() +
-                             " needs its load and a drop point with a collider; nothing is delivered");
+        engine::Log::Warning(
+            "MobileCraneTutorial on " + GetName() +
+            " needs its load and a drop point with a collider; nothing is delivered");
         return;
     }
     load->Dropped(*pad);

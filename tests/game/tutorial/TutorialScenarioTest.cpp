@@ -48,19 +48,24 @@ TEST(TutorialScenarioTest, EachMachineLessonRunsFromStartToEndIntoTheGame) {
         std::vector<const char*> steps;
     };
     const Case cases[] = {
-        {"bulldozer", "BulldozerTutorial",
+        {"bulldozer",
+         "BulldozerTutorial",
          {"DriveToPoint", "LifterDown", "CupDown", "ToPickup", "PickedUp", "LifterUp", "LastPoint",
           "LifterDown", "CupDown", "ToPickup", "Done"}},
-        {"excavator", "ExcavatorTutorial",
+        {"excavator",
+         "ExcavatorTutorial",
          {"DriveToPoint", "RotateBody", "ArmDown", "BucketDown", "ArmUp", "BodyRotate2", "BucketUp",
           "Done"}},
-        {"forklift", "ForkliftTutorial",
+        {"forklift",
+         "ForkliftTutorial",
          {"DriveToPoint", "ForksDown", "ToPickup", "ForksLift", "ToDropPoint", "ForksDownEnd",
           "Reverse", "Done"}},
-        {"mobilecrane", "MobileCraneTutorial",
+        {"mobilecrane",
+         "MobileCraneTutorial",
          {"DriveToPoint", "FeetDown", "BodyRotate", "ArmsOut", "ArmDown", "ArmUp", "ArmsIn",
           "BodyRotate2", "Done"}},
-        {"staticcrane", "StaticCraneTutorial",
+        {"staticcrane",
+         "StaticCraneTutorial",
          {"RopeDown", "RopeUp", "BodyRotate", "ArmsOut", "RopeDown2", "Done"}},
     };
     for (const Case& c : cases) {
