@@ -33,14 +33,6 @@ TRACKSIDE_TYPE(ExcavatorTutorial, TutorialElement) {
     t.Method("BeginTutorial", &E::BeginTutorial);
 }
 
-namespace {
-engine::Transform* End(const engine::Ptr<JoystickTut>& stick,
-                       engine::Ptr<engine::Transform> JoystickTut::*end) {
-    const JoystickTut* s = stick.Get();
-    return s ? ((*s).*end).Get() : nullptr;
-}
-}  // namespace
-
 void ExcavatorTutorial::OpenTut(TutorialController* tutCon) {
     machine_tutorial::OpenDriving(carHudCanvas.Get(), trainCamera.Get(), shiftTo.Get());
     Invoke("BeginTutorial", machine_tutorial::kFirstStepDelay);
@@ -70,15 +62,15 @@ void ExcavatorTutorial::ChangeState(TutorialState newState) {
             if (digger) digger->ChangeObjective(toPickup.Get());
             mt::FreezeAt(drivePointA.Get());
             mt::Message(maker, "Now Rotate The Excavator Body");
-            mt::Sweep(maker, leftJoy.Get(), End(leftJoy, &JoystickTut::hMin));
+            mt::Sweep(maker, leftJoy.Get(), mt::StickEnd(leftJoy, &JoystickTut::hMin));
             break;
         case TutorialState::ArmDown:
             mt::Message(maker, "Now Move Arm Down");
-            mt::Sweep(maker, leftJoy.Get(), End(leftJoy, &JoystickTut::vMin));
+            mt::Sweep(maker, leftJoy.Get(), mt::StickEnd(leftJoy, &JoystickTut::vMin));
             break;
         case TutorialState::BucketDown:
             mt::Message(maker, "Now Move Bucket Down");
-            mt::Sweep(maker, rightJoy.Get(), End(rightJoy, &JoystickTut::vMin));
+            mt::Sweep(maker, rightJoy.Get(), mt::StickEnd(rightJoy, &JoystickTut::vMin));
             break;
         case TutorialState::ArmUp:
             if (digger) digger->ChangeObjective(toDrop.Get());
@@ -86,15 +78,15 @@ void ExcavatorTutorial::ChangeState(TutorialState newState) {
                 tween::ScaleTo(*heap, glm::vec3(0.0f), kScoopTime);
             if (digger) digger->PickedUpSegmented();
             mt::Message(maker, "Now Move Arm Up");
-            mt::Sweep(maker, leftJoy.Get(), End(leftJoy, &JoystickTut::vMax));
+            mt::Sweep(maker, leftJoy.Get(), mt::StickEnd(leftJoy, &JoystickTut::vMax));
             break;
         case TutorialState::BodyRotate2:
             mt::Message(maker, "Now Rotate The Excavator Body");
-            mt::Sweep(maker, leftJoy.Get(), End(leftJoy, &JoystickTut::hMax));
+            mt::Sweep(maker, leftJoy.Get(), mt::StickEnd(leftJoy, &JoystickTut::hMax));
             break;
         case TutorialState::BucketUp:
             mt::Message(maker, "Now Move Bucket Up");
-            mt::Sweep(maker, rightJoy.Get(), End(rightJoy, &JoystickTut::vMax));
+            mt::Sweep(maker, rightJoy.Get(), mt::StickEnd(rightJoy, &JoystickTut::vMax));
             break;
         case TutorialState::Done:
             if (digger) digger->DroppedSegmented();

@@ -8,6 +8,7 @@
 #include "game/road/ShiftToCar.h"
 #include "game/road/StopPlayer.h"
 #include "game/train/TrainCameraSystem.h"
+#include "game/tutorial/JoystickTut.h"
 #include "game/tutorial/TutorialMaker.h"
 #include "vcam/VirtualCamera.h"
 
@@ -74,6 +75,12 @@ void SetColliderEnabled(engine::Component* owner, bool enabled) {
     if (!owner) return;
     if (auto* collider = owner->gameObject().GetComponent<engine::Collider>())
         collider->SetEnabled(enabled);
+}
+
+engine::Transform* StickEnd(const engine::Ptr<JoystickTut>& stick,
+                            engine::Ptr<engine::Transform> JoystickTut::*end) {
+    const JoystickTut* s = stick.Get();
+    return s ? (s->*end).Get() : nullptr;
 }
 
 void SetObjectActive(engine::Component* owner, bool active) {

@@ -20,6 +20,7 @@ class Canvas;
 namespace vcam {
 class VirtualCamera;
 }
+class JoystickTut;
 class Quil_Controller;
 class ShiftToCar;
 class TrainCameraSystem;
@@ -54,6 +55,9 @@ void SetPriority(vcam::VirtualCamera* camera, int priority);
 // hands the view back kLookTime seconds later.
 void LookAt(vcam::VirtualCamera* camera, engine::Component* target);
 void SetColliderEnabled(engine::Component* owner, bool enabled);
+// One end marker of a stick (hMin, hMax, vMin or vMax), or null when the stick is missing.
+engine::Transform* StickEnd(const engine::Ptr<JoystickTut>& stick,
+                            engine::Ptr<engine::Transform> JoystickTut::*end);
 void SetObjectActive(engine::Component* owner, bool active);
 
 // One line per step entered, so a run's log shows the lesson's way through its steps.

@@ -38,14 +38,6 @@ TRACKSIDE_TYPE(MobileCraneTutorial, TutorialElement) {
     t.Method("BeginTutorial", &M::BeginTutorial);
 }
 
-namespace {
-engine::Transform* End(const engine::Ptr<JoystickTut>& stick,
-                       engine::Ptr<engine::Transform> JoystickTut::*end) {
-    const JoystickTut* s = stick.Get();
-    return s ? ((*s).*end).Get() : nullptr;
-}
-}  // namespace
-
 void MobileCraneTutorial::OpenTut(TutorialController* tutCon) {
     machine_tutorial::OpenDriving(carHudCanvas.Get(), trainCamera.Get(), shiftTo.Get());
     Invoke("BeginTutorial", machine_tutorial::kFirstStepDelay);
@@ -109,32 +101,32 @@ void MobileCraneTutorial::ChangeState(TutorialState newState) {
             mt::Objective(crane, toPickup.Get());
             mt::FreezeAt(drivePointA.Get());
             mt::Message(maker, "Now Lower The Feet");
-            mt::Sweep(maker, feetJoy.Get(), End(feetJoy, &JoystickTut::vMin));
+            mt::Sweep(maker, feetJoy.Get(), mt::StickEnd(feetJoy, &JoystickTut::vMin));
             break;
         case TutorialState::BodyRotate:
             mt::Message(maker, "Now Rotate The Body");
-            mt::Sweep(maker, leftJoy.Get(), End(leftJoy, &JoystickTut::hMin));
+            mt::Sweep(maker, leftJoy.Get(), mt::StickEnd(leftJoy, &JoystickTut::hMin));
             break;
         case TutorialState::ArmsOut:
             mt::Message(maker, "Now Extend The Arms");
-            mt::Sweep(maker, rightJoy.Get(), End(rightJoy, &JoystickTut::hMax));
+            mt::Sweep(maker, rightJoy.Get(), mt::StickEnd(rightJoy, &JoystickTut::hMax));
             break;
         case TutorialState::ArmDown:
             mt::Message(maker, "Now Lower The Arms");
-            mt::Sweep(maker, leftJoy.Get(), End(leftJoy, &JoystickTut::vMin));
+            mt::Sweep(maker, leftJoy.Get(), mt::StickEnd(leftJoy, &JoystickTut::vMin));
             break;
         case TutorialState::ArmUp:
             AttachLoad();
             mt::Message(maker, "Now Lift The Arms");
-            mt::Sweep(maker, leftJoy.Get(), End(leftJoy, &JoystickTut::vMax));
+            mt::Sweep(maker, leftJoy.Get(), mt::StickEnd(leftJoy, &JoystickTut::vMax));
             break;
         case TutorialState::ArmsIn:
             mt::Message(maker, "Now Contract The Arms");
-            mt::Sweep(maker, rightJoy.Get(), End(rightJoy, &JoystickTut::hMin));
+            mt::Sweep(maker, rightJoy.Get(), mt::StickEnd(rightJoy, &JoystickTut::hMin));
             break;
         case TutorialState::BodyRotate2:
             mt::Message(maker, "Now Rotate The Body");
-            mt::Sweep(maker, leftJoy.Get(), End(leftJoy, &JoystickTut::hMax));
+            mt::Sweep(maker, leftJoy.Get(), mt::StickEnd(leftJoy, &JoystickTut::hMax));
             break;
         case TutorialState::Done:
             DeliverLoad();

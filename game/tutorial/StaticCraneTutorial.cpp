@@ -24,14 +24,6 @@ TRACKSIDE_TYPE(StaticCraneTutorial, TutorialElement) {
     t.Method("BeginTutorial", &S::BeginTutorial);
 }
 
-namespace {
-engine::Transform* End(const engine::Ptr<JoystickTut>& stick,
-                       engine::Ptr<engine::Transform> JoystickTut::*end) {
-    const JoystickTut* s = stick.Get();
-    return s ? ((*s).*end).Get() : nullptr;
-}
-}  // namespace
-
 void StaticCraneTutorial::OpenTut(TutorialController* tutCon) {
     Invoke("BeginTutorial", machine_tutorial::kFirstStepDelay);
     TutorialElement::OpenTut(tutCon);
@@ -57,26 +49,26 @@ void StaticCraneTutorial::ChangeState(TutorialState newState) {
         case TutorialState::RopeDown:
             if (crane) crane->Inititate(toPickup ? &toPickup->transform() : nullptr);
             mt::Message(maker, "Lower The Claw");
-            mt::Sweep(maker, rightJoy.Get(), End(rightJoy, &JoystickTut::vMin));
+            mt::Sweep(maker, rightJoy.Get(), mt::StickEnd(rightJoy, &JoystickTut::vMin));
             if (MobileCranePickable* load = toPickup.Get())
                 mt::OnceThen(load->onPickup, *this, TutorialState::RopeUp);
             break;
         case TutorialState::RopeUp:
             mt::Objective(crane, toDrop.Get());
             mt::Message(maker, "Lift The Claw");
-            mt::Sweep(maker, rightJoy.Get(), End(rightJoy, &JoystickTut::vMax));
+            mt::Sweep(maker, rightJoy.Get(), mt::StickEnd(rightJoy, &JoystickTut::vMax));
             break;
         case TutorialState::BodyRotate:
             mt::Message(maker, "Rotate The Body");
-            mt::Sweep(maker, bottomJoy.Get(), End(bottomJoy, &JoystickTut::hMax));
+            mt::Sweep(maker, bottomJoy.Get(), mt::StickEnd(bottomJoy, &JoystickTut::hMax));
             break;
         case TutorialState::ArmsOut:
             mt::Message(maker, "Extend The Arms");
-            mt::Sweep(maker, leftJoy.Get(), End(leftJoy, &JoystickTut::vMax));
+            mt::Sweep(maker, leftJoy.Get(), mt::StickEnd(leftJoy, &JoystickTut::vMax));
             break;
         case TutorialState::RopeDown2:
             mt::Message(maker, "Lower The Claw");
-            mt::Sweep(maker, rightJoy.Get(), End(rightJoy, &JoystickTut::vMin));
+            mt::Sweep(maker, rightJoy.Get(), mt::StickEnd(rightJoy, &JoystickTut::vMin));
             if (MobileCranePickable* load = toPickup.Get())
                 mt::OnceThen(load->onDrop, *this, TutorialState::Done);
             break;
