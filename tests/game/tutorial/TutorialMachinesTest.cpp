@@ -12,6 +12,9 @@
 #include "game/construction/Quil_DropPoint.h"
 #include "game/tutorial/BulldozerTutorial.h"
 #include "game/tutorial/ExcavatorTutorial.h"
+#include "game/tutorial/ForkliftTutorial.h"
+#include "game/tutorial/MobileCraneTutorial.h"
+#include "game/tutorial/StaticCraneTutorial.h"
 #include "game/tutorial/TutorialType.h"
 #include "tests/support/GameTestSupport.h"
 #include "tests/support/SceneLookup.h"
@@ -83,6 +86,30 @@ TEST_F(TutorialMachinesTest, TheExcavatorFacesTheHeapOnlyStrictlyInsideItsWindow
     body.SetLocalEulerAngles({0.0f, 262.0f, 0.0f});
     Frames(1);
     EXPECT_EQ(lesson.currentState, S::ArmDown);
+}
+
+// A lesson with none of its references set goes through every step without a crash: each step
+// does what it can, and the polls wait.
+template <class Lesson, int States>
+void StepThroughEmpty() {
+    engine::World world;
+    auto& lesson = world.CreateObject(Lesson::StaticType().Name()).template AddComponent<Lesson>();
+    lesson.OpenTut(nullptr);
+    for (int i = 0; i < 30; ++i) world.Frame(1.0 / 60.0);
+    for (int state = 0; state < States; ++state) {
+        lesson.ChangeState(static_cast<typename Lesson::TutorialState>(state));
+        world.Frame(1.0 / 60.0);
+    }
+}
+
+TEST(TutorialMachinesEmptyTest, ALessonWithoutItsPartsStepsThroughWithoutACrash) {
+    engine::Log::SetEcho(false);
+    InstalledPrefs prefs;
+    StepThroughEmpty<BulldozerTutorial, 9>();
+    StepThroughEmpty<ExcavatorTutorial, 8>();
+    StepThroughEmpty<ForkliftTutorial, 8>();
+    StepThroughEmpty<MobileCraneTutorial, 9>();
+    StepThroughEmpty<StaticCraneTutorial, 6>();
 }
 
 }  // namespace
