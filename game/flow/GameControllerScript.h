@@ -77,4 +77,3 @@ class GameControllerScript final : public SessionController {
 };
 
 }  // namespace trackside
-
