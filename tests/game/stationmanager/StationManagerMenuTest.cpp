@@ -6,7 +6,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "tests/support/TestSupport.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Image.h"
+#include "game/flow/LevelButton.h"
+#include "tests/support/GameTestSupport.h"
 
 namespace trackside::test {
 namespace {
@@ -28,8 +32,7 @@ json Click(double at, const std::string& id) {
 
 const json kButtons = {{"fields",
                         {"#modeButton3:Button.interactable", "#smLevelButton0:Button.interactable",
-                         "#smLevelButton1:Button.interactable", "#smLevelTick0:Image.enabled",
-                         "#smLevelTick1:Image.enabled", "#modeHeader:Text.text"}},
+                         "#smLevelButton1:Button.interactable", "#modeHeader:Text.text"}},
                        {"prefs", {"SelectedSMLevel", "StationManagerMode", "Mode_3_Unlocked"}}};
 
 TEST(StationManagerMenuTest, TheModeOpensAfterTwoCareerLevelsWithItsFirstLevelOpen) {
@@ -38,7 +41,6 @@ TEST(StationManagerMenuTest, TheModeOpensAfterTwoCareerLevelsWithItsFirstLevelOp
     EXPECT_FALSE(fresh["fields"]["#modeButton3:Button.interactable"]);
     EXPECT_TRUE(fresh["prefs"]["Mode_3_Unlocked"].is_null());
 
-    // The ticks read the station manager's completion keys, never the career's of the number.
     const json opened = RunMenu({{"FirstTime", 1},
                                  {"Vehicle 0", 1},
                                  {"Level_2_Unlocked", 1},
@@ -48,9 +50,24 @@ TEST(StationManagerMenuTest, TheModeOpensAfterTwoCareerLevelsWithItsFirstLevelOp
                                 {Click(0.2, "playButton"), Click(0.5, "modeButton3")}, kButtons);
     EXPECT_EQ(opened["fields"], json::parse(R"({"#modeButton3:Button.interactable": true,
         "#smLevelButton0:Button.interactable": true, "#smLevelButton1:Button.interactable": false,
-        "#smLevelTick0:Image.enabled": true, "#smLevelTick1:Image.enabled": false,
         "#modeHeader:Text.text": "StationManager"})"));
     EXPECT_EQ(opened["prefs"]["Mode_3_Unlocked"], 1);
+}
+
+// The ticks read the station manager's completion keys, never the career's of the number.
+TEST(StationManagerMenuTest, ALevelButtonsTickComesFromTheStationManagersOwnKey) {
+    InstalledPrefs prefs;
+    prefs.store().SetInt("Level_SM_0_Completed", 1);
+    prefs.store().SetInt("Level_1_Completed", 1);
+    engine::World world;
+    world.LoadSceneNow(SourceDir() / "content/scenes/menu.json");
+    for (const int level : {0, 1}) {
+        const std::string n = std::to_string(level);
+        world.FindById("smLevelButton" + n)->GetComponent<LevelButton>()->UpdateLocks();
+        EXPECT_EQ(world.FindById("smLevelTick" + n)->GetComponent<engine::Image>()->enabled(),
+                  level == 0)
+            << level;
+    }
 }
 
 TEST(StationManagerMenuTest, ALevelButtonGoesStraightIntoTheGameSceneInStationManagerMode) {
