@@ -30,9 +30,11 @@ TRACKSIDE_TYPE(StationManagerLevel, engine::Behaviour) {
         .Doc("the level's trains, created when it opens and released on their schedule");
     t.Method("Open", &L::Open);
     t.Method("Completed", &L::Completed);
+    t.Method("BuildElements", &L::BuildElements);
 }
 
 void StationManagerLevel::Open() {
+    BuildElements();
     currentLevel = true;
     if (engine::GameObject* elements = levelElements.Get()) elements->SetActive(true);
     for (const auto& object : toClose)
@@ -41,6 +43,11 @@ void StationManagerLevel::Open() {
         if (object) object->SetActive(true);
     toDoOnStartLevel.Invoke();
     StartTrains();
+}
+
+void StationManagerLevel::BuildElements() {
+    engine::GameObject* elements = levelElements.Get();
+    if (elements && world().HasDeferred(*elements)) world().BuildDeferred(*elements);
 }
 
 void StationManagerLevel::StartTrains() {

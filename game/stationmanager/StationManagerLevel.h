@@ -18,7 +18,10 @@ class StationManagerTrainController;
 class StationManagerLevel final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(StationManagerLevel)
   public:
+    // Builds the yard a level file defers until its level opens (once); then the trains.
     void Open();
+    // The deferred yard of a level file (nothing for a level written out in its scene).
+    void BuildElements();
     void Completed();
     // Every train created so far has reached its end (trains not yet released have not).
     bool HaveAllTrainsReached() const;

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Reflect.h"
+#include "engine/World.h"
 #include "game/core/PrefsManager.h"
 #include "game/stationmanager/StationManagerGameController.h"
 #include "game/stationmanager/StationManagerLevel.h"
@@ -12,13 +13,18 @@ namespace trackside {
 TRACKSIDE_TYPE(StationManagerLevelController, engine::Behaviour) {
     using C = StationManagerLevelController;
     t.Field("allLevels", &C::allLevels)
-        .Doc("the station manager levels; the index is the level number");
+        .Doc("the station manager levels; the index is the level number; left empty, every "
+             "station manager level of the scene in the order it lists them");
     t.Field("gameController", &C::gameController)
         .Doc("the station manager session, told which level is open");
     t.Method("CloseAllLevels", &C::CloseAllLevels);
 }
 
 void StationManagerLevelController::Awake() {
+    // Without a list the scene's station manager levels count in the order the scene lists them.
+    if (allLevels.empty())
+        for (StationManagerLevel* level : world().FindObjectsOfType<StationManagerLevel>())
+            allLevels.emplace_back(level);
     CloseAllLevels();
 }
 

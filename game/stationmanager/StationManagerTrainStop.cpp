@@ -19,7 +19,7 @@ TRACKSIDE_TYPE(StationManagerTrainStop, engine::Behaviour) {
     t.Field("OpenColor", &S::OpenColor).Doc("signal colour while trains may pass, RGBA 0..1");
     t.Field("ClosedColor", &S::ClosedColor).Doc("signal colour while closed, RGBA 0..1");
     t.Field("CloneMaterials", &S::CloneMaterials)
-        .Doc("give the signal's renderers their own material copies, so others keep their colour");
+        .Doc("give the lamp its own material copy, so others of its material keep their colour");
     t.Field("StartAsOn", &S::StartAsOn).Doc("trains may pass from the start");
     t.Method("Toggle", &S::Toggle);
 }
@@ -41,7 +41,11 @@ constexpr size_t kUsualHeld = 4;
 
 void StationManagerTrainStop::Awake() {
     held_.reserve(kUsualHeld);
-    CollectRenderers(&gameObject(), CloneMaterials, cachedRenderer);
+    // The lamp: the first renderer of the signal, the post and the rest keep their colours.
+    if (auto* lamp = gameObject().GetComponentInChildren<engine::MeshRenderer>(true)) {
+        if (CloneMaterials) lamp->OwnMaterial();
+        cachedRenderer.push_back(lamp);
+    }
     // Closed keeps the material's own colour until the first tap.
     if (StartAsOn) {
         isGreen = true;

@@ -42,6 +42,7 @@ class StationManagerTrainStop final : public engine::Behaviour {
 
     bool isGreen = false;
     std::vector<HeldTrain> held_;
+    // The signal's lamp (none without a renderer).
     std::vector<engine::Ptr<engine::MeshRenderer>> cachedRenderer;
     int selectedListener_ = -1;
 };
