@@ -110,8 +110,10 @@ bool NamesDeferred(const json& j, const std::set<std::string>& ids) {
 
 class Expander {
   public:
-    explicit Expander(const std::filesystem::path& file)
-        : file_(file), j_(file), templates_(file.parent_path() / "templates") {}
+    // Without `full` the file is checked throughout and the level's own object made, but the
+    // scenery is not scattered: the game reads every level so, and expands one in full.
+    Expander(const std::filesystem::path& file, bool full)
+        : file_(file), j_(file), templates_(file.parent_path() / "templates"), full_(full) {}
 
     engine::ExpandedLevel Run(LevelOutline* outline);
 
@@ -131,7 +133,9 @@ class Expander {
     Ref ReadRef(const json& j, const std::string& p) const;
     Placed ReadPlace(const json& j, const std::string& p) const;
     void CheckComponents(const json& list, const std::string& p) const;
-    void CheckFields(const std::string& type, const json& fields, const std::string& p) const;
+    // `p` is where the component is written; `fieldsAt` where its fields are.
+    void CheckFields(const std::string& type, const json& fields, const std::string& p,
+                     const std::string& fieldsAt) const;
     void Track();
     void Roads();
     void Crossings();
@@ -153,6 +157,7 @@ class Expander {
     json deferred_ = json::array();
     std::vector<glm::vec3> placeSpots_;  // where scenery keeps away from
     glm::vec4 bounds_{1e9f, 1e9f, -1e9f, -1e9f};
+    bool full_;
 };
 
 Expander::Ref Expander::ReadRef(const json& j, const std::string& p) const {
@@ -201,15 +206,15 @@ Expander::Placed Expander::ReadPlace(const json& j, const std::string& p) const 
     return out;
 }
 
-void Expander::CheckFields(const std::string& type, const json& fields,
-                           const std::string& p) const {
+void Expander::CheckFields(const std::string& type, const json& fields, const std::string& p,
+                           const std::string& fieldsAt) const {
     const engine::TypeInfo* t = engine::TypeRegistry::Instance().Find(type);
     if (!t || t->Kind() != engine::TypeKind::Component)
         j_.Fail(p + "/type", "unknown component type \"" + type + "\"");
-    j_.Object(fields, p + "/fields");
+    j_.Object(fields, fieldsAt);
     for (const auto& [key, v] : fields.items())
         if (!t->FindField(key))
-            j_.Fail(p + "/fields/" + key, "unknown field \"" + key + "\" of " + type);
+            j_.Fail(fieldsAt + "/" + key, "unknown field \"" + key + "\" of " + type);
 }
 
 void Expander::CheckComponents(const json& list, const std::string& p) const {
@@ -219,7 +224,7 @@ void Expander::CheckComponents(const json& list, const std::string& p) const {
         const auto& c = j_.Object(list[i], cp);
         if (!c.contains("type")) j_.Fail(cp, "a component needs a \"type\"");
         CheckFields(j_.String(c["type"], cp + "/type"),
-                    c.contains("fields") ? c["fields"] : json::object(), cp);
+                    c.contains("fields") ? c["fields"] : json::object(), cp, cp + "/fields");
     }
 }
 
@@ -604,7 +609,7 @@ void Expander::Scenery(const json& s, const std::string& p) {
         }
     }
     const bool ground = !s.contains("ground") || j_.Bool(s["ground"], p + "/ground");
-    if (ground) {
+    if (ground && full_) {
         json hills = json::array(), corridors = json::array();
         for (const ReliefHill& h : relief.hills)
             hills.push_back({{"center", json::array({Num(h.center.x), Num(h.center.y)})},
@@ -652,6 +657,7 @@ void Expander::Scenery(const json& s, const std::string& p) {
         const json made = templates_.Expand(
             j_, kind, sp, entry.contains("params") ? entry["params"] : json(), json{{"id", kind}});
         int placed = 0;
+        if (!full_) continue;
         for (int attempt = 0; attempt < count * 20 && placed < count; ++attempt) {
             const float x = static_cast<float>(draw.Between(area.x, area.z));
             const float z = static_cast<float>(draw.Between(area.y, area.w));
@@ -735,7 +741,7 @@ engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
     engine::ExpandedLevel out;
     out.holderId = id + "Elements";
     json level = doc.contains("level") ? j_.Object(doc["level"], "/level") : json::object();
-    CheckFields("Level", level, "/level");
+    CheckFields("Level", level, "/level", "/level");
     for (const char* own : {"instantiationPoint", "destinationPoint", "levelElements",
                             "startingSpline", "allSplines"})
         if (level.contains(own))
@@ -790,13 +796,13 @@ engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
                       point(id + "Destination", "Destination", to, destination),
                       {{"id", id + "Elements"}, {"name", "Elements"}, {"active", false}}})}};
     out.deferred = std::move(deferred_);
+    const std::string scene =
+        doc.contains("scene") ? j_.String(doc["scene"], "/scene") : "../scenes/game.json";
     if (outline) {
         outline->bounds = bounds_;
         outline->start = from.position;
         outline->destination = to.position;
-        outline->scene =
-            file_.parent_path() / (doc.contains("scene") ? j_.String(doc["scene"], "/scene")
-                                                         : std::string("../scenes/game.json"));
+        outline->scene = file_.parent_path() / scene;
     }
     return out;
 }
@@ -934,14 +940,19 @@ engine::ExpandedLevel Expander::StationManager(const json& doc, const std::strin
 }  // namespace
 
 engine::ExpandedLevel ReadLevelFile(const std::filesystem::path& file, LevelOutline* outline) {
-    return Expander(file).Run(outline);
+    return Expander(file, true).Run(outline);
 }
 
 namespace {
-// Scenes that list level files read them through this layer.
+// Scenes that list level files read them through this layer: checked in full with the scene,
+// expanded in full when their level opens.
 const bool kRegistered = [] {
-    engine::SetLevelFileReader(
-        [](const std::filesystem::path& file) { return ReadLevelFile(file); });
+    engine::SetLevelFileReader([](const std::filesystem::path& file) {
+        engine::ExpandedLevel level = Expander(file, false).Run(nullptr);
+        level.deferred = nlohmann::json();
+        level.expandLater = [file] { return ReadLevelFile(file).deferred; };
+        return level;
+    });
     return true;
 }();
 }  // namespace

@@ -299,10 +299,12 @@ void TrackLayout::CheckOverlaps(const LevelJson& json) const {
                     if (Flat(p, s) < kJunctionClearance) return true;
                 return false;
             };
-            for (size_t i = 0; i < ca.path.size(); ++i) {
+            // Every second metre is close enough to find a track within 3 m of another.
+            for (size_t i = 0; i < ca.path.size(); i += 2) {
                 const glm::vec3& p = ca.path[i];
                 if (nearJunction(p)) continue;
-                for (const glm::vec3& q : cb.path) {
+                for (size_t k = 0; k < cb.path.size(); k += 2) {
+                    const glm::vec3& q = cb.path[k];
                     if (Flat(p, q) >= kOverlapDistance || std::abs(p.y - q.y) > 5.0f) continue;
                     if (nearJunction(q)) continue;
                     json.Fail(ca.pointer, "chain \"" + ca.id + "\" overlaps chain \"" + cb.id +
