@@ -89,7 +89,8 @@ std::filesystem::path ScenarioGame::ScenePath(const std::filesystem::path& conte
     return list[static_cast<size_t>(index)];
 }
 
-// The level's place in the scene's list of levels: where the scene lists it, else after them.
+// The level's place in the scene's list of career levels: where the scene lists it, else after
+// them.
 int ScenarioGame::LevelIndex(const std::filesystem::path& contentDir) const {
     const std::filesystem::path scene = ScenePath(contentDir);
     const nlohmann::json doc = engine::SceneBuilder::ReadJson(scene);
@@ -100,10 +101,12 @@ int ScenarioGame::LevelIndex(const std::filesystem::path& contentDir) const {
     int count = 0;
     for (const auto& entry : list) {
         if (!entry.is_string()) continue;
-        if (std::filesystem::weakly_canonical(scene.parent_path() / entry.get<std::string>(), ec) ==
-            wanted)
-            return count;
-        ++count;
+        const auto file =
+            std::filesystem::weakly_canonical(scene.parent_path() / entry.get<std::string>(), ec);
+        if (file == wanted) return count;
+        // Station manager yards count among themselves ("SelectedSMLevel"), not in the career.
+        const nlohmann::json level = engine::SceneBuilder::ReadJson(file);
+        if (!level.is_object() || !level.contains("stationManager")) ++count;
     }
     return count;
 }

@@ -893,7 +893,7 @@ engine::ExpandedLevel Expander::StationManager(const json& doc, const std::strin
     engine::ExpandedLevel out;
     out.holderId = id + "Elements";
     json level = doc.contains("level") ? j_.Object(doc["level"], "/level") : json::object();
-    CheckFields("StationManagerLevel", level, "/level");
+    CheckFields("StationManagerLevel", level, "/level", "/level");
     for (const char* own :
          {"levelElements", "allTracksInLevel", "startingCamera", "startingCameraPosition"})
         if (level.contains(own))

@@ -13,8 +13,9 @@ namespace trackside {
 TRACKSIDE_TYPE(StationManagerLevelController, engine::Behaviour) {
     using C = StationManagerLevelController;
     t.Field("allLevels", &C::allLevels)
-        .Doc("the station manager levels; the index is the level number; left empty, every "
-             "station manager level of the scene in the order it lists them");
+        .Doc(
+            "the station manager levels; the index is the level number; left empty, every "
+            "station manager level of the scene in the order it lists them");
     t.Field("gameController", &C::gameController)
         .Doc("the station manager session, told which level is open");
     t.Method("CloseAllLevels", &C::CloseAllLevels);
