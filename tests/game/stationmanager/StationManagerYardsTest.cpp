@@ -49,7 +49,7 @@ TEST_P(StationManagerYardsTest, TwoTrainsMeetingFailIt) {
     EXPECT_TRUE(report["prefs"]["Level_SM_" + std::to_string(GetParam()) + "_Completed"].is_null());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryYard, StationManagerYardsTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(EveryYard, StationManagerYardsTest, ::testing::Range(0, 6));
 
 }  // namespace
 }  // namespace trackside::test
