@@ -79,6 +79,10 @@ TEST(StationManagerMenuTest, ALevelButtonGoesStraightIntoTheGameSceneInStationMa
     EXPECT_EQ(report["prefs"]["StationManagerMode"], 1);
     ASSERT_GE(report["scenes"].size(), 2u);
     EXPECT_EQ(report["scenes"][1]["index"], 1);
+    // Only the station manager content started up in the game scene: no career start event.
+    json ids = json::array();
+    for (const auto& event : report["analytics"]) ids.push_back(event["id"]);
+    EXPECT_EQ(ids, json::parse(R"(["Menu_S", "S_SML_1"])"));
 }
 
 }  // namespace
