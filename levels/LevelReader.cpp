@@ -888,7 +888,7 @@ engine::ExpandedLevel Expander::StationManager(const json& doc, const std::strin
                           {"toFollow", "#" + on + ":SplineComponent"},
                           {"timeToSpawnAfter", Num(release)}});
         const glm::vec3 at = track_.At(*chain, 0.0).position;
-        placeSpots_.push_back(at);
+        placeSpots_.push_back({at, 15.0f});
         (i == 0 ? first : last) = at;
     }
 
