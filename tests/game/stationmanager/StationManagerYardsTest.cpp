@@ -49,6 +49,16 @@ TEST_P(StationManagerYardsTest, TwoTrainsMeetingFailIt) {
     EXPECT_TRUE(report["prefs"]["Level_SM_" + std::to_string(GetParam()) + "_Completed"].is_null());
 }
 
+// The first yard's marker clicked where its opening camera shows it (780, 95 from the bottom
+// left): the tap goes through the touch layer's selectables, as a finger's would.
+TEST(StationManagerYardsMouseTest, AClickOnTheMarkerSwitchesItsJunction) {
+    const json report =
+        RunScenarioFile(SourceDir() / "content/scenarios/stationmanager0-mouse.json");
+    EXPECT_EQ(report["fields"]["#smSession:StationManagerGameController.currentState"],
+              "isLevelClear");
+    EXPECT_EQ(ReportLogCount(report, "LevelFailed"), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryYard, StationManagerYardsTest, ::testing::Range(0, 6));
 
 }  // namespace
