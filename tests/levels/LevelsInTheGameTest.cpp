@@ -50,7 +50,8 @@ TEST(LevelsInTheGameTest, AScenarioPlaysALevelTheCareerDoesNotList) {
     // After the career's levels (station manager yards count apart).
     const auto scene = SourceDir() / "content/scenes/game.json";
     int career = 0;
-    for (const json& entry : json::parse(ReadFile(scene))["levels"])
+    const json sceneFile = json::parse(ReadFile(scene));
+    for (const json& entry : sceneFile["levels"])
         if (!json::parse(ReadFile(scene.parent_path() / entry.get<std::string>()))
                  .contains("stationManager"))
             ++career;
