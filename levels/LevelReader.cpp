@@ -121,10 +121,38 @@ bool NamesDeferred(const json& j, const std::set<std::string>& ids) {
     return false;
 }
 
+// How far from their origin objects reach across the ground: their positions, their
+// children's (rotations and scales left out) and the points of their splines.
+float Reach(const json& objects, glm::vec3 origin) {
+    float reach = 0.0f;
+    for (const json& o : objects) {
+        if (!o.is_object()) continue;
+        glm::vec3 at = origin;
+        if (const auto it = o.find("position"); it != o.end() && it->is_array() &&
+                                                it->size() == 3 && (*it)[0].is_number() &&
+                                                (*it)[2].is_number())
+            at += glm::vec3((*it)[0].get<float>(), 0.0f, (*it)[2].get<float>());
+        reach = std::max(reach, std::hypot(at.x, at.z));
+        for (const json& c : o.value("components", json::array()))
+            if (c.value("type", "") == "SplineComponent" && c.contains("fields"))
+                for (const json& point : c["fields"].value("points", json::array()))
+                    if (point.contains("position") && point["position"].is_array() &&
+                        point["position"].size() == 3 && point["position"][0].is_number() &&
+                        point["position"][2].is_number())
+                        reach =
+                            std::max(reach, std::hypot(at.x + point["position"][0].get<float>(),
+                                                       at.z + point["position"][2].get<float>()));
+        if (o.contains("children")) reach = std::max(reach, Reach(o["children"], at));
+    }
+    return reach;
+}
+
 class Expander {
   public:
-    explicit Expander(const std::filesystem::path& file)
-        : file_(file), j_(file), templates_(file.parent_path() / "templates") {}
+    // Without `full` the file is checked throughout and the level's own object made, but the
+    // scenery is not scattered: the game reads every level so, and expands one in full.
+    Expander(const std::filesystem::path& file, bool full)
+        : file_(file), j_(file), templates_(file.parent_path() / "templates"), full_(full) {}
 
     engine::ExpandedLevel Run(LevelOutline* outline);
 
@@ -144,7 +172,9 @@ class Expander {
     Ref ReadRef(const json& j, const std::string& p) const;
     Placed ReadPlace(const json& j, const std::string& p) const;
     void CheckComponents(const json& list, const std::string& p) const;
-    void CheckFields(const std::string& type, const json& fields, const std::string& p) const;
+    // `p` is where the component is written; `fieldsAt` where its fields are.
+    void CheckFields(const std::string& type, const json& fields, const std::string& p,
+                     const std::string& fieldsAt) const;
     void Track();
     void Roads();
     void Crossings();
@@ -153,6 +183,10 @@ class Expander {
     void Station(const json& place, const Placed& at, const std::string& id, const std::string& p);
     void Scenery(const json& s, const std::string& p);
     json Wrap(const std::string& name, const Placed& at, json children) const;
+    // The rest of Run for a station manager yard: no start or destination, a StationManagerLevel
+    // with its trains, and junctions that the self-running trains obey.
+    engine::ExpandedLevel StationManager(const json& doc, const std::string& id,
+                                         const std::string& name, LevelOutline* outline);
 
     std::filesystem::path file_;
     LevelJson j_;
@@ -160,8 +194,14 @@ class Expander {
     TrackLayout track_;
     TrackLayout roads_;
     json deferred_ = json::array();
-    std::vector<glm::vec3> placeSpots_;  // where scenery keeps away from
+    // Where the ground stays flat and scenery keeps away: every place with the room it takes.
+    struct Spot {
+        glm::vec3 position{0.0f};
+        float radius = 0.0f;
+    };
+    std::vector<Spot> placeSpots_;
     glm::vec4 bounds_{1e9f, 1e9f, -1e9f, -1e9f};
+    bool full_;
 };
 
 Expander::Ref Expander::ReadRef(const json& j, const std::string& p) const {
@@ -210,15 +250,15 @@ Expander::Placed Expander::ReadPlace(const json& j, const std::string& p) const 
     return out;
 }
 
-void Expander::CheckFields(const std::string& type, const json& fields,
-                           const std::string& p) const {
+void Expander::CheckFields(const std::string& type, const json& fields, const std::string& p,
+                           const std::string& fieldsAt) const {
     const engine::TypeInfo* t = engine::TypeRegistry::Instance().Find(type);
     if (!t || t->Kind() != engine::TypeKind::Component)
         j_.Fail(p + "/type", "unknown component type \"" + type + "\"");
-    j_.Object(fields, p + "/fields");
+    j_.Object(fields, fieldsAt);
     for (const auto& [key, v] : fields.items())
         if (!t->FindField(key))
-            j_.Fail(p + "/fields/" + key, "unknown field \"" + key + "\" of " + type);
+            j_.Fail(fieldsAt + "/" + key, "unknown field \"" + key + "\" of " + type);
 }
 
 void Expander::CheckComponents(const json& list, const std::string& p) const {
@@ -228,7 +268,7 @@ void Expander::CheckComponents(const json& list, const std::string& p) const {
         const auto& c = j_.Object(list[i], cp);
         if (!c.contains("type")) j_.Fail(cp, "a component needs a \"type\"");
         CheckFields(j_.String(c["type"], cp + "/type"),
-                    c.contains("fields") ? c["fields"] : json::object(), cp);
+                    c.contains("fields") ? c["fields"] : json::object(), cp, cp + "/fields");
     }
 }
 
@@ -260,6 +300,12 @@ void Expander::Track() {
              {{"mesh", rail}, {"count", railCount}, {"offset", json::array({0.72, 0.2})}}});
         json sleepers = json::array(
             {{{"mesh", sleeper}, {"count", sleeperCount}, {"offset", json::array({0, 0.08})}}});
+        json railObject = carried("Rails", std::move(rails), "@SceneryRail");
+        // The rails' copies can be re-counted per metre by the design's track setter.
+        if (c->countPerMeter > 0.0f)
+            railObject["components"].push_back(
+                {{"type", "SplineTrackSetter"},
+                 {"fields", {{"countPerMeter", Num(c->countPerMeter)}}}});
         deferred_.push_back(
             {{"id", c->id},
              {"name", c->id},
@@ -272,7 +318,7 @@ void Expander::Track() {
                               {"rowSpacing", 2}}}},
                            Renderer("Generated", "@SceneryTrack")})},
              {"children", json::array({carried("Sleepers", std::move(sleepers), "@ScenerySleeper"),
-                                       carried("Rails", std::move(rails), "@SceneryRail")})}});
+                                       std::move(railObject)})}});
         for (const glm::vec3& p : c->path) {
             bounds_.x = std::min(bounds_.x, p.x);
             bounds_.y = std::min(bounds_.y, p.z);
@@ -295,7 +341,7 @@ void Expander::Track() {
                                                   {"center", json::array({0, 2, 0})}}}},
                                                {{"type", "StopBackMovementTrain"}}});
             deferred_.push_back(std::move(o));
-            placeSpots_.push_back(pose.position);
+            placeSpots_.push_back({pose.position, 8.0f});
         };
         // Reversing into the start's buffer stops the train; a chain runs out at its end.
         if (c->bufferAtStart) buffer(std::min(6.0, c->length), true, c->id + "Start");
@@ -339,8 +385,8 @@ void Expander::Roads() {
                             {"fields", {{"points", SplinePoints(c->controlPoints, 0.02f)}}}},
                            {{"type", "PathMeshComponent"},
                             {"fields",
-                             {{"width", 7},
-                              {"textureScale", json::array({1, Num(c->length / 7.0)})},
+                             {{"width", Num(c->width)},
+                              {"textureScale", json::array({1, Num(c->length / c->width)})},
                               {"rowSpacing", 2}}}},
                            Renderer("Generated", "@RoadAsphalt")})}});
         for (const glm::vec3& p : c->path) {
@@ -381,7 +427,7 @@ void Expander::Crossings() {
                                          {"position", Vec({at.x, c.y, at.z})},
                                          {"rotation", RotationOf(along)},
                                          {"children", std::move(lamps)}});
-                    placeSpots_.push_back(at);
+                    placeSpots_.push_back({at, 12.0f});
                 }
             }
 }
@@ -517,7 +563,7 @@ void Expander::Places(const json& list) {
             place.contains("id") ? j_.String(place["id"], p + "/id") : type + std::to_string(i);
         if (!ids.insert(id).second) j_.Fail(p + "/id", "duplicate place id \"" + id + "\"");
         const Placed at = ReadPlace(place, p);
-        placeSpots_.push_back(at.position);
+        const size_t before = deferred_.size();
         if (type == "wagons") {
             Wagons(place, at, id, p);
         } else if (type == "station") {
@@ -546,6 +592,10 @@ void Expander::Places(const json& list) {
                 j_, type, p, place.contains("params") ? place["params"] : json(), builtIn);
             deferred_.push_back(Wrap(type, at, std::move(objects)));
         }
+        float room = 10.0f;
+        for (size_t k = before; k < deferred_.size(); ++k)
+            room = std::max(room, Reach(deferred_[k].value("children", json::array()), {}) + 6.0f);
+        placeSpots_.push_back({at.position, room});
     }
 }
 
@@ -570,17 +620,23 @@ void Expander::Scenery(const json& s, const std::string& p) {
             j_.Fail(p + "/area", "x1 and z1 lie beyond x0 and z0");
     }
     Relief relief;
-    auto corridor = [&](const TrackLayout& layout, float halfWidth) {
+    auto corridor = [&](const TrackLayout& layout, bool road) {
         for (const auto& c : layout.Chains()) {
             ReliefCorridor rc;
-            rc.halfWidth = halfWidth;
+            rc.halfWidth = road ? c->width * 0.5f + 1.5f : 4.0f;
             for (size_t i = 0; i < c->path.size(); i += 5) rc.points.push_back(c->path[i]);
             if ((c->path.size() - 1) % 5 != 0) rc.points.push_back(c->path.back());
             relief.corridors.push_back(std::move(rc));
         }
     };
-    corridor(track_, 4.0f);
-    corridor(roads_, 5.0f);
+    corridor(track_, false);
+    corridor(roads_, true);
+    for (const Spot& spot : placeSpots_) {
+        ReliefCorridor flat;
+        flat.points = {spot.position, spot.position};
+        flat.halfWidth = spot.radius;
+        relief.corridors.push_back(std::move(flat));
+    }
     auto range = [&](const json& h, const char* key, double lo, double hi, const std::string& hp) {
         if (!h.contains(key)) return std::pair(lo, hi);
         const auto& r = j_.Array(h[key], hp + "/" + key);
@@ -608,7 +664,7 @@ void Expander::Scenery(const json& s, const std::string& p) {
         }
     }
     const bool ground = !s.contains("ground") || j_.Bool(s["ground"], p + "/ground");
-    if (ground) {
+    if (ground && full_) {
         json hills = json::array(), corridors = json::array();
         for (const ReliefHill& h : relief.hills)
             hills.push_back({{"center", json::array({Num(h.center.x), Num(h.center.y)})},
@@ -656,6 +712,7 @@ void Expander::Scenery(const json& s, const std::string& p) {
         const json made = templates_.Expand(
             j_, kind, sp, entry.contains("params") ? entry["params"] : json(), json{{"id", kind}});
         int placed = 0;
+        if (!full_) continue;
         for (int attempt = 0; attempt < count * 20 && placed < count; ++attempt) {
             const float x = static_cast<float>(draw.Between(area.x, area.z));
             const float z = static_cast<float>(draw.Between(area.y, area.w));
@@ -663,8 +720,9 @@ void Expander::Scenery(const json& s, const std::string& p) {
             const double size = draw.Between(s0, s1);
             if (relief.CorridorDistance(x, z) < clearance) continue;
             bool nearPlace = false;
-            for (const glm::vec3& q : placeSpots_)
-                nearPlace = nearPlace || std::hypot(q.x - x, q.z - z) < clearance + 12.0;
+            for (const Spot& q : placeSpots_)
+                nearPlace = nearPlace ||
+                            std::hypot(q.position.x - x, q.position.z - z) < clearance + q.radius;
             if (nearPlace) continue;
             const float y = std::max(0.0f, relief.Height(x, z));
             if (flat && std::abs(relief.Height(x + 5, z) - relief.Height(x - 5, z)) +
@@ -687,7 +745,7 @@ engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
     j_.Object(doc, "");
     j_.Keys(doc, "",
             {"format", "id", "name", "scene", "level", "components", "track", "roads", "start",
-             "destination", "places", "scenery", "objects"});
+             "destination", "places", "scenery", "objects", "stationManager"});
     if (!doc.contains("format") || doc["format"] != "trackside-level/1")
         j_.Fail("/format", "expected \"trackside-level/1\"");
     if (!doc.contains("id")) j_.Fail("", "a level needs an \"id\"");
@@ -697,6 +755,8 @@ engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
     if (!doc.contains("track")) j_.Fail("", "a level needs its \"track\"");
     track_.Read(j_, doc["track"], "/track", false);
     if (doc.contains("roads")) roads_.Read(j_, doc["roads"], "/roads", true);
+    // A station manager yard crosses its tracks on purpose: trains meet there.
+    if (doc.contains("stationManager")) return StationManager(doc, id, name, outline);
     track_.CheckOverlaps(j_);
     if (!doc.contains("start")) j_.Fail("", "a level needs its \"start\"");
     if (!doc.contains("destination")) j_.Fail("", "a level needs its \"destination\"");
@@ -719,8 +779,8 @@ engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
     if (doc.contains("places")) Places(doc["places"]);
     const TrackLayout::Pose from = track_.At(*start.chain, start.at);
     const TrackLayout::Pose to = track_.At(*destination.chain, destination.at);
-    placeSpots_.push_back(from.position);
-    placeSpots_.push_back(to.position);
+    placeSpots_.push_back({from.position, 15.0f});
+    placeSpots_.push_back({to.position, 15.0f});
     Scenery(doc.contains("scenery") ? doc["scenery"] : json::object(), "/scenery");
     if (doc.contains("objects")) {
         const auto& objects = j_.Array(doc["objects"], "/objects");
@@ -737,7 +797,7 @@ engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
     engine::ExpandedLevel out;
     out.holderId = id + "Elements";
     json level = doc.contains("level") ? j_.Object(doc["level"], "/level") : json::object();
-    CheckFields("Level", level, "/level");
+    CheckFields("Level", level, "/level", "/level");
     for (const char* own : {"instantiationPoint", "destinationPoint", "levelElements",
                             "startingSpline", "allSplines"})
         if (level.contains(own))
@@ -792,10 +852,140 @@ engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
                       point(id + "Destination", "Destination", to, destination),
                       {{"id", id + "Elements"}, {"name", "Elements"}, {"active", false}}})}};
     out.deferred = std::move(deferred_);
+    const std::string scene =
+        doc.contains("scene") ? j_.String(doc["scene"], "/scene") : "../scenes/game.json";
     if (outline) {
         outline->bounds = bounds_;
         outline->start = from.position;
         outline->destination = to.position;
+        outline->scene = file_.parent_path() / scene;
+    }
+    return out;
+}
+
+engine::ExpandedLevel Expander::StationManager(const json& doc, const std::string& id,
+                                               const std::string& name, LevelOutline* outline) {
+    for (const char* careerOnly : {"start", "destination", "components"})
+        if (doc.contains(careerOnly))
+            j_.Fail(std::string("/") + careerOnly,
+                    std::string("a station manager yard has no \"") + careerOnly +
+                        "\": its trains start where their chains start");
+    const std::string sp = "/stationManager";
+    const auto& sm = j_.Object(doc["stationManager"], sp);
+    j_.Keys(sm, sp, {"trains", "camera"});
+    if (!sm.contains("trains")) j_.Fail(sp, "a station manager yard needs its \"trains\"");
+
+    Track();
+    Roads();
+    Crossings();
+    if (doc.contains("places")) Places(doc["places"]);
+
+    // Each train runs from the start of its chain; the chain's junctions send it on.
+    json trains = json::array();
+    const auto& list = j_.Array(sm["trains"], sp + "/trains");
+    if (list.empty()) j_.Fail(sp + "/trains", "a yard needs at least one train");
+    glm::vec3 first{0.0f}, last{0.0f};
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string tp = sp + "/trains/" + std::to_string(i);
+        const auto& t = j_.Object(list[i], tp);
+        j_.Keys(t, tp, {"train", "on", "release"});
+        if (!t.contains("train") || !t.contains("on"))
+            j_.Fail(tp,
+                    "a train needs its \"train\" (a template of the scene) and \"on\" (a chain)");
+        const std::string on = j_.String(t["on"], tp + "/on");
+        const TrackLayout::Chain* chain = track_.Find(on);
+        if (!chain) j_.Fail(tp + "/on", "there is no track chain \"" + on + "\"");
+        const double release =
+            t.contains("release") ? j_.Number(t["release"], tp + "/release") : 0.0;
+        if (release < 0.0) j_.Fail(tp + "/release", "a train is released at 0 s or later");
+        trains.push_back({{"trainTemplate", "$" + j_.String(t["train"], tp + "/train")},
+                          {"toFollow", "#" + on + ":SplineComponent"},
+                          {"timeToSpawnAfter", Num(release)}});
+        const glm::vec3 at = track_.At(*chain, 0.0).position;
+        placeSpots_.push_back({at, 15.0f});
+        (i == 0 ? first : last) = at;
+    }
+
+    // A junction sends trains its default way unless its marker (the first bridge) diverts them.
+    for (const TrackLayout::Junction& jn : track_.Junctions()) {
+        int defaultWay = -1, otherWay = -1;
+        for (size_t b = 0; b < jn.branches.size(); ++b)
+            (jn.branches[b].first == jn.defaultTurn ? defaultWay : otherWay) =
+                static_cast<int>(b) + 1;
+        if (jn.branches.size() != 2 || defaultWay < 0)
+            j_.Fail(jn.pointer,
+                    "a station manager junction has two branches, one of them its "
+                    "default turn \"" +
+                        jn.defaultTurn + "\"");
+        auto bridge = [](bool active, int to) {
+            return json{{"active", active},
+                        {"a", 0},
+                        {"b", to},
+                        {"bDirection", "Forward"},
+                        {"aDirection", "None"}};
+        };
+        for (json& o : deferred_)
+            if (o.value("id", "") == jn.name)
+                o["components"].push_back(
+                    {{"type", "JunctionSwitch"},
+                     {"fields",
+                      {{"bridges",
+                        json::array({bridge(false, otherWay), bridge(true, defaultWay)})}}}});
+    }
+
+    Scenery(doc.contains("scenery") ? doc["scenery"] : json::object(), "/scenery");
+    if (doc.contains("objects")) {
+        const auto& objects = j_.Array(doc["objects"], "/objects");
+        for (size_t i = 0; i < objects.size(); ++i) {
+            const auto& o = j_.Object(objects[i], "/objects/" + std::to_string(i));
+            if (o.contains("components"))
+                CheckComponents(o["components"], "/objects/" + std::to_string(i) + "/components");
+            deferred_.push_back(o);
+        }
+    }
+
+    std::set<std::string> deferredIds;
+    CollectIds(deferred_, deferredIds);
+    engine::ExpandedLevel out;
+    out.holderId = id + "Elements";
+    json level = doc.contains("level") ? j_.Object(doc["level"], "/level") : json::object();
+    CheckFields("StationManagerLevel", level, "/level", "/level");
+    for (const char* own :
+         {"levelElements", "allTracksInLevel", "startingCamera", "startingCameraPosition"})
+        if (level.contains(own))
+            j_.Fail(std::string("/level/") + own,
+                    std::string("the level file sets ") + own + " itself");
+    json bound{{"allTracksInLevel", std::move(trains)}};
+    json fields{{"levelElements", "#" + id + "Elements"}};
+    json children = json::array();
+    if (sm.contains("camera")) {
+        const std::string cp = sp + "/camera";
+        const auto& camera = j_.Object(sm["camera"], cp);
+        j_.Keys(camera, cp, {"position", "rotation"});
+        if (!camera.contains("position") || !camera.contains("rotation"))
+            j_.Fail(cp, "the opening camera needs its \"position\" and \"rotation\"");
+        children.push_back({{"id", id + "Camera"},
+                            {"name", "StartingCamera"},
+                            {"position", Vec(j_.Vec3(camera["position"], cp + "/position"))},
+                            {"rotation", Vec(j_.Vec3(camera["rotation"], cp + "/rotation"))}});
+        fields["startingCamera"] = true;
+        fields["startingCameraPosition"] = "#" + id + "Camera";
+    }
+    for (const auto& [key, v] : level.items())
+        (NamesDeferred(v, deferredIds) ? bound : fields)[key] = v;
+    out.bindings.push_back(
+        {{"target", "#" + id + ":StationManagerLevel"}, {"fields", std::move(bound)}});
+    children.push_back({{"id", id + "Elements"}, {"name", "Elements"}, {"active", false}});
+    out.object = {{"id", id},
+                  {"name", name},
+                  {"components",
+                   json::array({{{"type", "StationManagerLevel"}, {"fields", std::move(fields)}}})},
+                  {"children", std::move(children)}};
+    out.deferred = std::move(deferred_);
+    if (outline) {
+        outline->bounds = bounds_;
+        outline->start = first;
+        outline->destination = list.size() > 1 ? last : first;
         outline->scene =
             file_.parent_path() / (doc.contains("scene") ? j_.String(doc["scene"], "/scene")
                                                          : std::string("../scenes/game.json"));
@@ -806,14 +996,19 @@ engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
 }  // namespace
 
 engine::ExpandedLevel ReadLevelFile(const std::filesystem::path& file, LevelOutline* outline) {
-    return Expander(file).Run(outline);
+    return Expander(file, true).Run(outline);
 }
 
 namespace {
-// Scenes that list level files read them through this layer.
+// Scenes that list level files read them through this layer: checked in full with the scene,
+// expanded in full when their level opens.
 const bool kRegistered = [] {
-    engine::SetLevelFileReader(
-        [](const std::filesystem::path& file) { return ReadLevelFile(file); });
+    engine::SetLevelFileReader([](const std::filesystem::path& file) {
+        engine::ExpandedLevel level = Expander(file, false).Run(nullptr);
+        level.deferred = nlohmann::json();
+        level.expandLater = [file] { return ReadLevelFile(file).deferred; };
+        return level;
+    });
     return true;
 }();
 }  // namespace
