@@ -91,6 +91,9 @@ class Renderer::Impl {
         glm::vec4 planes[6];
         bool Sees(const glm::vec3& centre, float radius) const;
     };
+    struct CameraView;
+    // In the frustum and not wholly lost in the fog.
+    static bool Visible(const CameraView& view, const glm::vec3& centre, float radius);
     struct CameraView {
         glm::mat4 view{1.0f};
         glm::mat4 projection{1.0f};
@@ -335,6 +338,12 @@ void Renderer::Impl::EnsureTarget(glm::ivec2 size) {
     glDrawBuffer(GL_NONE);
     glReadBuffer(GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool Renderer::Impl::Visible(const CameraView& v, const glm::vec3& centre, float radius) {
+    // Past the fog's end a mesh is the fog's colour, as the horizon behind it.
+    if (v.fog.y > v.fog.x && glm::distance(centre, v.position) - radius > v.fog.y) return false;
+    return v.frustum.Sees(centre, radius);
 }
 
 bool Renderer::Impl::Frustum::Sees(const glm::vec3& centre, float radius) const {
@@ -644,7 +653,7 @@ void Renderer::Impl::DrawOpaque(const CameraView& v, bool shadows,
     for (const StaticBatches::Batch& b : statics_.batches()) {
         const engine::Material* material = b.hasMaterial ? b.material.Get() : nullptr;
         if (b.hasMaterial && !material) continue;
-        if (!v.frustum.Sees(b.mesh.bounds().centre, b.mesh.bounds().radius)) continue;
+        if (!Visible(v, b.mesh.bounds().centre, b.mesh.bounds().radius)) continue;
         if (material && material->transparent) continue;
         SetMaterial(material);
         DrawCounted(b.mesh);
@@ -656,7 +665,7 @@ void Renderer::Impl::DrawOpaque(const CameraView& v, bool shadows,
         const int count = MeshesOf(*r, meshes);
         for (int i = 0; i < count; ++i) {
             const DrawMesh& d = meshes[i];
-            if (!v.frustum.Sees(d.Centre(), d.Radius())) continue;
+            if (!Visible(v, d.Centre(), d.Radius())) continue;
             if (transparent) {
                 transparent_.push_back(
                     {glm::distance(d.Centre(), v.position), material, d.mesh, d.model, d.turn});
@@ -674,7 +683,7 @@ void Renderer::Impl::DrawTransparent(const CameraView& v) {
     for (const StaticBatches::Batch& b : statics_.batches()) {
         const engine::Material* material = b.material.Get();
         if (material && material->transparent &&
-            v.frustum.Sees(b.mesh.bounds().centre, b.mesh.bounds().radius))
+            Visible(v, b.mesh.bounds().centre, b.mesh.bounds().radius))
             transparent_.push_back({glm::distance(b.mesh.bounds().centre, v.position), material,
                                     &b.mesh, glm::mat4(1.0f), 0.0f});
     }
