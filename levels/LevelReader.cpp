@@ -534,8 +534,8 @@ void Expander::Station(const json& place, const Placed& at, const std::string& i
     const float heading = side > 0.0f ? 0.0f : 180.0f;
     json parts = json::array();
     if (canopy) {
-        parts.push_back(ModelPart("Platform", "platform", {side * 4.05f, 0.0f, 0}, heading,
-                                  glm::vec3(1.0f)));
+        parts.push_back(
+            ModelPart("Platform", "platform", {side * 4.05f, 0.0f, 0}, heading, glm::vec3(1.0f)));
     }
     if (!canopy || length > 30.0f) {
         parts.push_back(
