@@ -19,6 +19,7 @@ tween::TweenHandle TweenLensFlare::BrightnessTo(engine::LensFlare& lamp, float b
     tween::TweenHandle h =
         tween::Tweens().To([&lamp] { return lamp.brightness; },
                            [&lamp](float b) { lamp.brightness = b; }, brightness, Speed);
+    h.SetEase(tween::Ease::Linear);
     return tween::Target(h, lamp.gameObject());
 }
 
