@@ -61,6 +61,8 @@ void LevelController::Awake() {
         allLevels[static_cast<size_t>(index)])
         chosen = allLevels[static_cast<size_t>(index)].Get();
     selectedLevel = chosen;
+    // A level from a level file builds its elements only now that it is the one played.
+    chosen->BuildElements();
 
     instPoint = chosen->instantiationPoint;
     destPoint = chosen->destinationPoint;
