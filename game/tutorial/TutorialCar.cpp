@@ -3,7 +3,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Reflect.h"
-#include "engine/Transform.h"
 #include "game/presentation/Deprioritize.h"
 #include "game/tutorial/TutorialMaker.h"
 #include "vcam/VirtualCamera.h"
@@ -23,11 +22,6 @@ TRACKSIDE_TYPE(TutorialCar, TutorialElement) {
         .Doc("the hint presenter that shows the messages")
         .Required();
     t.Field("car", &TutorialCar::car).Doc("the lesson's car, whose speed is watched").Required();
-    t.Field("acceleratorHint", &TutorialCar::acceleratorHint)
-        .Doc("the hand points here while accelerating");
-    t.Field("steerLeftHint", &TutorialCar::steerLeftHint).Doc("the steering sweep starts here");
-    t.Field("steerRightHint", &TutorialCar::steerRightHint).Doc("the steering sweep ends here");
-    t.Field("brakeHint", &TutorialCar::brakeHint).Doc("the hand points here while braking");
     t.Method("NowBrakeCar", &TutorialCar::NowBrakeCar);
     t.Method("PointToDest", &TutorialCar::PointToDest);
 }
@@ -53,7 +47,6 @@ void TutorialCar::ChangeState(TutorialState newState) {
     PlayHintAnimation(newState);
     currentState = newState;
     if (TutorialMaker* maker = tutorial.Get()) maker->SendTextMessage(Message(newState));
-    PointHand(newState);
     if (newState == TutorialState::Steer) Invoke("NowBrakeCar", kStepTime);
     if (newState == TutorialState::Brake) Invoke("PointToDest", kStepTime);
 }
@@ -65,23 +58,6 @@ void TutorialCar::PlayHintAnimation(TutorialState state) {
     if (!player->Play(allAnimations[index]))
         engine::Log::Warning("TutorialCar on " + GetName() +
                              ": the car controls have no hint animation " + allAnimations[index]);
-}
-
-void TutorialCar::PointHand(TutorialState state) {
-    TutorialMaker* maker = tutorial.Get();
-    if (!maker) return;
-    switch (state) {
-        case TutorialState::Accelerate:
-            if (engine::Transform* pedal = acceleratorHint.Get()) maker->GenerateAtPoint(pedal);
-            return;
-        case TutorialState::Steer:
-            if (steerLeftHint && steerRightHint)
-                maker->MoveHandAToB(steerLeftHint.Get(), steerRightHint.Get());
-            return;
-        case TutorialState::Brake:
-            if (engine::Transform* pedal = brakeHint.Get()) maker->GenerateAtPoint(pedal);
-            return;
-    }
 }
 
 void TutorialCar::NowBrakeCar() {

@@ -11,9 +11,6 @@
 
 namespace trackside {
 
-namespace engine {
-class Transform;
-}
 namespace vcam {
 class VirtualCamera;
 }
@@ -47,12 +44,9 @@ class TutorialCar final : public TutorialElement {
     TutorialState currentState = TutorialState::Accelerate;
     engine::Ptr<TutorialMaker> tutorial;
     engine::Ptr<vehicle::CarController> car;
-    // Where the hand points in each step: the pedals, and the ends of the steering sweep.
-    engine::Ptr<engine::Transform> acceleratorHint, steerLeftHint, steerRightHint, brakeHint;
 
   private:
     void PlayHintAnimation(TutorialState state);
-    void PointHand(TutorialState state);
 };
 
 }  // namespace trackside
