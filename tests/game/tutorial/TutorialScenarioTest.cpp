@@ -36,6 +36,17 @@ TEST(TutorialScenarioTest, TheFirstLevelGoesThroughTheTrainLessonIntoTheGame) {
     }
 }
 
+// The car lesson with the keyboard: accelerate, the timed steering and braking, the view of the
+// destination, and the drive there, whose end trigger opens the game scene.
+TEST(TutorialScenarioTest, TheCarLessonEndsWhenTheCarReachesItsDestination) {
+    const json report = RunScenarioFile(SourceDir() / "content/scenarios/tutorial-car-keys.json");
+    ASSERT_EQ(report["scenes"].size(), 2u);
+    EXPECT_EQ(report["scenes"][0]["index"], 2);
+    EXPECT_EQ(report["scenes"][1]["index"], 1);
+    EXPECT_GT(report["scenes"][1]["t"].get<double>(), 12.0) << "after the destination was shown";
+    for (const json& line : report["log"]) EXPECT_EQ(line["level"], "info") << line.dump();
+}
+
 // In the lesson, Escape brings up its pause panel, whose skip button ends the lesson and opens
 // the game scene at the level that asked for it, as finishing the lesson does.
 TEST(TutorialScenarioTest, TheLessonCanBePausedAndSkippedIntoTheGame) {
