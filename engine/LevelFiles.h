@@ -16,6 +16,9 @@ struct ExpandedLevel {
     nlohmann::json object;    // a scene object entry
     std::string holderId;     // id of the object inside `object` that takes the deferred part
     nlohmann::json deferred;  // scene object entries, children of the holder
+    // When set, makes `deferred` at the time the part is built (the reader leaves the work of
+    // expanding a level that may never open until it does).
+    std::function<nlohmann::json()> expandLater;
     // Entries {"target": "#id:Type", "fields": {...}}: fields of components built with the
     // scene that name objects of the deferred part, read once that part is built.
     nlohmann::json bindings = nlohmann::json::array();
@@ -32,6 +35,7 @@ const LevelFileReader& GetLevelFileReader();
 struct DeferredPart {
     GameObject* holder = nullptr;
     nlohmann::json objects;
+    std::function<nlohmann::json()> expandLater;
     nlohmann::json bindings;
     std::filesystem::path file;
 };

@@ -125,8 +125,9 @@ void SceneBuilder::BuildSceneFile() {
                  "the level has no object with id \"" + level.holderId + "\" for its elements");
         auto part = std::make_unique<DeferredPart>();
         part->holder = it->second;
-        part->objects = level.deferred;
-        part->bindings = level.bindings;
+        part->objects = std::move(levels_[i].deferred);
+        part->expandLater = std::move(levels_[i].expandLater);
+        part->bindings = std::move(levels_[i].bindings);
         part->file = levelFiles_[i];
         deferred_.push_back(std::move(part));
     }
@@ -422,9 +423,12 @@ void SceneBuilder::BuildDeferredPart(const DeferredPart& part) {
     ctx_.instanceIds.clear();
     const std::filesystem::path sceneFile = file_;
     file_ = part.file;
-    for (size_t i = 0; i < part.objects.size(); ++i)
-        roots_.push_back(CreateObject(part.objects[i], "/elements/" + std::to_string(i), nullptr,
-                                      ctx_.instanceIds));
+    // The builder points into the objects' JSON until Commit: it keeps what it expands.
+    expanded_.push_back(part.expandLater ? part.expandLater() : nlohmann::json());
+    const nlohmann::json& objects = part.expandLater ? expanded_.back() : part.objects;
+    for (size_t i = 0; i < objects.size(); ++i)
+        roots_.push_back(
+            CreateObject(objects[i], "/elements/" + std::to_string(i), nullptr, ctx_.instanceIds));
     for (const auto& [id, object] : ctx_.instanceIds)
         if (ctx_.ids.count(id) || world_.FindById(id))
             Fail("/elements", "id \"" + id + "\" is already used by the scene");

@@ -80,7 +80,9 @@ class SceneBuilder {
     std::vector<PendingComponent> pending_;
     std::vector<std::string> contractProblems_;
     std::deque<ExpandedLevel> levels_;
-    std::vector<std::filesystem::path> levelFiles_;  // the JSON that pending components point into
+    std::vector<std::filesystem::path> levelFiles_;
+    std::deque<nlohmann::json> expanded_;  // deferred parts made while building them  // the JSON
+                                           // that pending components point into
     std::vector<std::unique_ptr<DeferredPart>> deferred_;
     std::filesystem::path extraLevel_;
     bool checkDeferred_ = false;

@@ -375,6 +375,7 @@ void World::ApplyPendingLoad() {
 
 void World::LoadSceneNow(const std::filesystem::path& file, int index) {
     SceneBuilder builder(*this, file);
+    if (!extraLevelFile_.empty()) builder.AddLevel(extraLevelFile_);
     builder.BuildSceneFile();
     UnloadScene();
     ++sceneHandle_;

@@ -110,8 +110,10 @@ bool NamesDeferred(const json& j, const std::set<std::string>& ids) {
 
 class Expander {
   public:
-    explicit Expander(const std::filesystem::path& file)
-        : file_(file), j_(file), templates_(file.parent_path() / "templates") {}
+    // Without `full` the file is checked throughout and the level's own object made, but the
+    // scenery is not scattered: the game reads every level so, and expands one in full.
+    Expander(const std::filesystem::path& file, bool full)
+        : file_(file), j_(file), templates_(file.parent_path() / "templates"), full_(full) {}
 
     engine::ExpandedLevel Run(LevelOutline* outline);
 
@@ -131,7 +133,9 @@ class Expander {
     Ref ReadRef(const json& j, const std::string& p) const;
     Placed ReadPlace(const json& j, const std::string& p) const;
     void CheckComponents(const json& list, const std::string& p) const;
-    void CheckFields(const std::string& type, const json& fields, const std::string& p) const;
+    // `p` is where the component is written; `fieldsAt` where its fields are.
+    void CheckFields(const std::string& type, const json& fields, const std::string& p,
+                     const std::string& fieldsAt) const;
     void Track();
     void Roads();
     void Crossings();
@@ -149,6 +153,7 @@ class Expander {
     json deferred_ = json::array();
     std::vector<glm::vec3> placeSpots_;  // where scenery keeps away from
     glm::vec4 bounds_{1e9f, 1e9f, -1e9f, -1e9f};
+    bool full_;
 };
 
 Expander::Ref Expander::ReadRef(const json& j, const std::string& p) const {
@@ -197,15 +202,15 @@ Expander::Placed Expander::ReadPlace(const json& j, const std::string& p) const 
     return out;
 }
 
-void Expander::CheckFields(const std::string& type, const json& fields,
-                           const std::string& p) const {
+void Expander::CheckFields(const std::string& type, const json& fields, const std::string& p,
+                           const std::string& fieldsAt) const {
     const engine::TypeInfo* t = engine::TypeRegistry::Instance().Find(type);
     if (!t || t->Kind() != engine::TypeKind::Component)
         j_.Fail(p + "/type", "unknown component type \"" + type + "\"");
-    j_.Object(fields, p + "/fields");
+    j_.Object(fields, fieldsAt);
     for (const auto& [key, v] : fields.items())
         if (!t->FindField(key))
-            j_.Fail(p + "/fields/" + key, "unknown field \"" + key + "\" of " + type);
+            j_.Fail(fieldsAt + "/" + key, "unknown field \"" + key + "\" of " + type);
 }
 
 void Expander::CheckComponents(const json& list, const std::string& p) const {
@@ -215,7 +220,7 @@ void Expander::CheckComponents(const json& list, const std::string& p) const {
         const auto& c = j_.Object(list[i], cp);
         if (!c.contains("type")) j_.Fail(cp, "a component needs a \"type\"");
         CheckFields(j_.String(c["type"], cp + "/type"),
-                    c.contains("fields") ? c["fields"] : json::object(), cp);
+                    c.contains("fields") ? c["fields"] : json::object(), cp, cp + "/fields");
     }
 }
 
@@ -247,6 +252,12 @@ void Expander::Track() {
              {{"mesh", rail}, {"count", railCount}, {"offset", json::array({0.72, 0.2})}}});
         json sleepers = json::array(
             {{{"mesh", sleeper}, {"count", sleeperCount}, {"offset", json::array({0, 0.08})}}});
+        json railObject = carried("Rails", std::move(rails), "@SceneryRail");
+        // The rails' copies can be re-counted per metre by the design's track setter.
+        if (c->countPerMeter > 0.0f)
+            railObject["components"].push_back(
+                {{"type", "SplineTrackSetter"},
+                 {"fields", {{"countPerMeter", Num(c->countPerMeter)}}}});
         deferred_.push_back(
             {{"id", c->id},
              {"name", c->id},
@@ -259,7 +270,7 @@ void Expander::Track() {
                               {"rowSpacing", 2}}}},
                            Renderer("Generated", "@SceneryTrack")})},
              {"children", json::array({carried("Sleepers", std::move(sleepers), "@ScenerySleeper"),
-                                       carried("Rails", std::move(rails), "@SceneryRail")})}});
+                                       std::move(railObject)})}});
         for (const glm::vec3& p : c->path) {
             bounds_.x = std::min(bounds_.x, p.x);
             bounds_.y = std::min(bounds_.y, p.z);
@@ -326,8 +337,8 @@ void Expander::Roads() {
                             {"fields", {{"points", SplinePoints(c->controlPoints, 0.02f)}}}},
                            {{"type", "PathMeshComponent"},
                             {"fields",
-                             {{"width", 7},
-                              {"textureScale", json::array({1, Num(c->length / 7.0)})},
+                             {{"width", Num(c->width)},
+                              {"textureScale", json::array({1, Num(c->length / c->width)})},
                               {"rowSpacing", 2}}}},
                            Renderer("Generated", "@RoadAsphalt")})}});
         for (const glm::vec3& p : c->path) {
@@ -541,6 +552,12 @@ void Expander::Scenery(const json& s, const std::string& p) {
     Draw draw(s.contains("seed") ? static_cast<std::uint64_t>(j_.Number(s["seed"], p + "/seed"))
                                  : 1u);
     glm::vec4 area(bounds_.x - 150.0f, bounds_.y - 150.0f, bounds_.z + 150.0f, bounds_.w + 150.0f);
+    // Land to the edges of a wide picture of the whole level, seen from above or from a train.
+    const float wide = (area.w - area.y) * 16.0f / 9.0f - (area.z - area.x);
+    if (wide > 0.0f) {
+        area.x -= wide * 0.5f;
+        area.z += wide * 0.5f;
+    }
     if (s.contains("area")) {
         const auto& a = j_.Array(s["area"], p + "/area");
         if (a.size() != 4) j_.Fail(p + "/area", "expected [x0, z0, x1, z1]");
@@ -550,17 +567,17 @@ void Expander::Scenery(const json& s, const std::string& p) {
             j_.Fail(p + "/area", "x1 and z1 lie beyond x0 and z0");
     }
     Relief relief;
-    auto corridor = [&](const TrackLayout& layout, float halfWidth) {
+    auto corridor = [&](const TrackLayout& layout, bool road) {
         for (const auto& c : layout.Chains()) {
             ReliefCorridor rc;
-            rc.halfWidth = halfWidth;
+            rc.halfWidth = road ? c->width * 0.5f + 1.5f : 4.0f;
             for (size_t i = 0; i < c->path.size(); i += 5) rc.points.push_back(c->path[i]);
             if ((c->path.size() - 1) % 5 != 0) rc.points.push_back(c->path.back());
             relief.corridors.push_back(std::move(rc));
         }
     };
-    corridor(track_, 4.0f);
-    corridor(roads_, 5.0f);
+    corridor(track_, false);
+    corridor(roads_, true);
     auto range = [&](const json& h, const char* key, double lo, double hi, const std::string& hp) {
         if (!h.contains(key)) return std::pair(lo, hi);
         const auto& r = j_.Array(h[key], hp + "/" + key);
@@ -588,7 +605,7 @@ void Expander::Scenery(const json& s, const std::string& p) {
         }
     }
     const bool ground = !s.contains("ground") || j_.Bool(s["ground"], p + "/ground");
-    if (ground) {
+    if (ground && full_) {
         json hills = json::array(), corridors = json::array();
         for (const ReliefHill& h : relief.hills)
             hills.push_back({{"center", json::array({Num(h.center.x), Num(h.center.y)})},
@@ -608,7 +625,13 @@ void Expander::Scenery(const json& s, const std::string& p) {
                      {{"area", json::array({Num(area.x), Num(area.y), Num(area.z), Num(area.w)})},
                       {"hills", std::move(hills)},
                       {"corridors", std::move(corridors)}}}},
-                   Renderer("Generated", "@SceneryGrass")})}});
+                   Renderer("Generated", "@SceneryGrass"),
+                   // What wheels stand on: flat, its top where the track bed lies.
+                   {{"type", "BoxCollider"},
+                    {"fields",
+                     {{"size", json::array({Num(area.z - area.x), 1, Num(area.w - area.y)})},
+                      {"center", json::array({Num((area.x + area.z) * 0.5), -0.5,
+                                              Num((area.y + area.w) * 0.5)})}}}}})}});
     }
     const double clearance =
         s.contains("clearance") ? j_.Number(s["clearance"], p + "/clearance") : 10.0;
@@ -630,6 +653,7 @@ void Expander::Scenery(const json& s, const std::string& p) {
         const json made = templates_.Expand(
             j_, kind, sp, entry.contains("params") ? entry["params"] : json(), json{{"id", kind}});
         int placed = 0;
+        if (!full_) continue;
         for (int attempt = 0; attempt < count * 20 && placed < count; ++attempt) {
             const float x = static_cast<float>(draw.Between(area.x, area.z));
             const float z = static_cast<float>(draw.Between(area.y, area.w));
@@ -695,7 +719,7 @@ engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
     const TrackLayout::Pose to = track_.At(*destination.chain, destination.at);
     placeSpots_.push_back(from.position);
     placeSpots_.push_back(to.position);
-    if (doc.contains("scenery")) Scenery(doc["scenery"], "/scenery");
+    Scenery(doc.contains("scenery") ? doc["scenery"] : json::object(), "/scenery");
     if (doc.contains("objects")) {
         const auto& objects = j_.Array(doc["objects"], "/objects");
         for (size_t i = 0; i < objects.size(); ++i) {
@@ -711,7 +735,7 @@ engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
     engine::ExpandedLevel out;
     out.holderId = id + "Elements";
     json level = doc.contains("level") ? j_.Object(doc["level"], "/level") : json::object();
-    CheckFields("Level", level, "/level");
+    CheckFields("Level", level, "/level", "/level");
     for (const char* own : {"instantiationPoint", "destinationPoint", "levelElements",
                             "startingSpline", "allSplines"})
         if (level.contains(own))
@@ -766,13 +790,13 @@ engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
                       point(id + "Destination", "Destination", to, destination),
                       {{"id", id + "Elements"}, {"name", "Elements"}, {"active", false}}})}};
     out.deferred = std::move(deferred_);
+    const std::string scene =
+        doc.contains("scene") ? j_.String(doc["scene"], "/scene") : "../scenes/game.json";
     if (outline) {
         outline->bounds = bounds_;
         outline->start = from.position;
         outline->destination = to.position;
-        outline->scene =
-            file_.parent_path() / (doc.contains("scene") ? j_.String(doc["scene"], "/scene")
-                                                         : std::string("../scenes/game.json"));
+        outline->scene = file_.parent_path() / scene;
     }
     return out;
 }
@@ -780,14 +804,19 @@ engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
 }  // namespace
 
 engine::ExpandedLevel ReadLevelFile(const std::filesystem::path& file, LevelOutline* outline) {
-    return Expander(file).Run(outline);
+    return Expander(file, true).Run(outline);
 }
 
 namespace {
-// Scenes that list level files read them through this layer.
+// Scenes that list level files read them through this layer: checked in full with the scene,
+// expanded in full when their level opens.
 const bool kRegistered = [] {
-    engine::SetLevelFileReader(
-        [](const std::filesystem::path& file) { return ReadLevelFile(file); });
+    engine::SetLevelFileReader([](const std::filesystem::path& file) {
+        engine::ExpandedLevel level = Expander(file, false).Run(nullptr);
+        level.deferred = nlohmann::json();
+        level.expandLater = [file] { return ReadLevelFile(file).deferred; };
+        return level;
+    });
     return true;
 }();
 }  // namespace

@@ -28,8 +28,8 @@ struct ReliefCorridor {
 
 class Relief {
   public:
-    // Below the ground plane where nothing rises, so the plane shows there.
-    static constexpr float kFlat = -0.3f;
+    // Where nothing rises the ground lies a little under the track bed and the roads.
+    static constexpr float kFlat = -0.05f;
 
     std::vector<ReliefHill> hills;
     std::vector<ReliefCorridor> corridors;

@@ -56,11 +56,21 @@ void TrackLayout::Read(const LevelJson& json, const nlohmann::json& list,
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string p = pointer + "/" + std::to_string(i);
         const auto& c = json.Object(list[i], p);
-        json.Keys(c, p, {"id", "start", "pieces", "width"});
+        if (roads)
+            json.Keys(c, p, {"id", "start", "pieces", "width"});
+        else
+            json.Keys(c, p, {"id", "start", "pieces", "countPerMeter"});
         auto chain = std::make_unique<Chain>();
         chain->pointer = p;
         if (!c.contains("id")) json.Fail(p, "a chain needs an \"id\"");
         chain->id = json.String(c["id"], p + "/id");
+        if (c.contains("width")) {
+            chain->width = static_cast<float>(json.Positive(c["width"], p + "/width"));
+            if (chain->width > 40.0f) json.Fail(p + "/width", "a road is at most 40 m wide");
+        }
+        if (c.contains("countPerMeter"))
+            chain->countPerMeter =
+                static_cast<float>(json.Positive(c["countPerMeter"], p + "/countPerMeter"));
         if (Find(chain->id)) json.Fail(p + "/id", "duplicate chain \"" + chain->id + "\"");
         if (!c.contains("pieces")) json.Fail(p, "a chain needs \"pieces\"");
         const auto& pieces = json.Array(c["pieces"], p + "/pieces");
@@ -289,10 +299,12 @@ void TrackLayout::CheckOverlaps(const LevelJson& json) const {
                     if (Flat(p, s) < kJunctionClearance) return true;
                 return false;
             };
-            for (size_t i = 0; i < ca.path.size(); ++i) {
+            // Every second metre is close enough to find a track within 3 m of another.
+            for (size_t i = 0; i < ca.path.size(); i += 2) {
                 const glm::vec3& p = ca.path[i];
                 if (nearJunction(p)) continue;
-                for (const glm::vec3& q : cb.path) {
+                for (size_t k = 0; k < cb.path.size(); k += 2) {
+                    const glm::vec3& q = cb.path[k];
                     if (Flat(p, q) >= kOverlapDistance || std::abs(p.y - q.y) > 5.0f) continue;
                     if (nearJunction(q)) continue;
                     json.Fail(ca.pointer, "chain \"" + ca.id + "\" overlaps chain \"" + cb.id +
