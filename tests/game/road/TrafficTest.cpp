@@ -13,12 +13,14 @@
 #include "engine/graphics/LensFlare.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Image.h"
 #include "game/road/AITrafficSpline.h"
 #include "game/road/SplineTrafficAI.h"
 #include "game/road/TrafficController.h"
 #include "game/road/TrafficLightController.h"
 #include "game/road/TrafficLightNetwork.h"
 #include "game/road/TrafficLightSystem.h"
+#include "game/road/TrafficLightUI.h"
 #include "game/road/TrafficObjectController.h"
 #include "game/road/TweenLensFlare.h"
 #include "spline/SplineComponent.h"
@@ -260,6 +262,40 @@ TEST_F(TrafficTest, ClosingLightsByIndexListStopsThoseCrossingsOnly) {
     EXPECT_FALSE(networks[2]->activeSelf());
     controller.CloseLights(7);
     EXPECT_TRUE(log.Contains("has no light 7"));
+}
+
+TEST(TrafficLightUITest, ThePanelLightsOnlyTheColourTheLightShowsWhileShown) {
+    engine::World world;
+    engine::GameObject& lightObject = world.CreateObject("Light");
+    lightObject.SetActive(false);
+    auto& light = lightObject.AddComponent<TrafficLightSystem>();
+    light.controlledByNetwork = true;
+    lightObject.SetActive(true);
+    engine::GameObject& panel = world.CreateObject("Panel");
+    auto& ui = panel.AddComponent<TrafficLightUI>();
+    ui.trafficLightUIPanel = &panel;
+    ui.redLight = &world.CreateObject("Red").AddComponent<engine::Image>();
+    ui.yellowLight = &world.CreateObject("Yellow").AddComponent<engine::Image>();
+    ui.greenLight = &world.CreateObject("Green").AddComponent<engine::Image>();
+    auto lit = [&] {
+        return std::string(ui.redLight->enabled() ? "R" : "") +
+               (ui.yellowLight->enabled() ? "Y" : "") + (ui.greenLight->enabled() ? "G" : "");
+    };
+    world.Frame(0.02);
+    ui.ToggleLights(true, &light);
+    world.Frame(0.02);
+    EXPECT_EQ(lit(), "RYG") << "no colour shown yet: the images stay as they are";
+    light.OrangeLight();
+    world.Frame(0.02);
+    EXPECT_EQ(lit(), "Y");
+    light.GreenLight();
+    world.Frame(0.02);
+    EXPECT_EQ(lit(), "G");
+    ui.ToggleLights(false, &light);
+    EXPECT_FALSE(panel.activeSelf());
+    light.RedLight();
+    world.Frame(0.02);
+    EXPECT_EQ(lit(), "G") << "hidden, it follows nothing";
 }
 
 TEST_F(TrafficTest, PopulatingARoadSpacesVehiclesEvenlyInTheLanesOfTheirDirection) {
