@@ -21,7 +21,7 @@ bool Raised(const json& report, const std::string& channel) {
 TEST(ParkingScenarioTest, EachParkingLevelClearsOnItsMarkerAndFailsWhenItsHitsAreSpent) {
     for (int n = 1; n <= 6; ++n) {
         SCOPED_TRACE(n);
-        const std::string level = std::to_string(n + 3);
+        const std::string level = std::to_string(n + 6);
         const std::string base = "content/scenarios/parking" + std::to_string(n);
         const json cleared = RunScenarioFile(SourceDir() / (base + "-clear.json"));
         EXPECT_TRUE(Raised(cleared, "OnLevelClear"));
