@@ -1,7 +1,11 @@
 #include "game/road/ParkingHitRelay.h"
 
+#include "engine/GameObject.h"
 #include "engine/Reflect.h"
+#include "engine/physics/Collider.h"
 #include "game/road/ParkingLevelManager.h"
+#include "vehicle/CarController.h"
+#include "vehicle/Trailer.h"
 
 namespace trackside {
 
@@ -11,8 +15,22 @@ TRACKSIDE_TYPE(ParkingHitRelay, engine::Behaviour) {
         .Required();
 }
 
+namespace {
+// The trailer on one side hitched to the car on the other.
+bool Hitched(const engine::GameObject& trailerSide, const engine::GameObject& carSide) {
+    const vehicle::Trailer* trailer = trailerSide.GetComponent<vehicle::Trailer>();
+    const vehicle::CarController* car = carSide.GetComponent<vehicle::CarController>();
+    return trailer && car && trailer->AttachedCar() == car;
+}
+}  // namespace
+
 void ParkingHitRelay::OnCollisionEnter(const engine::Collision& collision) {
-    if (ParkingLevelManager* manager = parkingLevelManager.Get()) manager->GotHit(collision);
+    ParkingLevelManager* manager = parkingLevelManager.Get();
+    if (!manager) return;
+    if (const engine::GameObject* other = collision.gameObject;
+        other && (Hitched(*other, gameObject()) || Hitched(gameObject(), *other)))
+        return;
+    manager->GotHit(collision);
 }
 
 }  // namespace trackside

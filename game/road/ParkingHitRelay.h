@@ -1,6 +1,6 @@
 #pragma once
-// Sits on the player's car in a parking level and passes every contact of the car to the
-// level's hit budget.
+// Sits on the player's car in a parking level, and on its trailer, and passes every contact to
+// the level's hit budget, except the contacts of the car and its own hitched trailer.
 #include "engine/Component.h"
 
 namespace trackside {

@@ -19,7 +19,7 @@ bool Raised(const json& report, const std::string& channel) {
 }
 
 TEST(ParkingScenarioTest, EachParkingLevelClearsOnItsMarkerAndFailsWhenItsHitsAreSpent) {
-    for (int n = 1; n <= 6; ++n) {
+    for (int n = 1; n <= 7; ++n) {
         SCOPED_TRACE(n);
         const std::string level = std::to_string(n + 6);
         const std::string base = "content/scenarios/parking" + std::to_string(n);
@@ -35,6 +35,26 @@ TEST(ParkingScenarioTest, EachParkingLevelClearsOnItsMarkerAndFailsWhenItsHitsAr
         EXPECT_EQ(failed["fields"]["#parkingChancesText:Text.text"], "0/3");
         EXPECT_EQ(failed["fields"]["#session:GameControllerScript.currentState"], "isGameOver");
     }
+}
+
+// Once the career's last level has opened level 7, the menu's second mode shows the parking
+// levels, the first of them open.
+TEST(ParkingScenarioTest, TheParkingModeOpensAfterTheCareerWithItsLevels) {
+    TempDir dir;
+    WriteFile(dir / "menu.json", R"({"format": "trackside-scenario/1", "scene": 0,
+        "prefs": {"FirstTime": 1, "Vehicle 0": 1, "Level_7_Unlocked": 1},
+        "steps": [{"at": 0.3, "click": "#playButton"}, {"at": 0.8, "click": "#modeButton1"}],
+        "until": {"time": 1.5},
+        "report": {"prefs": ["Mode_1_Unlocked"], "objects": ["#modeLevels1", "#modeLock1"],
+                   "fields": ["#parkingButton1:Button.interactable",
+                              "#parkingButton2:Button.interactable", "#modeHeader:Text.text"]}})");
+    const json report = RunScenarioFile(dir / "menu.json");
+    EXPECT_EQ(report["prefs"]["Mode_1_Unlocked"], 1);
+    EXPECT_TRUE(report["objects"]["#modeLevels1"]["active"]);
+    EXPECT_FALSE(report["objects"]["#modeLock1"]["active"]);
+    EXPECT_EQ(report["fields"]["#modeHeader:Text.text"], "HardParking");
+    EXPECT_EQ(report["fields"]["#parkingButton1:Button.interactable"], true);
+    EXPECT_EQ(report["fields"]["#parkingButton2:Button.interactable"], false);
 }
 
 }  // namespace
