@@ -47,7 +47,7 @@ TEST(LevelsInTheGameTest, AScenarioPlaysALevelTheCareerDoesNotList) {
       "report": {"prefs": ["SelectedLevel"],
                  "fields": ["#exampleLevel:Level.currentLevel", "#level0:Level.currentLevel"],
                  "objects": ["#millWagons", "#goal"]}})"));
-    EXPECT_EQ(report["prefs"]["SelectedLevel"], 13) << "after the career and parking levels";
+    EXPECT_EQ(report["prefs"]["SelectedLevel"], 14) << "after the career and parking levels";
     EXPECT_EQ(report["fields"]["#exampleLevel:Level.currentLevel"], true);
     EXPECT_EQ(report["fields"]["#level0:Level.currentLevel"], false);
     EXPECT_EQ(report["objects"]["#millWagons"]["active"], true);
