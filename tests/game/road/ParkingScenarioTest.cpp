@@ -22,14 +22,16 @@ TEST(ParkingScenarioTest, EachParkingLevelClearsOnItsMarkerAndFailsWhenItsHitsAr
     for (int n = 1; n <= 7; ++n) {
         SCOPED_TRACE(n);
         const std::string level = std::to_string(n + 7);
-        const std::string base = "content/scenarios/parking" + std::to_string(n);
-        const json cleared = RunScenarioFile(SourceDir() / (base + "-clear.json"));
+        const std::string name = "parking" + std::to_string(n);
+        const json cleared =
+            RunScenarioFile(SourceDir() / ("content/scenarios/levels/" + name + ".json"));
         EXPECT_TRUE(Raised(cleared, "OnLevelClear"));
         EXPECT_FALSE(Raised(cleared, "OnLevelFail"));
         EXPECT_EQ(cleared["fields"]["#parkingChancesText:Text.text"], "3/3") << "nothing hit";
         EXPECT_EQ(cleared["prefs"]["Level_" + level + "_Completed"], 1);
 
-        const json failed = RunScenarioFile(SourceDir() / (base + "-fail.json"));
+        const json failed =
+            RunScenarioFile(SourceDir() / ("content/scenarios/" + name + "-fail.json"));
         EXPECT_TRUE(Raised(failed, "OnLevelFail"));
         EXPECT_FALSE(Raised(failed, "OnLevelClear"));
         EXPECT_EQ(failed["fields"]["#parkingChancesText:Text.text"], "0/3");
