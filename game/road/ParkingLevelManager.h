@@ -2,6 +2,7 @@
 // The hit budget of a parking level: every distinct object the player's car touches uses one
 // hit, is painted with the hit material and gets a marker over the contact; the hit that spends
 // the budget fails the level a second later. The car's contacts arrive through ParkingHitRelay.
+#include <glm/vec3.hpp>
 #include <vector>
 
 #include "engine/Component.h"

@@ -24,6 +24,8 @@ class TrafficController final : public engine::Behaviour {
     void CheckStatusOfCars();
     // CarsToSpawn vehicles on each road of allTrafficObjectControllers, added to AllVehicles.
     void PopulateRoads();
+    // Vehicles the last PopulateRoads made.
+    int TotalCars() const { return totalCars; }
 
     std::vector<engine::Ptr<engine::Template>> trafficToSpawn;
     std::vector<engine::Ptr<TrafficObjectController>> allTrafficObjectControllers;

@@ -136,6 +136,25 @@ TEST_F(TrafficTest, APlayersHitStopsItFiveSecondsWithHeadlightsHoweverOftenItIsH
     EXPECT_GT(Follower(car).Speed(), 0.0f) << "speeds up again on its clear road";
 }
 
+TEST_F(TrafficTest, APlayersCarDrivingIntoItsSideStopsItThroughThePhysicsContact) {
+    Load();
+    SplineTrafficAI& car = Vehicle("follower");
+    Frames(30);
+    const glm::vec3 at = car.transform().position();
+    engine::GameObject& player = world.CreateObject("PlayerCar");
+    player.SetTag("Player");
+    player.transform().SetPosition(at + glm::vec3(4.0f, 1.0f, 3.0f));
+    auto& body = player.AddComponent<engine::Rigidbody>();
+    body.SetUseGravity(false);
+    auto& box = player.AddComponent<engine::BoxCollider>();
+    box.size = glm::vec3(1.8f, 1.2f, 4.0f);
+    body.SetVelocity(glm::vec3(-8.0f, 0.0f, 0.0f));
+    for (int i = 0; i < 60 && !car.RecentCollision(); ++i) world.Frame(1.0 / 60.0);
+    EXPECT_TRUE(car.RecentCollision());
+    EXPECT_EQ(Follower(car).Speed(), 0.0f);
+    EXPECT_TRUE(car.headLights->activeSelf());
+}
+
 // How far the vehicle's place is to the right of its travel, from the road's middle line.
 float LaneOffset(SplineFollowerComponent& f) {
     const spline::SplineSample& s = f.Sample();
@@ -311,6 +330,7 @@ TEST_F(TrafficTest, PopulatingARoadSpacesVehiclesEvenlyInTheLanesOfTheirDirectio
                   road.Both ? "Traffic_RoadA_Both" : "Traffic_RoadA_Forward");
         ASSERT_EQ(road.splines.size(), 4u);
         ASSERT_EQ(traffic.AllVehicles.size(), 4u);
+        EXPECT_EQ(traffic.TotalCars(), 4);
         for (size_t i = 0; i < 4; ++i) {
             SplineFollowerComponent& f = *road.splines[i];
             EXPECT_NEAR(f.Percent(), 0.25 * static_cast<double>(i), 1e-9);
