@@ -18,10 +18,46 @@ bool Raised(const json& report, const std::string& channel) {
     return false;
 }
 
+// The parking levels follow the career's in the game scene's list, so a career level added
+// before them moves them all: their level data, the mode's first level and threshold and their
+// scenarios must move with them.
+int FirstParkingLevel() {
+    const auto scene = SourceDir() / "content/scenes/game.json";
+    const json sceneFile = json::parse(ReadFile(scene));
+    int index = 0;
+    for (const json& entry : sceneFile["levels"]) {
+        const std::string file = entry.get<std::string>();
+        if (file.find("parking1.json") != std::string::npos) return index;
+        if (!json::parse(ReadFile(scene.parent_path() / file)).contains("stationManager")) ++index;
+    }
+    return -1;
+}
+
+TEST(ParkingScenarioTest, TheParkingLevelsNumbersAgreeWhereverTheyAreNamed) {
+    const int first = FirstParkingLevel();
+    ASSERT_GT(first, 0);
+    const json levels = json::parse(ReadFile(SourceDir() / "content/assets/levels.json"));
+    for (const json& asset : levels["assets"])
+        if (asset["name"] == "ParkingLevel1")
+            EXPECT_EQ(asset["fields"]["buildIndexOfLevel"], first);
+    const json core = json::parse(ReadFile(SourceDir() / "content/assets/core.json"));
+    for (const json& asset : core["assets"])
+        if (asset["name"] == "Mode2Threshold") EXPECT_EQ(asset["fields"]["value"], first);
+    const std::string menu = ReadFile(SourceDir() / "content/scenes/menu.json");
+    EXPECT_NE(menu.find("\"firstLevelOfMode\": " + std::to_string(first) + ","), std::string::npos);
+    for (int n = 1; n <= 7; ++n) {
+        const auto file = "content/scenarios/levels/parking" + std::to_string(n) + ".json";
+        EXPECT_EQ(json::parse(ReadFile(SourceDir() / file))["prefs"]["SelectedLevel"],
+                  first + n - 1)
+            << file;
+    }
+}
+
 TEST(ParkingScenarioTest, EachParkingLevelClearsOnItsMarkerAndFailsWhenItsHitsAreSpent) {
+    const int first = FirstParkingLevel();
     for (int n = 1; n <= 7; ++n) {
         SCOPED_TRACE(n);
-        const std::string level = std::to_string(n + 8);
+        const std::string level = std::to_string(first + n - 1);
         const std::string name = "parking" + std::to_string(n);
         const json cleared =
             RunScenarioFile(SourceDir() / ("content/scenarios/levels/" + name + ".json"));
