@@ -144,14 +144,14 @@ TEST_F(MenuScreensTest, LockTextsAreRedoneWhenTheThresholdsChannelIsRaised) {
     menu->playScreenOptions(4);
     world.Frame(kFrame);
     auto& third = Get<engine::Text>("modeLockText2");
-    EXPECT_EQ(third.text, "Complete Level 11 of Mode HardParking to Unlock");
+    EXPECT_EQ(third.text, "Complete Level 10 of Mode HardParking to Unlock");
     auto* threshold = world.Assets().Find<IntValue>("Mode3Threshold");
     auto* raised = world.Assets().Find<GameEvent>("OnRemoteConfigDownload");
     ASSERT_TRUE(threshold && raised);
-    threshold->value = 9;
+    threshold->value = 10;
     raised->Raise();
-    EXPECT_EQ(third.text, "Complete Level 9 of Mode Career to Unlock");
-    threshold->value = 13;
+    EXPECT_EQ(third.text, "Complete Level 10 of Mode Career to Unlock");
+    threshold->value = 14;
     raised->Raise();
     EXPECT_EQ(third.text, "Complete Level 4 of Mode HardParking to Unlock");
     // The first mode stays open whatever is stored.
