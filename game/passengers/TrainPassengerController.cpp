@@ -7,6 +7,7 @@
 
 #include "engine/Animation.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Reflect.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
@@ -170,7 +171,10 @@ void TrainPassengerController::EnteredDoor() {
 
 void TrainPassengerController::EntryRouteDone() {
     // The boarding is over when its last figure has sat down, whichever order they finish in.
-    if (++entryRoutesDone_ == countOfPassengersToEnter) OnCompleteEntry.Invoke();
+    if (++entryRoutesDone_ != countOfPassengersToEnter) return;
+    engine::Log::Info(GetName() + ": " + std::to_string(countOfPassengersToEnter) +
+                      " passengers boarded");
+    OnCompleteEntry.Invoke();
 }
 
 void TrainPassengerController::PassengersExiting(int Amount) {
@@ -228,7 +232,10 @@ void TrainPassengerController::ExitedDoor() {
 
 void TrainPassengerController::ExitRouteDone() {
     // The alighting is over when its last figure stands on the platform.
-    if (++exitRoutesDone_ == countOfPassengersToExit) OnCompleteExit.Invoke();
+    if (++exitRoutesDone_ != countOfPassengersToExit) return;
+    engine::Log::Info(GetName() + ": " + std::to_string(countOfPassengersToExit) +
+                      " passengers alighted");
+    OnCompleteExit.Invoke();
 }
 
 }  // namespace trackside

@@ -8,7 +8,6 @@
 
 #include "engine/Callbacks.h"
 #include "engine/Component.h"
-#include "engine/Log.h"
 
 namespace trackside {
 
