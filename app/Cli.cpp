@@ -6,6 +6,7 @@
 #include "app/DesktopGame.h"
 #include "app/FileCheck.h"
 #include "app/GameHost.h"
+#include "app/LevelPreview.h"
 #include "app/Scenario.h"
 #include "app/TypeDocs.h"
 
@@ -37,6 +38,18 @@ int RunCli(int argc, char** argv) {
     auto* types = cli.add_subcommand(
         "types", "Print the component, asset and record types scene files can use");
 
+    auto* level = cli.add_subcommand("level", "Work on a level file");
+    level->require_subcommand(1);
+    LevelPreviewOptions preview;
+    auto* previewCommand = level->add_subcommand(
+        "preview",
+        "Draw a level file from above in the game window (track, roads, places, scenery)");
+    previewCommand->add_option("LEVEL", preview.level, "Level file")->required();
+    previewCommand->add_option("--screenshot", preview.screenshot,
+                               "Write a PNG of the preview, then exit");
+    previewCommand->add_flag("--overview", preview.overview,
+                             "Fly the camera from the start to the destination");
+
     PlayOptions play;
     std::string screenshotFile, playScenarioFile;
     auto* playCommand = cli.add_subcommand(
@@ -67,6 +80,10 @@ int RunCli(int argc, char** argv) {
         options.contentDir = DefaultContentDir();
         options.echoLog = verbose;
         return RunScenario(scenarioFile, options, std::cout, std::cerr);
+    }
+    if (*previewCommand) {
+        preview.contentDir = DefaultContentDir();
+        return RunLevelPreview(preview, std::cerr);
     }
     if (*types) {
         std::cout << TypeReferenceMarkdown();
