@@ -77,7 +77,8 @@ void TrainPassengerCanvas::InitiateUI() {
         engine::GameObject* copy = world().Instantiate(*icon, &parent->transform());
         engine::Image* image = copy ? copy->GetComponent<engine::Image>() : nullptr;
         if (!image) continue;
-        image->sprite = off;
+        // Seats filled before the icons were built (passengers already aboard) show lit.
+        image->sprite = i >= 1 && i <= passengerCounter ? on : off;
         if (auto* rect = copy->GetComponent<engine::RectTransform>()) {
             const glm::vec2 at = rect->anchoredPosition();
             rect->SetAnchoredPosition(
