@@ -19,7 +19,7 @@ const std::filesystem::path kJob = SourceDir() / "content/scenarios/machines-for
 
 TEST(ForkliftYardScenarioTest, ThePalletGoesIntoItsBayAndTheTrainDrivesOnToTheGoal) {
     const json report = RunScenarioFile(kJob);
-    // The level's passenger coach couples itself a second into the level.
+    // The level's passenger coach couples itself as play begins.
     const std::vector<std::string> expected{
         "OnSwitchToTrain",    "OnCarInstantiated",    "OnLoadingCompletedStart",
         "OnTrainAttachWagon", "OnForkliftJobStarted", "OnSwitchToCar",
