@@ -108,6 +108,32 @@ bool NamesDeferred(const json& j, const std::set<std::string>& ids) {
     return false;
 }
 
+// How far from their origin objects reach across the ground: their positions, their
+// children's (rotations and scales left out) and the points of their splines.
+float Reach(const json& objects, glm::vec3 origin) {
+    float reach = 0.0f;
+    for (const json& o : objects) {
+        if (!o.is_object()) continue;
+        glm::vec3 at = origin;
+        if (const auto it = o.find("position"); it != o.end() && it->is_array() &&
+                                                it->size() == 3 && (*it)[0].is_number() &&
+                                                (*it)[2].is_number())
+            at += glm::vec3((*it)[0].get<float>(), 0.0f, (*it)[2].get<float>());
+        reach = std::max(reach, std::hypot(at.x, at.z));
+        for (const json& c : o.value("components", json::array()))
+            if (c.value("type", "") == "SplineComponent" && c.contains("fields"))
+                for (const json& point : c["fields"].value("points", json::array()))
+                    if (point.contains("position") && point["position"].is_array() &&
+                        point["position"].size() == 3 && point["position"][0].is_number() &&
+                        point["position"][2].is_number())
+                        reach =
+                            std::max(reach, std::hypot(at.x + point["position"][0].get<float>(),
+                                                       at.z + point["position"][2].get<float>()));
+        if (o.contains("children")) reach = std::max(reach, Reach(o["children"], at));
+    }
+    return reach;
+}
+
 class Expander {
   public:
     // Without `full` the file is checked throughout and the level's own object made, but the
@@ -151,7 +177,12 @@ class Expander {
     TrackLayout track_;
     TrackLayout roads_;
     json deferred_ = json::array();
-    std::vector<glm::vec3> placeSpots_;  // where scenery keeps away from
+    // Where the ground stays flat and scenery keeps away: every place with the room it takes.
+    struct Spot {
+        glm::vec3 position{0.0f};
+        float radius = 0.0f;
+    };
+    std::vector<Spot> placeSpots_;
     glm::vec4 bounds_{1e9f, 1e9f, -1e9f, -1e9f};
     bool full_;
 };
@@ -293,7 +324,7 @@ void Expander::Track() {
                                                   {"center", json::array({0, 2, 0})}}}},
                                                {{"type", "StopBackMovementTrain"}}});
             deferred_.push_back(std::move(o));
-            placeSpots_.push_back(pose.position);
+            placeSpots_.push_back({pose.position, 8.0f});
         };
         // Reversing into the start's buffer stops the train; a chain runs out at its end.
         if (c->bufferAtStart) buffer(std::min(6.0, c->length), true, c->id + "Start");
@@ -379,7 +410,7 @@ void Expander::Crossings() {
                                          {"position", Vec({at.x, c.y, at.z})},
                                          {"rotation", RotationOf(along)},
                                          {"children", std::move(lamps)}});
-                    placeSpots_.push_back(at);
+                    placeSpots_.push_back({at, 12.0f});
                 }
             }
 }
@@ -514,7 +545,7 @@ void Expander::Places(const json& list) {
             place.contains("id") ? j_.String(place["id"], p + "/id") : type + std::to_string(i);
         if (!ids.insert(id).second) j_.Fail(p + "/id", "duplicate place id \"" + id + "\"");
         const Placed at = ReadPlace(place, p);
-        placeSpots_.push_back(at.position);
+        const size_t before = deferred_.size();
         if (type == "wagons") {
             Wagons(place, at, id, p);
         } else if (type == "station") {
@@ -543,6 +574,10 @@ void Expander::Places(const json& list) {
                 j_, type, p, place.contains("params") ? place["params"] : json(), builtIn);
             deferred_.push_back(Wrap(type, at, std::move(objects)));
         }
+        float room = 10.0f;
+        for (size_t k = before; k < deferred_.size(); ++k)
+            room = std::max(room, Reach(deferred_[k].value("children", json::array()), {}) + 6.0f);
+        placeSpots_.push_back({at.position, room});
     }
 }
 
@@ -578,6 +613,12 @@ void Expander::Scenery(const json& s, const std::string& p) {
     };
     corridor(track_, false);
     corridor(roads_, true);
+    for (const Spot& spot : placeSpots_) {
+        ReliefCorridor flat;
+        flat.points = {spot.position, spot.position};
+        flat.halfWidth = spot.radius;
+        relief.corridors.push_back(std::move(flat));
+    }
     auto range = [&](const json& h, const char* key, double lo, double hi, const std::string& hp) {
         if (!h.contains(key)) return std::pair(lo, hi);
         const auto& r = j_.Array(h[key], hp + "/" + key);
@@ -661,8 +702,9 @@ void Expander::Scenery(const json& s, const std::string& p) {
             const double size = draw.Between(s0, s1);
             if (relief.CorridorDistance(x, z) < clearance) continue;
             bool nearPlace = false;
-            for (const glm::vec3& q : placeSpots_)
-                nearPlace = nearPlace || std::hypot(q.x - x, q.z - z) < clearance + 12.0;
+            for (const Spot& q : placeSpots_)
+                nearPlace = nearPlace ||
+                            std::hypot(q.position.x - x, q.position.z - z) < clearance + q.radius;
             if (nearPlace) continue;
             const float y = std::max(0.0f, relief.Height(x, z));
             if (flat && std::abs(relief.Height(x + 5, z) - relief.Height(x - 5, z)) +
@@ -717,8 +759,8 @@ engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
     if (doc.contains("places")) Places(doc["places"]);
     const TrackLayout::Pose from = track_.At(*start.chain, start.at);
     const TrackLayout::Pose to = track_.At(*destination.chain, destination.at);
-    placeSpots_.push_back(from.position);
-    placeSpots_.push_back(to.position);
+    placeSpots_.push_back({from.position, 15.0f});
+    placeSpots_.push_back({to.position, 15.0f});
     Scenery(doc.contains("scenery") ? doc["scenery"] : json::object(), "/scenery");
     if (doc.contains("objects")) {
         const auto& objects = j_.Array(doc["objects"], "/objects");

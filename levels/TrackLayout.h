@@ -32,7 +32,7 @@ class TrackLayout {
         std::vector<glm::vec3> path;           // every metre, exact from the pieces
         std::vector<glm::vec3> controlPoints;  // what the spline is made of
         double length = 0.0;
-        float width = 7.0f;         // a road's
+        float width = 7.0f;          // a road's
         float countPerMeter = 0.0f;  // a track's SplineTrackSetter, when above 0
         bool bufferAtStart = false;
         bool bufferAtEnd = false;

@@ -41,18 +41,44 @@ TEST(LevelsInTheGameTest, AScenarioPlaysALevelTheCareerDoesNotList) {
     const json report = RunInGame(json::parse(R"({
       "format": "trackside-scenario/1", "scene": 1,
       "level": ")" + (SourceDir() / "content/levels/example-branch-line.json").string() +
-                                        R"(",
+                                              R"(",
       "steps": [{"at": 1.0, "call": "#lever:Slider.SetValue", "arg": 1.0}],
       "until": {"time": 8},
       "report": {"prefs": ["SelectedLevel"],
                  "fields": ["#exampleLevel:Level.currentLevel", "#level0:Level.currentLevel"],
                  "objects": ["#millWagons", "#goal"]}})"));
-    EXPECT_EQ(report["prefs"]["SelectedLevel"], 4) << "after the four career levels";
+    EXPECT_EQ(report["prefs"]["SelectedLevel"], 7) << "after the seven career levels";
     EXPECT_EQ(report["fields"]["#exampleLevel:Level.currentLevel"], true);
     EXPECT_EQ(report["fields"]["#level0:Level.currentLevel"], false);
     EXPECT_EQ(report["objects"]["#millWagons"]["active"], true);
     // The goal stands at the destination, 120 m down the line into town.
     EXPECT_GT(report["objects"]["#goal"]["position"][2].get<double>(), 280.0);
+}
+
+// The chase camera's pinch zoom is part of the game scene, for every level (level 3: levels 1
+// and 2 open with a flight whose camera has the view at this time).
+TEST(LevelsInTheGameTest, SpreadingTwoFingersInALevelBringsTheChaseCameraNearer) {
+    json scenario = json::parse(R"({
+      "format": "trackside-scenario/1", "scene": 1, "prefs": {"SelectedLevel": 3},
+      "steps": [], "until": {"time": 6},
+      "report": {"fields": ["#orbit:FreeLookCamera.middleOrbit"]}})");
+    const json still = RunInGame(scenario);
+    for (int step = 0; step <= 4; ++step)
+        for (int finger = 0; finger < 2; ++finger) {
+            const int spread = 40 + 100 * step;
+            scenario["steps"].push_back({{"at", 5.0 + 0.1 * step},
+                                         {"touch",
+                                          {{"finger", finger},
+                                           {"phase", step == 0   ? "down"
+                                                     : step == 4 ? "up"
+                                                                 : "move"},
+                                           {"x", 640 + (finger ? spread : -spread)},
+                                           {"y", 360}}}});
+        }
+    const json pinched = RunInGame(scenario);
+    const double before = still["fields"]["#orbit:FreeLookCamera.middleOrbit"]["radius"];
+    const double after = pinched["fields"]["#orbit:FreeLookCamera.middleOrbit"]["radius"];
+    EXPECT_LT(after, before - 3.0);
 }
 
 TEST(LevelsInTheGameTest, EveryShippedLevelFilePassesTheCheck) {
