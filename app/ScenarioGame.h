@@ -26,7 +26,7 @@ class ScenarioGame {
   private:
     class DataDir;
     std::filesystem::path ScenePath(const std::filesystem::path& contentDir) const;
-    int LevelIndex(const std::filesystem::path& contentDir) const;
+    int LevelIndex(const std::filesystem::path& contentDir, bool stationManager) const;
     const Scenario& s_;
     std::unique_ptr<DataDir> dir_;
     std::unique_ptr<GameHost> host_;

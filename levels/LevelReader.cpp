@@ -170,6 +170,10 @@ class Expander {
     void Station(const json& place, const Placed& at, const std::string& id, const std::string& p);
     void Scenery(const json& s, const std::string& p);
     json Wrap(const std::string& name, const Placed& at, json children) const;
+    // The rest of Run for a station manager yard: no start or destination, a StationManagerLevel
+    // with its trains, and junctions that the self-running trains obey.
+    engine::ExpandedLevel StationManager(const json& doc, const std::string& id,
+                                         const std::string& name, LevelOutline* outline);
 
     std::filesystem::path file_;
     LevelJson j_;
@@ -727,7 +731,7 @@ engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
     j_.Object(doc, "");
     j_.Keys(doc, "",
             {"format", "id", "name", "scene", "level", "components", "track", "roads", "start",
-             "destination", "places", "scenery", "objects"});
+             "destination", "places", "scenery", "objects", "stationManager"});
     if (!doc.contains("format") || doc["format"] != "trackside-level/1")
         j_.Fail("/format", "expected \"trackside-level/1\"");
     if (!doc.contains("id")) j_.Fail("", "a level needs an \"id\"");
@@ -737,6 +741,8 @@ engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
     if (!doc.contains("track")) j_.Fail("", "a level needs its \"track\"");
     track_.Read(j_, doc["track"], "/track", false);
     if (doc.contains("roads")) roads_.Read(j_, doc["roads"], "/roads", true);
+    // A station manager yard crosses its tracks on purpose: trains meet there.
+    if (doc.contains("stationManager")) return StationManager(doc, id, name, outline);
     track_.CheckOverlaps(j_);
     if (!doc.contains("start")) j_.Fail("", "a level needs its \"start\"");
     if (!doc.contains("destination")) j_.Fail("", "a level needs its \"destination\"");
@@ -839,6 +845,136 @@ engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
         outline->start = from.position;
         outline->destination = to.position;
         outline->scene = file_.parent_path() / scene;
+    }
+    return out;
+}
+
+engine::ExpandedLevel Expander::StationManager(const json& doc, const std::string& id,
+                                               const std::string& name, LevelOutline* outline) {
+    for (const char* careerOnly : {"start", "destination", "components"})
+        if (doc.contains(careerOnly))
+            j_.Fail(std::string("/") + careerOnly,
+                    std::string("a station manager yard has no \"") + careerOnly +
+                        "\": its trains start where their chains start");
+    const std::string sp = "/stationManager";
+    const auto& sm = j_.Object(doc["stationManager"], sp);
+    j_.Keys(sm, sp, {"trains", "camera"});
+    if (!sm.contains("trains")) j_.Fail(sp, "a station manager yard needs its \"trains\"");
+
+    Track();
+    Roads();
+    Crossings();
+    if (doc.contains("places")) Places(doc["places"]);
+
+    // Each train runs from the start of its chain; the chain's junctions send it on.
+    json trains = json::array();
+    const auto& list = j_.Array(sm["trains"], sp + "/trains");
+    if (list.empty()) j_.Fail(sp + "/trains", "a yard needs at least one train");
+    glm::vec3 first{0.0f}, last{0.0f};
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string tp = sp + "/trains/" + std::to_string(i);
+        const auto& t = j_.Object(list[i], tp);
+        j_.Keys(t, tp, {"train", "on", "release"});
+        if (!t.contains("train") || !t.contains("on"))
+            j_.Fail(tp,
+                    "a train needs its \"train\" (a template of the scene) and \"on\" (a chain)");
+        const std::string on = j_.String(t["on"], tp + "/on");
+        const TrackLayout::Chain* chain = track_.Find(on);
+        if (!chain) j_.Fail(tp + "/on", "there is no track chain \"" + on + "\"");
+        const double release =
+            t.contains("release") ? j_.Number(t["release"], tp + "/release") : 0.0;
+        if (release < 0.0) j_.Fail(tp + "/release", "a train is released at 0 s or later");
+        trains.push_back({{"trainTemplate", "$" + j_.String(t["train"], tp + "/train")},
+                          {"toFollow", "#" + on + ":SplineComponent"},
+                          {"timeToSpawnAfter", Num(release)}});
+        const glm::vec3 at = track_.At(*chain, 0.0).position;
+        placeSpots_.push_back({at, 15.0f});
+        (i == 0 ? first : last) = at;
+    }
+
+    // A junction sends trains its default way unless its marker (the first bridge) diverts them.
+    for (const TrackLayout::Junction& jn : track_.Junctions()) {
+        int defaultWay = -1, otherWay = -1;
+        for (size_t b = 0; b < jn.branches.size(); ++b)
+            (jn.branches[b].first == jn.defaultTurn ? defaultWay : otherWay) =
+                static_cast<int>(b) + 1;
+        if (jn.branches.size() != 2 || defaultWay < 0)
+            j_.Fail(jn.pointer,
+                    "a station manager junction has two branches, one of them its "
+                    "default turn \"" +
+                        jn.defaultTurn + "\"");
+        auto bridge = [](bool active, int to) {
+            return json{{"active", active},
+                        {"a", 0},
+                        {"b", to},
+                        {"bDirection", "Forward"},
+                        {"aDirection", "None"}};
+        };
+        for (json& o : deferred_)
+            if (o.value("id", "") == jn.name)
+                o["components"].push_back(
+                    {{"type", "JunctionSwitch"},
+                     {"fields",
+                      {{"bridges",
+                        json::array({bridge(false, otherWay), bridge(true, defaultWay)})}}}});
+    }
+
+    Scenery(doc.contains("scenery") ? doc["scenery"] : json::object(), "/scenery");
+    if (doc.contains("objects")) {
+        const auto& objects = j_.Array(doc["objects"], "/objects");
+        for (size_t i = 0; i < objects.size(); ++i) {
+            const auto& o = j_.Object(objects[i], "/objects/" + std::to_string(i));
+            if (o.contains("components"))
+                CheckComponents(o["components"], "/objects/" + std::to_string(i) + "/components");
+            deferred_.push_back(o);
+        }
+    }
+
+    std::set<std::string> deferredIds;
+    CollectIds(deferred_, deferredIds);
+    engine::ExpandedLevel out;
+    out.holderId = id + "Elements";
+    json level = doc.contains("level") ? j_.Object(doc["level"], "/level") : json::object();
+    CheckFields("StationManagerLevel", level, "/level", "/level");
+    for (const char* own :
+         {"levelElements", "allTracksInLevel", "startingCamera", "startingCameraPosition"})
+        if (level.contains(own))
+            j_.Fail(std::string("/level/") + own,
+                    std::string("the level file sets ") + own + " itself");
+    json bound{{"allTracksInLevel", std::move(trains)}};
+    json fields{{"levelElements", "#" + id + "Elements"}};
+    json children = json::array();
+    if (sm.contains("camera")) {
+        const std::string cp = sp + "/camera";
+        const auto& camera = j_.Object(sm["camera"], cp);
+        j_.Keys(camera, cp, {"position", "rotation"});
+        if (!camera.contains("position") || !camera.contains("rotation"))
+            j_.Fail(cp, "the opening camera needs its \"position\" and \"rotation\"");
+        children.push_back({{"id", id + "Camera"},
+                            {"name", "StartingCamera"},
+                            {"position", Vec(j_.Vec3(camera["position"], cp + "/position"))},
+                            {"rotation", Vec(j_.Vec3(camera["rotation"], cp + "/rotation"))}});
+        fields["startingCamera"] = true;
+        fields["startingCameraPosition"] = "#" + id + "Camera";
+    }
+    for (const auto& [key, v] : level.items())
+        (NamesDeferred(v, deferredIds) ? bound : fields)[key] = v;
+    out.bindings.push_back(
+        {{"target", "#" + id + ":StationManagerLevel"}, {"fields", std::move(bound)}});
+    children.push_back({{"id", id + "Elements"}, {"name", "Elements"}, {"active", false}});
+    out.object = {{"id", id},
+                  {"name", name},
+                  {"components",
+                   json::array({{{"type", "StationManagerLevel"}, {"fields", std::move(fields)}}})},
+                  {"children", std::move(children)}};
+    out.deferred = std::move(deferred_);
+    if (outline) {
+        outline->bounds = bounds_;
+        outline->start = first;
+        outline->destination = list.size() > 1 ? last : first;
+        outline->scene =
+            file_.parent_path() / (doc.contains("scene") ? j_.String(doc["scene"], "/scene")
+                                                         : std::string("../scenes/game.json"));
     }
     return out;
 }

@@ -47,7 +47,15 @@ TEST(LevelsInTheGameTest, AScenarioPlaysALevelTheCareerDoesNotList) {
       "report": {"prefs": ["SelectedLevel"],
                  "fields": ["#exampleLevel:Level.currentLevel", "#level0:Level.currentLevel"],
                  "objects": ["#millWagons", "#goal"]}})"));
-    EXPECT_EQ(report["prefs"]["SelectedLevel"], 7) << "after the seven career levels";
+    // After the career's levels (station manager yards count apart).
+    const auto scene = SourceDir() / "content/scenes/game.json";
+    int career = 0;
+    const json sceneFile = json::parse(ReadFile(scene));
+    for (const json& entry : sceneFile["levels"])
+        if (!json::parse(ReadFile(scene.parent_path() / entry.get<std::string>()))
+                 .contains("stationManager"))
+            ++career;
+    EXPECT_EQ(report["prefs"]["SelectedLevel"], career);
     EXPECT_EQ(report["fields"]["#exampleLevel:Level.currentLevel"], true);
     EXPECT_EQ(report["fields"]["#level0:Level.currentLevel"], false);
     EXPECT_EQ(report["objects"]["#millWagons"]["active"], true);
