@@ -10,6 +10,7 @@
 #include "game/passengers/TrainPassengerCanvas.h"
 #include "game/passengers/TrainPassengerController.h"
 #include "game/train/TrainEngineControllable.h"
+#include "game/train/Wagon.h"
 #include "vcam/VirtualCamera.h"
 
 namespace trackside {
@@ -43,7 +44,11 @@ constexpr int kHandBackPriority = 0;
 void TrainStationPassengerMovementArea::OnTriggerEnter(engine::Collider& other) {
     if (doneOnce || !other.CompareTag("Player")) return;
     Kel_SceneManager& registry = Kel_SceneManager::Instance();
-    if (!registry.HasPassengerController()) {
+    // A passenger wagon left standing on the track is not on the train: passengers would walk
+    // to it wherever it stands, with the engine off until they got there.
+    const TrainPassengerController* coupled = registry.passengerController.Get();
+    const Wagon* coach = coupled ? coupled->gameObject().GetComponent<Wagon>() : nullptr;
+    if (!coupled || (coach && !coach->isAttached)) {
         engine::Log::Info("TrainStationPassengerMovementArea on " + GetName() +
                           ": no passenger wagon is coupled; the train passes the station");
         return;
@@ -75,7 +80,7 @@ void TrainStationPassengerMovementArea::SetupPassengerDoors(TrainPassengerContro
         train->allMovementAreas[i].toUse = open[i];
 }
 
-TrainPassengerController* TrainStationPassengerMovementArea::Wagon() const {
+TrainPassengerController* TrainStationPassengerMovementArea::ServedWagon() const {
     Kel_SceneManager& registry = Kel_SceneManager::Instance();
     if (const TrainPassengerCanvas* canvas = registry.passengerCanvas.Get())
         if (TrainPassengerController* wagon = canvas->train.Get()) return wagon;
@@ -84,7 +89,7 @@ TrainPassengerController* TrainStationPassengerMovementArea::Wagon() const {
 
 void TrainStationPassengerMovementArea::StartSequence() {
     if (vcam::VirtualCamera* camera = toChangeTo.Get()) camera->SetPriority(kTakeOverPriority);
-    TrainPassengerController* wagon = Wagon();
+    TrainPassengerController* wagon = ServedWagon();
     if (!wagon) {
         engine::Log::Warning("TrainStationPassengerMovementArea on " + GetName() +
                              ": the passenger wagon is gone; the station ends");

@@ -41,7 +41,7 @@ class TrainStationPassengerMovementArea final : public engine::Behaviour {
 
   private:
     // The wagon the passenger canvas points at, else the registry's.
-    TrainPassengerController* Wagon() const;
+    TrainPassengerController* ServedWagon() const;
     void RemoveListeners();
 
     bool doneOnce = false;

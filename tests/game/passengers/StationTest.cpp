@@ -140,6 +140,20 @@ TEST(StationTest, BothAlightsThroughTheNearestDoorsThenBoardsAndEndsWithTheLastS
     EXPECT_EQ(icons.LitCount(), 5);
 }
 
+TEST(StationTest, ACoachLeftStandingIsNotServedAndTheTrainPassesTheStation) {
+    StationScene s;
+    s.CoupleTheCoach();
+    s.Get<TrainWagonSequence>("coachGroup").DetachWagon();
+    Raises started(s.Channel("StationStarted"));
+    engine::LogCapture log;
+    s.PlaceOver("boardStation", "engine");
+    s.Frames(3 * 64);
+    EXPECT_EQ(started.count, 0);
+    EXPECT_TRUE(s.Figures().empty());
+    EXPECT_TRUE(s.Get<TrainEngineControllable>("engine")._engineOn);
+    EXPECT_EQ(log.Count("no passenger wagon is coupled"), 1);
+}
+
 TEST(StationTest, AStationThatMovesNobodyEndsAtOnceWithOneWarning) {
     for (const char* station : {"emptyStation", "closedStation"}) {
         SCOPED_TRACE(station);
