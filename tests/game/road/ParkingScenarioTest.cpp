@@ -37,12 +37,17 @@ TEST(ParkingScenarioTest, TheParkingLevelsNumbersAgreeWhereverTheyAreNamed) {
     const int first = FirstParkingLevel();
     ASSERT_GT(first, 0);
     const json levels = json::parse(ReadFile(SourceDir() / "content/assets/levels.json"));
-    for (const json& asset : levels["assets"])
-        if (asset["name"] == "ParkingLevel1")
+    for (const json& asset : levels["assets"]) {
+        if (asset["name"] == "ParkingLevel1") {
             EXPECT_EQ(asset["fields"]["buildIndexOfLevel"], first);
+        }
+    }
     const json core = json::parse(ReadFile(SourceDir() / "content/assets/core.json"));
-    for (const json& asset : core["assets"])
-        if (asset["name"] == "Mode2Threshold") EXPECT_EQ(asset["fields"]["value"], first);
+    for (const json& asset : core["assets"]) {
+        if (asset["name"] == "Mode2Threshold") {
+            EXPECT_EQ(asset["fields"]["value"], first);
+        }
+    }
     const std::string menu = ReadFile(SourceDir() / "content/scenes/menu.json");
     EXPECT_NE(menu.find("\"firstLevelOfMode\": " + std::to_string(first) + ","), std::string::npos);
     for (int n = 1; n <= 7; ++n) {
