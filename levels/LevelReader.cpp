@@ -172,7 +172,7 @@ class Expander {
     Ref ReadRef(const json& j, const std::string& p) const;
     Placed ReadPlace(const json& j, const std::string& p) const;
     void CheckComponents(const json& list, const std::string& p) const;
-    // `p` is where the component is written; `fieldsAt` where its fields are.
+    // `typeAt` is where the component's type is written; `fieldsAt` where its fields are.
     void CheckFields(const std::string& type, const json& fields, const std::string& p,
                      const std::string& fieldsAt) const;
     void Track();
@@ -254,7 +254,7 @@ void Expander::CheckFields(const std::string& type, const json& fields, const st
                            const std::string& fieldsAt) const {
     const engine::TypeInfo* t = engine::TypeRegistry::Instance().Find(type);
     if (!t || t->Kind() != engine::TypeKind::Component)
-        j_.Fail(p + "/type", "unknown component type \"" + type + "\"");
+        j_.Fail(p, "unknown component type \"" + type + "\"");
     j_.Object(fields, fieldsAt);
     for (const auto& [key, v] : fields.items())
         if (!t->FindField(key))
@@ -268,7 +268,8 @@ void Expander::CheckComponents(const json& list, const std::string& p) const {
         const auto& c = j_.Object(list[i], cp);
         if (!c.contains("type")) j_.Fail(cp, "a component needs a \"type\"");
         CheckFields(j_.String(c["type"], cp + "/type"),
-                    c.contains("fields") ? c["fields"] : json::object(), cp, cp + "/fields");
+                    c.contains("fields") ? c["fields"] : json::object(), cp + "/type",
+                    cp + "/fields");
     }
 }
 
@@ -745,7 +746,7 @@ engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
     j_.Object(doc, "");
     j_.Keys(doc, "",
             {"format", "id", "name", "scene", "level", "components", "track", "roads", "start",
-             "destination", "places", "scenery", "objects", "stationManager"});
+             "destination", "places", "scenery", "objects", "stationManager", "sceneFields"});
     if (!doc.contains("format") || doc["format"] != "trackside-level/1")
         j_.Fail("/format", "expected \"trackside-level/1\"");
     if (!doc.contains("id")) j_.Fail("", "a level needs an \"id\"");
@@ -829,6 +830,25 @@ engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
                 out.bindings.push_back({{"target", "#" + id + ":" + c["type"].get<std::string>()},
                                         {"fields", std::move(late)}});
             components.push_back(std::move(kept));
+        }
+    }
+    // Fields of the scene's own objects that this level sets when it opens (its look: a night
+    // sky, a dimmer sun); the scene loads afresh for every level, so nothing needs undoing.
+    if (doc.contains("sceneFields")) {
+        const auto& list = j_.Array(doc["sceneFields"], "/sceneFields");
+        for (size_t i = 0; i < list.size(); ++i) {
+            const std::string sp = "/sceneFields/" + std::to_string(i);
+            const auto& entry = j_.Object(list[i], sp);
+            j_.Keys(entry, sp, {"target", "fields"});
+            if (!entry.contains("target") || !entry.contains("fields"))
+                j_.Fail(sp, "a scene field entry has a \"target\" (\"#id:Type\") and \"fields\"");
+            const std::string target = j_.String(entry["target"], sp + "/target");
+            const size_t colon = target.rfind(':');
+            if (target[0] != '#' || colon == std::string::npos)
+                j_.Fail(sp + "/target",
+                        "expected \"#id:Type\", the component whose fields are set");
+            CheckFields(target.substr(colon + 1), entry["fields"], sp + "/target", sp + "/fields");
+            out.bindings.push_back(entry);
         }
     }
     auto point = [&](const std::string& pid, const char* pname, const TrackLayout::Pose& pose,

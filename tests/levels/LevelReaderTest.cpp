@@ -122,6 +122,11 @@ TEST(LevelReaderTest, EachBrokenRuleIsRefusedWithItsFileAndPointer) {
          "unknown field \"colour\" of Level"},
         {"an unknown key of a piece", [](json& l) { l["track"][1]["pieces"][0]["bank"] = 3; },
          "/track/1/pieces/0/bank", "unknown key \"bank\""},
+        {"a scene field of a type that does not exist",
+         [](json& l) {
+             l["sceneFields"] = json::parse(R"([{"target": "#look:Nothing", "fields": {}}])");
+         },
+         "/sceneFields/0/target", "unknown component type \"Nothing\""},
         {"an unreachable destination",
          [](json& l) {
              l["track"].push_back(json::parse(

@@ -63,10 +63,11 @@ TEST(LevelsInTheGameTest, AScenarioPlaysALevelTheCareerDoesNotList) {
     EXPECT_GT(report["objects"]["#goal"]["position"][2].get<double>(), 280.0);
 }
 
-// The chase camera's pinch zoom is part of the game scene, for every level.
+// The chase camera's pinch zoom is part of the game scene, for every level (level 3: levels 1
+// and 2 open with a flight whose camera has the view at this time).
 TEST(LevelsInTheGameTest, SpreadingTwoFingersInALevelBringsTheChaseCameraNearer) {
     json scenario = json::parse(R"({
-      "format": "trackside-scenario/1", "scene": 1, "prefs": {"SelectedLevel": 1},
+      "format": "trackside-scenario/1", "scene": 1, "prefs": {"SelectedLevel": 3},
       "steps": [], "until": {"time": 6},
       "report": {"fields": ["#orbit:FreeLookCamera.middleOrbit"]}})");
     const json still = RunInGame(scenario);

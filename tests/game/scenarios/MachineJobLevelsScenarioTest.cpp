@@ -32,7 +32,9 @@ TEST(MachineJobLevelsScenarioTest, EachMachineDoesItsJobAndTheTrainDrivesOnToThe
         EXPECT_EQ(report["result"], "ok");
         EXPECT_EQ(ReportEvents(report), expected);
         EXPECT_EQ(report["prefs"], json::parse(R"({"Cash": 2100, "Score": 2000})"));
-        if (*c.dropLine) EXPECT_EQ(ReportLogCount(report, c.dropLine), 1);
+        if (*c.dropLine) {
+            EXPECT_EQ(ReportLogCount(report, c.dropLine), 1);
+        }
         for (const json& line : report["log"]) EXPECT_EQ(line["level"], "info") << line.dump();
     }
 }
