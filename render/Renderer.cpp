@@ -54,6 +54,8 @@ constexpr float kMaxCasterRadius = 40.0f;
 // edge smoothing, by the final pass; the UI is drawn at full size over it.
 constexpr float kSoftwareRenderScale = 0.75f;
 constexpr int kSceneUnit = 0;
+// How many views' worth of pixels the smoke may cover in one frame, all puffs together.
+constexpr float kSmokeScreens = 1.5f;
 constexpr int kMaxPointLights = 8;
 // A lamp glow's size on screen, as a share of the viewport's height at brightness 1.
 constexpr float kFlareScreenShare = 0.08f;
@@ -732,13 +734,27 @@ void Renderer::Impl::DrawEffects(const CameraView& v) {
     }
     const size_t lineEnd = effectVertices_.size();
     const float viewHeightPerMetre = 2.0f / v.projection[1][1];
+    const float aspect = static_cast<float>(v.viewport.z) / static_cast<float>(v.viewport.w);
+    // The smoke's puffs together cover at most kSmokeScreens views' worth of pixels: past it
+    // every puff is drawn smaller by the same share, so that nothing flickers.
+    float covered = 0.0f;
+    for (const engine::ParticleSystem* system : scan_.particleSystems)
+        for (const Particle& p : particles_.ParticlesOf(*system)) {
+            const ParticleSprite s =
+                SpriteInView(p, v.position, v.forward, viewHeightPerMetre, v.nearPlane);
+            if (!(s.alpha > 0.002f)) continue;
+            const float share =
+                s.size / (glm::dot(p.position - v.position, v.forward) * viewHeightPerMetre);
+            covered += share * share / aspect;
+        }
+    const float shrink = covered > kSmokeScreens ? std::sqrt(kSmokeScreens / covered) : 1.0f;
     for (const engine::ParticleSystem* system : scan_.particleSystems)
         for (const Particle& p : particles_.ParticlesOf(*system)) {
             const ParticleSprite s =
                 SpriteInView(p, v.position, v.forward, viewHeightPerMetre, v.nearPlane);
             if (s.alpha > 0.002f)
-                AppendSprite(effectVertices_, p.position, s.size, {glm::vec3(p.color), s.alpha},
-                             v.right, v.up);
+                AppendSprite(effectVertices_, p.position, s.size * shrink,
+                             {glm::vec3(p.color), s.alpha}, v.right, v.up);
         }
     if (effectVertices_.empty()) return;
 
