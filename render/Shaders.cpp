@@ -101,7 +101,8 @@ float Sunlit(vec3 n) {
 // Grass where the ground is level, dirt on slopes, rock on the steep parts; one noise breaks
 // up both the colours and the borders between them.
 vec3 Terrain(vec3 grass, vec3 n, vec2 uv) {
-    float noise = fbm(uv * 4.0);
+    // Two octaves: the ground covers most of the screen, and software GL pays per octave.
+    float noise = 0.62 * valueNoise(uv * 4.0) + 0.38 * valueNoise(uv * 8.06);
     float slope = 1.0 - clamp(n.y, 0.0, 1.0) + 0.2 * (noise - 0.5);
     vec3 c = grass * (0.72 + 0.28 * noise);
     c = mix(c, vec3(0.46, 0.37, 0.26) * (0.8 + 0.4 * noise), smoothstep(0.3, 0.42, slope));
