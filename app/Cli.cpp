@@ -73,7 +73,7 @@ int RunCli(int argc, char** argv) {
         return 0;
     }
     if (*check) {
-        const FileCheckResult result = CheckFile(checkFile);
+        const FileCheckResult result = CheckFile(checkFile, DefaultContentDir());
         for (const std::string& problem : result.warnings)
             std::cerr << (strict ? "error: " : "warning: ") << problem << "\n";
         if (!result.error.empty()) {

@@ -1,5 +1,9 @@
 #include "app/ScenarioGame.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -17,25 +21,64 @@ using engine::LoadError;
 
 constexpr int kScenarioMemoryMB = 8192;
 
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kRunPrefix = "trackside-run-";
+constexpr const char* kLockFile = ".lock";
+
+// A run holds a lock on its folder while it lives. A folder whose lock nobody holds belongs to a
+// run that was killed before it could remove it.
+void RemoveAbandonedRuns(const fs::path& base) {
+    std::error_code ec;
+    for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string().rfind(kRunPrefix, 0) != 0) continue;
+        const int fd = ::open((it->path() / kLockFile).c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            std::error_code removeError;
+            fs::remove_all(it->path(), removeError);
+        }
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
 class ScenarioGame::DataDir {
   public:
     DataDir() {
+        std::error_code ec;
+        const fs::path base = fs::temp_directory_path(ec);
+        if (ec) throw std::runtime_error("no usable temporary folder for the run: " + ec.message());
+        RemoveAbandonedRuns(base);
+        // Made and locked under another name first, so that no other run can take it for an
+        // abandoned one before its lock is held.
         std::random_device rd;
-        const auto base = std::filesystem::temp_directory_path();
-        for (int i = 0; i < 100 && path_.empty(); ++i) {
-            auto candidate = base / ("trackside-run-" + std::to_string(rd()));
-            if (std::filesystem::create_directory(candidate)) path_ = candidate;
+        const std::string name = std::to_string(::getpid()) + "-" + std::to_string(rd());
+        const fs::path making = base / ("trackside-new-" + name);
+        if (!fs::create_directory(making, ec))
+            throw std::runtime_error("cannot create a folder for the run in the temporary folder " +
+                                     base.string() + ": " + ec.message());
+        lock_ = ::open((making / kLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        path_ = base / (kRunPrefix + name);
+        if (lock_ < 0 || ::flock(lock_, LOCK_EX) != 0 || (fs::rename(making, path_, ec), ec)) {
+            fs::remove_all(making, ec);
+            throw std::runtime_error(
+                "cannot prepare a folder for the run in the temporary folder " + base.string());
         }
-        if (path_.empty()) throw std::runtime_error("cannot create a data folder for the run");
     }
     ~DataDir() {
         std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
+        fs::remove_all(path_, ec);
+        ::close(lock_);
     }
-    const std::filesystem::path& Path() const { return path_; }
+    const fs::path& Path() const { return path_; }
 
   private:
-    std::filesystem::path path_;
+    fs::path path_;
+    int lock_ = -1;
 };
 
 ScenarioGame::ScenarioGame(const Scenario& s, const std::filesystem::path& contentDir)
@@ -52,15 +95,12 @@ ScenarioGame::ScenarioGame(const Scenario& s, const std::filesystem::path& conte
     {
         // The store starts with the scenario's preferences before anything reads it.
         engine::PrefStore seed(dir_->Path() / "prefs.sqlite");
+        if (seed.InMemory())
+            throw std::runtime_error("cannot write the run's preference store in " +
+                                     dir_->Path().string());
         WritePrefs(seed, s.prefs);
     }
-    try {
-        host_ = std::make_unique<GameHost>(host);
-    } catch (const std::invalid_argument& e) {
-        throw LoadError(
-            s.file, "/device" + std::string(e.what()).substr(0, std::string(e.what()).find(':')),
-            std::string(e.what()).substr(std::string(e.what()).find(':') + 2));
-    }
+    host_ = std::make_unique<GameHost>(host);  // LoadScenario checked the device facts
     host_->world().Seed(s.seed);
     if (!s.remoteConfig.empty()) {
         WriteRemote(host_->RemoteConfigFile(), s.remoteConfig);
@@ -75,18 +115,17 @@ ScenarioGame::~ScenarioGame() {
 
 void ScenarioGame::LoadScene() {
     engine::World& world = host_->world();
+    // LoadScenario checked the scene against this content's build list.
     if (s_.scene.is_number_integer()) {
-        const int index = s_.scene.get<int>();
-        if (index < 0 || index >= static_cast<int>(world.BuildList().size()))
-            throw LoadError(s_.file, "/scene",
-                            "scene " + std::to_string(index) + " is not in the build list");
-        world.LoadSceneNow(world.BuildList()[static_cast<size_t>(index)], index);
+        const size_t index = s_.scene.get<size_t>();
+        world.LoadSceneNow(world.BuildList().at(index), static_cast<int>(index));
     } else {
         const auto path = s_.file.parent_path() / s_.scene.get<std::string>();
         int index = -1;
         const auto& list = world.BuildList();
+        std::error_code ec;
         for (size_t i = 0; i < list.size(); ++i)
-            if (std::filesystem::equivalent(list[i], path)) index = static_cast<int>(i);
+            if (std::filesystem::equivalent(list[i], path, ec)) index = static_cast<int>(i);
         world.LoadSceneNow(path, index);
     }
 }
