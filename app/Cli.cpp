@@ -7,6 +7,7 @@
 #include "app/FileCheck.h"
 #include "app/GameHost.h"
 #include "app/Scenario.h"
+#include "app/Soak.h"
 #include "app/TypeDocs.h"
 
 namespace trackside::app {
@@ -33,6 +34,13 @@ int RunCli(int argc, char** argv) {
     check->add_flag("--strict", strict,
                     "Treat broken field contracts (an empty required reference, a number out of "
                     "range) as errors");
+
+    SoakOptions soakOptions;
+    auto* soak = cli.add_subcommand(
+        "soak", "Play random input over every scene headless; report exceptions and memory");
+    soak->add_option("--minutes", soakOptions.minutes, "How long to play (default 1)")
+        ->check(CLI::PositiveNumber);
+    soak->add_option("--seed", soakOptions.seed, "Seed of the random input (default 1)");
 
     auto* types = cli.add_subcommand(
         "types", "Print the component, asset and record types scene files can use");
@@ -67,6 +75,10 @@ int RunCli(int argc, char** argv) {
         options.contentDir = DefaultContentDir();
         options.echoLog = verbose;
         return RunScenario(scenarioFile, options, std::cout, std::cerr);
+    }
+    if (*soak) {
+        soakOptions.contentDir = DefaultContentDir();
+        return RunSoak(soakOptions, std::cout, std::cerr);
     }
     if (*types) {
         std::cout << TypeReferenceMarkdown();

@@ -11,6 +11,7 @@
 namespace trackside::app {
 
 class GameHost;
+class RunFolder;
 
 class ScenarioGame {
   public:
@@ -26,9 +27,8 @@ class ScenarioGame {
     void LoadScene();
 
   private:
-    class DataDir;
     const Scenario& s_;
-    std::unique_ptr<DataDir> dir_;
+    std::unique_ptr<RunFolder> dir_;
     std::unique_ptr<GameHost> host_;
 };
 

@@ -17,7 +17,8 @@ TEST(TutorialScenarioTest, TheFirstLevelGoesThroughTheTrainLessonIntoTheGame) {
                              "content/scenarios/tutorial-train-pointer.json"}) {
         SCOPED_TRACE(file);
         if (std::string(file).find("keys") != std::string::npos) {
-            for (const json& step : json::parse(ReadFile(SourceDir() / file))["steps"]) {
+            const json scenario = json::parse(ReadFile(SourceDir() / file));
+            for (const json& step : scenario["steps"]) {
                 EXPECT_TRUE(step.contains("key")) << step.dump();
             }
         }
