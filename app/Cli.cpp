@@ -6,6 +6,7 @@
 #include "app/DesktopGame.h"
 #include "app/FileCheck.h"
 #include "app/GameHost.h"
+#include "app/LevelPreview.h"
 #include "app/Scenario.h"
 #include "app/Soak.h"
 #include "app/TypeDocs.h"
@@ -45,6 +46,18 @@ int RunCli(int argc, char** argv) {
     auto* types = cli.add_subcommand(
         "types", "Print the component, asset and record types scene files can use");
 
+    auto* level = cli.add_subcommand("level", "Work on a level file");
+    level->require_subcommand(1);
+    LevelPreviewOptions preview;
+    auto* previewCommand = level->add_subcommand(
+        "preview",
+        "Draw a level file from above in the game window (track, roads, places, scenery)");
+    previewCommand->add_option("LEVEL", preview.level, "Level file")->required();
+    previewCommand->add_option("--screenshot", preview.screenshot,
+                               "Write a PNG of the preview, then exit");
+    previewCommand->add_flag("--overview", preview.overview,
+                             "Fly the camera from the start to the destination");
+
     PlayOptions play;
     std::string screenshotFile, playScenarioFile;
     auto* playCommand = cli.add_subcommand(
@@ -79,6 +92,10 @@ int RunCli(int argc, char** argv) {
     if (*soak) {
         soakOptions.contentDir = DefaultContentDir();
         return RunSoak(soakOptions, std::cout, std::cerr);
+    }
+    if (*previewCommand) {
+        preview.contentDir = DefaultContentDir();
+        return RunLevelPreview(preview, std::cerr);
     }
     if (*types) {
         std::cout << TypeReferenceMarkdown();

@@ -87,6 +87,8 @@ int Loop(const PlayOptions& options, Window& window, Game& game, std::ostream& e
     if (game.steps)
         world.AddPhaseHook(engine::FramePhase::FrameStart,
                            [&] { game.steps->RunDue(world.time().frameStartRealTime); });
+    if (options.everyFrame)
+        world.AddPhaseHook(engine::FramePhase::FrameStart, [&] { options.everyFrame(world); });
 
     if (game.scenarioGame) {
         game.scenarioGame->LoadScene();
@@ -157,8 +159,10 @@ int RunDesktopGame(const PlayOptions& options, std::ostream& err) {
     try {
         Game game;
         glm::ivec2 size = kWindowSize;
-        if (!options.scenario.empty()) {
-            game.scenario = LoadScenario(options.scenario, options.contentDir);
+        if (options.scenarioData || !options.scenario.empty()) {
+            game.scenario = options.scenarioData
+                                ? *options.scenarioData
+                                : LoadScenario(options.scenario, options.contentDir);
             const nlohmann::json& screen = game.scenario->device.value("screen", nlohmann::json());
             if (screen.is_array() && screen.size() == 2 && screen[0].is_number_integer() &&
                 screen[1].is_number_integer())

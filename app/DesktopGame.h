@@ -6,7 +6,15 @@
 // screenshot file, the window's picture is written as PNG once `after` seconds of real time
 // have passed, and the game ends.
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
+#include <optional>
+
+#include "app/Scenario.h"
+
+namespace trackside::engine {
+class World;
+}
 
 namespace trackside::app {
 
@@ -19,6 +27,10 @@ struct PlayOptions {
     // Non-empty: time every frame (simulation and drawing apart) and, once `after` seconds of
     // real time have passed, write their median and 99th percentile to this file and end.
     std::filesystem::path frameTimes;
+    // Set by the level preview: a scenario made in memory instead of one read from `scenario`,
+    // and what it does at the start of every frame, after the scenario's steps.
+    std::optional<Scenario> scenarioData;
+    std::function<void(engine::World&)> everyFrame;
 };
 
 // Exit codes: 0 when the window was closed or the screenshot written; 2 when a file does not

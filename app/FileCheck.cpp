@@ -5,14 +5,19 @@
 #include "engine/LoadContext.h"
 #include "engine/SceneBuilder.h"
 #include "engine/World.h"
+#include "levels/LevelReader.h"
 
 namespace trackside::app {
 
 namespace {
 
-void CheckScene(const std::filesystem::path& file, std::vector<std::string>& warnings) {
+// Level files are built too, each as it is when its level opens.
+void CheckScene(const std::filesystem::path& file, std::vector<std::string>& warnings,
+                const std::filesystem::path& level = {}) {
     engine::World scratch;
     engine::SceneBuilder builder(scratch, file);
+    builder.CheckDeferredParts();
+    if (!level.empty()) builder.AddLevel(level);
     builder.BuildSceneFile();
     warnings.insert(warnings.end(), builder.ContractProblems().begin(),
                     builder.ContractProblems().end());
@@ -39,6 +44,11 @@ FileCheckResult CheckFile(const std::filesystem::path& file,
         } else if (format == "trackside-build/1") {
             for (const auto& scene : engine::LoadBuildList(file))
                 CheckScene(scene, result.warnings);
+        } else if (format == "trackside-level/1") {
+            // The level's own rules first, then the level in the scene it plays in.
+            levels::LevelOutline outline;
+            levels::ReadLevelFile(file, &outline);
+            CheckScene(outline.scene, result.warnings, file);
         } else if (format == "trackside-scenario/1") {
             const Scenario s = LoadScenario(file, contentDir);
             if (s.scene.is_string())
@@ -47,7 +57,7 @@ FileCheckResult CheckFile(const std::filesystem::path& file,
             throw engine::LoadError(
                 file, "/format",
                 "expected one of trackside-scene/1, trackside-assets/1, trackside-build/1, "
-                "trackside-scenario/1");
+                "trackside-scenario/1, trackside-level/1");
         }
     } catch (const engine::LoadError& e) {
         result.error = e.what();

@@ -222,9 +222,9 @@ Scenario LoadScenario(const std::filesystem::path& file, const std::filesystem::
     const json doc = engine::SceneBuilder::ReadJson(file);
     if (!doc.is_object()) Bad(s, "", "a scenario file is a JSON object");
     for (const auto& [key, v] : doc.items()) {
-        static const char* const keys[] = {"format",       "scene",    "prefs", "device",
-                                           "remoteConfig", "settings", "seed",  "frameTime",
-                                           "steps",        "until",    "report"};
+        static const char* const keys[] = {"format",       "scene",    "prefs",  "device",
+                                           "remoteConfig", "settings", "seed",   "frameTime",
+                                           "steps",        "until",    "report", "level"};
         bool ok = false;
         for (const char* k : keys) ok = ok || key == k;
         if (!ok) Bad(s, "/" + key, "unknown key \"" + key + "\"");
@@ -235,6 +235,14 @@ Scenario LoadScenario(const std::filesystem::path& file, const std::filesystem::
         Bad(s, "/scene", "expected a build index or a scene file path");
     s.scene = doc["scene"];
     CheckScene(s, contentDir);
+    if (doc.contains("level")) {
+        if (!doc["level"].is_string() || doc["level"].get<std::string>().empty())
+            Bad(s, "/level", "expected a level file path");
+        s.level = file.parent_path() / doc["level"].get<std::string>();
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(s.level, ec))
+            Bad(s, "/level", "level file " + s.level.string() + " does not exist");
+    }
     for (const char* k : {"prefs", "device", "remoteConfig", "settings"}) {
         if (!doc.contains(k)) continue;
         if (!doc[k].is_object()) Bad(s, std::string("/") + k, "expected an object");

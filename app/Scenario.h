@@ -16,6 +16,8 @@ struct ScenarioStep {
 struct Scenario {
     std::filesystem::path file;
     nlohmann::json scene;  // build index or path
+    // A level file the scene reads besides its own, played unless prefs choose another level.
+    std::filesystem::path level;
     nlohmann::json prefs = nlohmann::json::object();
     nlohmann::json device = nlohmann::json::object();
     nlohmann::json remoteConfig = nlohmann::json::object();

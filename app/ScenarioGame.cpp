@@ -7,8 +7,10 @@
 #include "app/GameHost.h"
 #include "app/RunFolder.h"
 #include "app/ScenarioSteps.h"
+#include "engine/BuildList.h"
 #include "engine/LoadContext.h"
 #include "engine/PrefStore.h"
+#include "engine/SceneBuilder.h"
 #include "engine/World.h"
 
 namespace trackside::app {
@@ -34,10 +36,14 @@ ScenarioGame::ScenarioGame(const Scenario& s, const std::filesystem::path& conte
         if (seed.InMemory())
             throw std::runtime_error("cannot write the run's preference store in " +
                                      dir_->Path().string());
-        WritePrefs(seed, s.prefs);
+        nlohmann::json prefs = s.prefs;
+        if (!s.level.empty() && !prefs.contains("SelectedLevel"))
+            prefs["SelectedLevel"] = LevelIndex(contentDir);
+        WritePrefs(seed, prefs);
     }
     host_ = std::make_unique<GameHost>(host);  // LoadScenario checked the device facts
     host_->world().Seed(s.seed);
+    if (!s.level.empty()) host_->world().AddLevelFile(s.level);
     if (!s.remoteConfig.empty()) {
         WriteRemote(host_->RemoteConfigFile(), s.remoteConfig);
         host_->analytics().CheckSoon();
@@ -47,6 +53,35 @@ ScenarioGame::ScenarioGame(const Scenario& s, const std::filesystem::path& conte
 // The host goes before its data folder.
 ScenarioGame::~ScenarioGame() {
     host_.reset();
+}
+
+std::filesystem::path ScenarioGame::ScenePath(const std::filesystem::path& contentDir) const {
+    if (!s_.scene.is_number_integer()) return s_.file.parent_path() / s_.scene.get<std::string>();
+    const auto list = engine::LoadBuildList(contentDir / "build.json");
+    const int index = s_.scene.get<int>();
+    if (index < 0 || index >= static_cast<int>(list.size()))
+        throw LoadError(s_.file, "/scene",
+                        "scene " + std::to_string(index) + " is not in the build list");
+    return list[static_cast<size_t>(index)];
+}
+
+// The level's place in the scene's list of levels: where the scene lists it, else after them.
+int ScenarioGame::LevelIndex(const std::filesystem::path& contentDir) const {
+    const std::filesystem::path scene = ScenePath(contentDir);
+    const nlohmann::json doc = engine::SceneBuilder::ReadJson(scene);
+    const nlohmann::json list =
+        doc.is_object() ? doc.value("levels", nlohmann::json::array()) : nlohmann::json::array();
+    std::error_code ec;
+    const auto wanted = std::filesystem::weakly_canonical(s_.level, ec);
+    int count = 0;
+    for (const auto& entry : list) {
+        if (!entry.is_string()) continue;
+        if (std::filesystem::weakly_canonical(scene.parent_path() / entry.get<std::string>(), ec) ==
+            wanted)
+            return count;
+        ++count;
+    }
+    return count;
 }
 
 void ScenarioGame::LoadScene() {

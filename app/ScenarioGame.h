@@ -27,6 +27,8 @@ class ScenarioGame {
     void LoadScene();
 
   private:
+    std::filesystem::path ScenePath(const std::filesystem::path& contentDir) const;
+    int LevelIndex(const std::filesystem::path& contentDir) const;
     const Scenario& s_;
     std::unique_ptr<RunFolder> dir_;
     std::unique_ptr<GameHost> host_;

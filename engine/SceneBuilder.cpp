@@ -67,7 +67,7 @@ void SceneBuilder::BuildSceneFile() {
     const nlohmann::json doc = ReadJson(file_);
     auto fail = [this](const std::string& p, const std::string& r) { Fail(p, r); };
     if (!doc.is_object()) Fail("", "a scene file is a JSON object");
-    CheckKeys(doc, {"format", "name", "assets", "objects", "templates"}, "", fail);
+    CheckKeys(doc, {"format", "name", "assets", "objects", "templates", "levels"}, "", fail);
     if (!doc.contains("format") || doc["format"] != "trackside-scene/1")
         Fail("/format", "expected \"trackside-scene/1\"");
     if (doc.contains("name")) {
@@ -99,6 +99,8 @@ void SceneBuilder::BuildSceneFile() {
             ctx_.templates[id] = templates_.back().get();
         }
     }
+    // Levels come first: they are in place, closed, when the scene's own objects wake.
+    ReadLevels(doc);
     if (doc.contains("objects")) {
         const auto& list = doc["objects"];
         if (!list.is_array()) Fail("/objects", "expected an array of objects");
@@ -109,8 +111,23 @@ void SceneBuilder::BuildSceneFile() {
         }
     }
     ctx_.roots = roots_;
+    for (size_t i = 0; i < levels_.size(); ++i) {
+        const ExpandedLevel& level = levels_[i];
+        auto it = ctx_.ids.find(level.holderId);
+        if (it == ctx_.ids.end())
+            Fail("/levels/" + std::to_string(i),
+                 "the level has no object with id \"" + level.holderId + "\" for its elements");
+        auto part = std::make_unique<DeferredPart>();
+        part->holder = it->second;
+        part->objects = std::move(levels_[i].deferred);
+        part->expandLater = std::move(levels_[i].expandLater);
+        part->bindings = std::move(levels_[i].bindings);
+        part->file = levelFiles_[i];
+        deferred_.push_back(std::move(part));
+    }
     ReadComponentFields();
     CheckObjectContracts("");
+    if (checkDeferred_) CheckDeferred();
     // Templates are checked now so that instantiating one later cannot fail on its data; their
     // contracts too, so that each problem is told once, not once per instance.
     for (const auto& t : templates_) {
@@ -363,12 +380,112 @@ GameObject* SceneBuilder::BuildTemplateInstance(const Template& source) {
     return root;
 }
 
+void SceneBuilder::ReadLevels(const nlohmann::json& doc) {
+    std::vector<std::filesystem::path> files;
+    if (doc.contains("levels")) {
+        const auto& list = doc["levels"];
+        if (!list.is_array()) Fail("/levels", "expected an array of level file paths");
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (!list[i].is_string()) Fail("/levels/" + std::to_string(i), "expected a path");
+            files.push_back(file_.parent_path() / list[i].get<std::string>());
+        }
+    }
+    if (!extraLevel_.empty()) {
+        std::error_code ec;
+        const auto extra = std::filesystem::weakly_canonical(extraLevel_, ec);
+        bool listed = false;
+        for (const auto& f : files)
+            listed = listed || std::filesystem::weakly_canonical(f, ec) == extra;
+        if (!listed) files.push_back(extraLevel_);
+    }
+    if (files.empty()) return;
+    const LevelFileReader& reader = GetLevelFileReader();
+    if (!reader) Fail("/levels", "this program cannot read level files");
+    for (size_t i = 0; i < files.size(); ++i) {
+        const std::string p = "/levels/" + std::to_string(i);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(files[i], ec))
+            Fail(p, "level file " + files[i].string() + " does not exist");
+        levels_.push_back(reader(files[i]));
+        levelFiles_.push_back(files[i]);
+        try {
+            roots_.push_back(CreateObject(levels_.back().object, p, nullptr, ctx_.ids));
+        } catch (const LoadError& e) {
+            throw LoadError(files[i], e.Pointer(), "expanded level: " + e.Reason());
+        }
+    }
+}
+
+void SceneBuilder::BuildDeferredPart(const DeferredPart& part) {
+    if (ctx_.ids.empty()) {
+        ctx_.allowWorldPaths = true;
+        for (const auto& t : world_.templates_) ctx_.templates[t->Id()] = t.get();
+    }
+    ctx_.instanceIds.clear();
+    const std::filesystem::path sceneFile = file_;
+    file_ = part.file;
+    // The builder points into the objects' JSON until Commit: it keeps what it expands.
+    expanded_.push_back(part.expandLater ? part.expandLater() : nlohmann::json());
+    const nlohmann::json& objects = part.expandLater ? expanded_.back() : part.objects;
+    for (size_t i = 0; i < objects.size(); ++i)
+        roots_.push_back(
+            CreateObject(objects[i], "/elements/" + std::to_string(i), nullptr, ctx_.instanceIds));
+    for (const auto& [id, object] : ctx_.instanceIds)
+        if (ctx_.ids.count(id) || world_.FindById(id))
+            Fail("/elements", "id \"" + id + "\" is already used by the scene");
+    ReadComponentFields();
+    ReadBindings(part.bindings);
+    file_ = sceneFile;
+}
+
+void SceneBuilder::ReadBindings(const nlohmann::json& bindings) {
+    for (size_t i = 0; i < bindings.size(); ++i) {
+        const std::string p = "/bindings/" + std::to_string(i);
+        const auto& b = bindings[i];
+        Component* target = nullptr;
+        try {
+            Object* o = ctx_.ResolveAny(b.at("target").get<std::string>());
+            target = dynamic_cast<Component*>(o);
+        } catch (const FieldError& e) {
+            Fail(p + "/target", e.what());
+        }
+        if (!target) Fail(p + "/target", "a binding's target is a component");
+        for (const auto& [key, v] : b.at("fields").items()) {
+            const FieldInfo* f = target->GetType().FindField(key);
+            const std::string fp = p + "/fields/" + Escape(key);
+            if (!f) Fail(fp, "unknown field \"" + key + "\" of " + target->GetType().Name());
+            try {
+                f->read(static_cast<Object*>(target), v, ctx_);
+            } catch (const FieldError& e) {
+                Fail(fp + e.pointer, e.what());
+            }
+        }
+    }
+}
+
+void SceneBuilder::CheckDeferred() {
+    for (const auto& part : deferred_) {
+        World scratch;
+        SceneBuilder check(scratch, part->file);
+        check.ctx_.ids = ctx_.ids;
+        check.ctx_.roots = roots_;
+        check.ctx_.templates = ctx_.templates;
+        for (const auto& [name, asset] : ctx_.pendingAssets) check.ctx_.pendingAssets[name] = asset;
+        check.BuildDeferredPart(*part);
+        check.CheckObjectContracts("");
+        contractProblems_.insert(contractProblems_.end(), check.contractProblems_.begin(),
+                                 check.contractProblems_.end());
+    }
+}
+
 void SceneBuilder::Commit(Transform* parent) {
     for (auto& a : assets_) world_.Assets().Add(std::move(a));
     assets_.clear();
     for (const auto& f : assetFiles_) world_.Assets().MarkFileLoaded(f);
     for (auto& t : templates_) world_.templates_.push_back(std::move(t));
     templates_.clear();
+    for (auto& d : deferred_) world_.deferred_.push_back(std::move(d));
+    deferred_.clear();
     for (auto& o : objects_) world_.Register(std::move(o));
     objects_.clear();
     for (GameObject* root : roots_) {

@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/LevelFiles.h"
 #include "engine/LoadContext.h"
 #include "engine/Log.h"
 #include "engine/SceneBuilder.h"
@@ -318,6 +319,29 @@ GameObject* World::Instantiate(const Template& source, Transform* parent) {
     }
 }
 
+bool World::HasDeferred(const GameObject& holder) const {
+    for (const auto& d : deferred_)
+        if (d->holder == &holder) return true;
+    return false;
+}
+
+bool World::BuildDeferred(GameObject& holder) {
+    auto it = std::find_if(deferred_.begin(), deferred_.end(),
+                           [&](const auto& d) { return d->holder == &holder; });
+    if (it == deferred_.end()) return false;
+    const std::unique_ptr<DeferredPart> part = std::move(*it);
+    deferred_.erase(it);
+    try {
+        SceneBuilder builder(*this, part->file);
+        builder.BuildDeferredPart(*part);
+        builder.Commit(&holder.transform());
+        return true;
+    } catch (const LoadError& e) {
+        Log::Error(std::string("Cannot build the level's elements: ") + e.what());
+        return false;
+    }
+}
+
 // ---------------------------------------------------------------- scenes
 
 void World::SetBuildList(std::vector<std::filesystem::path> scenes) {
@@ -352,6 +376,7 @@ void World::ApplyPendingLoad() {
 
 void World::LoadSceneNow(const std::filesystem::path& file, int index) {
     SceneBuilder builder(*this, file);
+    if (!extraLevelFile_.empty()) builder.AddLevel(extraLevelFile_);
     builder.BuildSceneFile();
     UnloadScene();
     ++sceneHandle_;
@@ -378,6 +403,7 @@ void World::UnloadScene() {
     std::erase(components_, nullptr);
     std::erase_if(objects_, [](const auto& o) { return !o; });
     templates_.clear();
+    deferred_.clear();
 }
 
 // ---------------------------------------------------------------- frame

@@ -33,6 +33,7 @@ namespace trackside::engine {
 class Component;
 class GameObject;
 class Template;
+struct DeferredPart;
 class Transform;
 class TypeInfo;
 struct MethodInfo;
@@ -69,6 +70,10 @@ class World {
     void DontDestroyOnLoad(GameObject* object);
     // Creates the template's objects in the scene (active as authored), under `parent`.
     GameObject* Instantiate(const Template& source, Transform* parent = nullptr);
+    // Builds the deferred part of a level file under `holder` (engine/LevelFiles.h), once.
+    // Returns false when there is none or it does not build (logged, the holder stays empty).
+    bool BuildDeferred(GameObject& holder);
+    bool HasDeferred(const GameObject& holder) const;
 
     // Active objects only, in creation order.
     Component* FindFirstObjectOfType(const TypeInfo& type) const;
@@ -106,6 +111,9 @@ class World {
     const std::filesystem::path& ActiveSceneFile() const { return activeSceneFile_; }
     // Loads a scene file at once (used before the first frame and by tools). Throws LoadError.
     void LoadSceneNow(const std::filesystem::path& file, int index = -1);
+    // Every scene load from now on also reads this level file, after the scene's own "levels"
+    // (unless it lists it): a scenario or a preview plays a level the scene does not list.
+    void AddLevelFile(std::filesystem::path file) { extraLevelFile_ = std::move(file); }
     // Told after every scene load that took effect.
     std::function<void(int index, const std::string& name)> onSceneLoaded;
 
@@ -205,7 +213,9 @@ class World {
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
-    std::vector<std::unique_ptr<Template>> templates_;  // of the active scene
+    std::vector<std::unique_ptr<Template>> templates_;     // of the active scene
+    std::vector<std::unique_ptr<DeferredPart>> deferred_;  // of the active scene, not yet built
+    std::filesystem::path extraLevelFile_;
     std::vector<ScheduledCall> calls_;
     std::vector<RoutineEntry> routines_;
     std::deque<HookEntry> hooks_;  // a deque: hooks added while one runs leave it in place

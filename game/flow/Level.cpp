@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Reflect.h"
+#include "engine/World.h"
 #include "game/train/TrainEngineControllable.h"
 #include "game/train/TrainWagonSequence.h"
 #include "spline/SplineComponent.h"
@@ -38,9 +39,16 @@ TRACKSIDE_TYPE(Level, engine::Behaviour) {
         .Doc("the wagon group the goal waits for when requireWagons is set");
     t.Method("Open", &Level::Open);
     t.Method("Completed", &Level::Completed);
+    t.Method("BuildElements", &Level::BuildElements);
+}
+
+void Level::BuildElements() {
+    engine::GameObject* elements = levelElements.Get();
+    if (elements && world().HasDeferred(*elements)) world().BuildDeferred(*elements);
 }
 
 void Level::Open(TrainEngineControllable* train) {
+    BuildElements();
     currentLevel = true;
     // The engine finds its follower only before its first frame, which is after the level opens.
     auto* follower =

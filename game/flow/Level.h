@@ -24,6 +24,9 @@ class Level final : public engine::Behaviour {
     // Puts the train on the starting spline at the start point and switches the level's objects.
     void Open(TrainEngineControllable* train);
     void Completed();
+    // Builds the elements a level file defers until its level opens (once; nothing for a level
+    // written out in the scene).
+    void BuildElements();
     // True when the level needs its wagon group coupled for the goal and the group is not.
     bool WagonsMissing() const;
 

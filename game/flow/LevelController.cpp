@@ -21,7 +21,9 @@ TRACKSIDE_TYPE(LevelController, engine::Behaviour) {
     t.Field("theTrain", &LevelController::theTrain)
         .Doc("the player's train engine, put on the open level's starting spline");
     t.Field("allLevels", &LevelController::allLevels)
-        .Doc("career levels by index; the one under \"SelectedLevel\" opens, else the first");
+        .Doc(
+            "career levels by index; the one under \"SelectedLevel\" opens, else the first; "
+            "left empty, every level of the scene in the order it lists them");
     t.Field("instCamera", &LevelController::instCamera).Doc("overview camera of the start");
     t.Field("destCamera", &LevelController::destCamera).Doc("overview camera of the destination");
     t.Field("LevelCompleteParking", &LevelController::LevelCompleteParking)
@@ -41,6 +43,9 @@ TRACKSIDE_TYPE(LevelController, engine::Behaviour) {
 }
 
 void LevelController::Awake() {
+    // Without a list the scene's levels are the career, in the order the scene lists them.
+    if (allLevels.empty())
+        for (Level* level : world().FindObjectsOfType<Level>()) allLevels.emplace_back(level);
     // Every level closed first, so that only the open level's lists decide what is shown.
     for (const engine::Ptr<Level>& entry : allLevels) {
         Level* level = entry.Get();
@@ -61,6 +66,8 @@ void LevelController::Awake() {
         allLevels[static_cast<size_t>(index)])
         chosen = allLevels[static_cast<size_t>(index)].Get();
     selectedLevel = chosen;
+    // A level from a level file builds its elements only now that it is the one played.
+    chosen->BuildElements();
 
     instPoint = chosen->instantiationPoint;
     destPoint = chosen->destinationPoint;

@@ -30,8 +30,12 @@ TEST(CraneSideJobScenarioTest, TheCrateGoesOntoItsPadAndTheTrainDrivesOnToTheGoa
     EXPECT_EQ(report["fields"], json::parse(R"({
         "#craneController:StaticCraneController.isInitiated": false, "#craneCamera:VirtualCamera.priority": 0,
         "#craneLoad:CranePickable.completedOperation": true, "#session:GameControllerScript.currentState": "isLevelClear"})"));
-    EXPECT_EQ(report["objects"]["#craneLoad"]["position"], json::parse("[-25.1, 0.1, 365.2]"))
-        << "settled on its pad";
+    const json& crate = report["objects"]["#craneLoad"]["position"];
+    const json& pad = report["objects"]["#craneDropPad"]["position"];
+    for (int axis : {0, 2})
+        EXPECT_NEAR(crate[axis].get<double>(), pad[axis].get<double>(), 1e-3)
+            << "settled on its pad";
+    EXPECT_NEAR(crate[1].get<double>(), pad[1].get<double>() + 0.1, 1e-3);
     EXPECT_EQ(report["objects"]["#hud"]["active"], true);
 }
 

@@ -1,0 +1,93 @@
+// Level files in the game scene: every level is there, only the open one's elements are built,
+// and a level the career does not list plays through a scenario's "level".
+#include <gtest/gtest.h>
+
+#include "tests/support/TestSupport.h"
+
+namespace trackside::test {
+namespace {
+
+using nlohmann::json;
+
+json RunInGame(const json& scenario) {
+    TempDir dir;
+    WriteFile(dir / "run.json", scenario.dump(1));
+    return RunScenarioFile(dir / "run.json");
+}
+
+TEST(LevelsInTheGameTest, OnlyTheOpenLevelsElementsAreBuilt) {
+    const json report = RunInGame(json::parse(R"({
+      "format": "trackside-scenario/1", "scene": 1, "prefs": {"SelectedLevel": 1},
+      "until": {"time": 1},
+      "report": {
+        "fields": ["#level0:Level.currentLevel", "#level1:Level.currentLevel",
+                   "#level1:Level.startingSpline", "#level3:Level.currentLevel"],
+        "objects": ["#level0Elements", "#groupWagon1", "#jobCar", "#crossing", "#fallenTree",
+                    "#forklift", "#level3Destination"]}})"));
+    EXPECT_EQ(report["fields"], json::parse(R"({
+        "#level0:Level.currentLevel": false, "#level1:Level.currentLevel": true,
+        "#level1:Level.startingSpline": "#trackA:SplineComponent",
+        "#level3:Level.currentLevel": false})"));
+    const json& o = report["objects"];
+    EXPECT_EQ(o["#level0Elements"]["active"], false);
+    EXPECT_EQ(o["#level3Destination"]["active"], true) << "every level keeps its destination";
+    for (const char* notBuilt : {"#groupWagon1", "#jobCar", "#forklift"})
+        EXPECT_TRUE(o[notBuilt].is_null()) << notBuilt;
+    EXPECT_EQ(o["#crossing"]["active"], true);
+    EXPECT_EQ(o["#fallenTree"]["active"], true);
+}
+
+TEST(LevelsInTheGameTest, AScenarioPlaysALevelTheCareerDoesNotList) {
+    const json report = RunInGame(json::parse(R"({
+      "format": "trackside-scenario/1", "scene": 1,
+      "level": ")" + (SourceDir() / "content/levels/example-branch-line.json").string() +
+                                              R"(",
+      "steps": [{"at": 1.0, "call": "#lever:Slider.SetValue", "arg": 1.0}],
+      "until": {"time": 8},
+      "report": {"prefs": ["SelectedLevel"],
+                 "fields": ["#exampleLevel:Level.currentLevel", "#level0:Level.currentLevel"],
+                 "objects": ["#millWagons", "#goal"]}})"));
+    EXPECT_EQ(report["prefs"]["SelectedLevel"], 4) << "after the four career levels";
+    EXPECT_EQ(report["fields"]["#exampleLevel:Level.currentLevel"], true);
+    EXPECT_EQ(report["fields"]["#level0:Level.currentLevel"], false);
+    EXPECT_EQ(report["objects"]["#millWagons"]["active"], true);
+    // The goal stands at the destination, 120 m down the line into town.
+    EXPECT_GT(report["objects"]["#goal"]["position"][2].get<double>(), 280.0);
+}
+
+// The chase camera's pinch zoom is part of the game scene, for every level.
+TEST(LevelsInTheGameTest, SpreadingTwoFingersInALevelBringsTheChaseCameraNearer) {
+    json scenario = json::parse(R"({
+      "format": "trackside-scenario/1", "scene": 1, "prefs": {"SelectedLevel": 1},
+      "steps": [], "until": {"time": 6},
+      "report": {"fields": ["#orbit:FreeLookCamera.middleOrbit"]}})");
+    const json still = RunInGame(scenario);
+    for (int step = 0; step <= 4; ++step)
+        for (int finger = 0; finger < 2; ++finger) {
+            const int spread = 40 + 100 * step;
+            scenario["steps"].push_back({{"at", 5.0 + 0.1 * step},
+                                         {"touch",
+                                          {{"finger", finger},
+                                           {"phase", step == 0   ? "down"
+                                                     : step == 4 ? "up"
+                                                                 : "move"},
+                                           {"x", 640 + (finger ? spread : -spread)},
+                                           {"y", 360}}}});
+        }
+    const json pinched = RunInGame(scenario);
+    const double before = still["fields"]["#orbit:FreeLookCamera.middleOrbit"]["radius"];
+    const double after = pinched["fields"]["#orbit:FreeLookCamera.middleOrbit"]["radius"];
+    EXPECT_LT(after, before - 3.0);
+}
+
+TEST(LevelsInTheGameTest, EveryShippedLevelFilePassesTheCheck) {
+    for (const auto& entry : std::filesystem::directory_iterator(SourceDir() / "content/levels")) {
+        if (entry.path().extension() != ".json") continue;
+        const CommandResult r =
+            RunCommand(TracksideBinary().string() + " check --strict " + entry.path().string());
+        EXPECT_EQ(r.code, 0) << entry.path() << "\n" << r.output;
+    }
+}
+
+}  // namespace
+}  // namespace trackside::test
