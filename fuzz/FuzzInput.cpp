@@ -26,14 +26,20 @@ class Scratch {
         path_ = base / ("trackside-fuzz-" + std::to_string(::getpid()));
         fs::remove_all(path_, ec);
         fs::create_directories(path_);
-        // Inputs sit in input/, one level below these, as content's own files do: a scene's
-        // "../assets/x.json" and a build list's "scenes/x.json" find the shipped files.
-        for (const char* folder : {"assets", "scenes", "scenarios"})
-            fs::create_directory_symlink(ContentDir() / folder, path_ / folder);
-        fs::copy_file(ContentDir() / "build.json", path_ / "build.json");
-        fs::copy_file(ContentDir() / "settings.json", path_ / "settings.json");
+        // Inputs sit in input/, one level below content's own folders and files, as content's
+        // files do: a scene's "../assets/x.json", a build list's "scenes/x.json" and a level's
+        // place templates find the shipped files.
+        for (const auto& entry : fs::directory_iterator(ContentDir())) {
+            const fs::path name = entry.path().filename();
+            if (entry.is_directory())
+                fs::create_directory_symlink(entry.path(), path_ / name);
+            else
+                fs::copy_file(entry.path(), path_ / name);
+        }
         fs::create_directory(path_ / "input");
         fs::create_directory_symlink(ContentDir() / "scenes", path_ / "input" / "scenes");
+        fs::create_directory_symlink(ContentDir() / "levels" / "templates",
+                                     path_ / "input" / "templates");
     }
     ~Scratch() {
         std::error_code ec;
