@@ -37,6 +37,13 @@ constexpr double kFrameTime = 1.0 / 30.0;
 constexpr int kFramesPerRound = 900;  // 30 s of play
 // Memory that the process still gains after its first round, beyond this, counts as growth.
 constexpr double kMaxGrowthMB = 64.0;
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer holds freed memory back for a while, so the process grows without any
+// leak; its own leak check at exit judges instead.
+constexpr bool kGrowthIsJudged = false;
+#else
+constexpr bool kGrowthIsJudged = true;
+#endif
 constexpr size_t kKeptLines = 10;
 
 const char* const kKeys[] = {
@@ -142,7 +149,8 @@ int SoakRun::Run(std::ostream& out) {
     double firstRoundMB = 0, peakMB = 0, lastMB = 0;
     long rounds = 0;
     const auto end = Clock::now() + std::chrono::duration<double>(options_.minutes * 60.0);
-    while (rounds == 0 || Clock::now() < end) {
+    // Every scene gets its round, however short the time.
+    while (rounds < static_cast<long>(scenes.size()) || Clock::now() < end) {
         const size_t index = static_cast<size_t>(rounds) % scenes.size();
         std::snprintf(g_crashNote.data(), g_crashNote.size(),
                       "trackside soak: crashed in round %ld (scene %zu) of seed %u\n", rounds,
@@ -171,7 +179,7 @@ int SoakRun::Run(std::ostream& out) {
     world_.onException = nullptr;
 
     const double growthMB = lastMB - firstRoundMB;
-    const bool ok = exceptionCount == 0 && growthMB <= kMaxGrowthMB;
+    const bool ok = exceptionCount == 0 && (!kGrowthIsJudged || growthMB <= kMaxGrowthMB);
     nlohmann::ordered_json report;
     report["result"] = ok ? "ok" : "problems";
     report["seed"] = options_.seed;
@@ -186,7 +194,8 @@ int SoakRun::Run(std::ostream& out) {
     report["memoryMB"] = {{"afterFirstRound", std::round(firstRoundMB)},
                           {"peak", std::round(peakMB)},
                           {"end", std::round(lastMB)},
-                          {"growth", std::round(growthMB)}};
+                          {"growth", std::round(growthMB)},
+                          {"growthJudged", kGrowthIsJudged}};
     out << report.dump(2) << "\n";
     return ok ? 0 : 1;
 }

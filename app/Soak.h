@@ -1,6 +1,7 @@
 #pragma once
 // `trackside soak`: random input over every scene of the build list, headless, for a while, to
-// find what no scripted scenario reaches. Each round opens the next scene with random progress
+// find what no scripted scenario reaches. Each round opens the next scene (every scene at least
+// once, however short the time) with random progress
 // (level, train, mode, tutorial due) and plays it with random keys, pointer strokes, pad moves and
 // clicks on the buttons on screen. The report counts exceptions (thrown out of a frame or caught
 // at a behaviour's boundary), error lines and the memory the process holds after each round; a
