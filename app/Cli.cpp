@@ -72,6 +72,10 @@ int RunCli(int argc, char** argv) {
             ->check(CLI::NonNegativeNumber);
     playCommand->add_option("--scenario", playScenarioFile,
                             "Start as this scenario file says and run its steps");
+    std::string recordFile;
+    playCommand->add_option("--record", recordFile,
+                            "Write the session as a scenario that replays it (with --after: "
+                            "end after that many seconds)");
     std::string frameTimesFile;
     playCommand->add_option(
         "--frame-times", frameTimesFile,
@@ -117,8 +121,14 @@ int RunCli(int argc, char** argv) {
                       << (problems == 1 ? " problem\n" : " problems\n");
         return strict && problems > 0 ? 2 : 0;
     }
-    if (afterOption->count() > 0 && screenshotFile.empty() && frameTimesFile.empty()) {
-        std::cerr << "trackside play: --after needs --screenshot or --frame-times\n";
+    if (afterOption->count() > 0 && screenshotFile.empty() && frameTimesFile.empty() &&
+        recordFile.empty()) {
+        std::cerr << "trackside play: --after needs --screenshot, --frame-times or --record\n";
+        return 2;
+    }
+    if (!recordFile.empty() && !playScenarioFile.empty()) {
+        std::cerr << "trackside play: --record records a player's session; a scenario is "
+                     "already a recording\n";
         return 2;
     }
     play.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
@@ -126,6 +136,8 @@ int RunCli(int argc, char** argv) {
     play.screenshot = screenshotFile;
     play.scenario = playScenarioFile;
     play.frameTimes = frameTimesFile;
+    play.record = recordFile;
+    if (!recordFile.empty() && afterOption->count() > 0) play.recordSeconds = play.after;
     return RunDesktopGame(play, std::cerr);
 }
 

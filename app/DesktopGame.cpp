@@ -18,6 +18,7 @@
 #include "app/Scenario.h"
 #include "app/ScenarioGame.h"
 #include "app/ScenarioSteps.h"
+#include "app/SessionRecorder.h"
 #include "app/Window.h"
 #include "audio/AudioOutput.h"
 #include "engine/LoadContext.h"
@@ -90,6 +91,21 @@ int Loop(const PlayOptions& options, Window& window, Game& game, std::ostream& e
     if (options.everyFrame)
         world.AddPhaseHook(engine::FramePhase::FrameStart, [&] { options.everyFrame(world); });
 
+    std::unique_ptr<SessionRecorder> recorder;
+    if (!options.record.empty())
+        recorder = std::make_unique<SessionRecorder>(options.record, world, game.host().prefs(),
+                                                     game.host().analytics(),
+                                                     game.host().RemoteConfigFile());
+    // Every way out of the session writes what it recorded.
+    auto end = [&](int code) {
+        std::string error;
+        if (recorder && !recorder->Finish(error)) {
+            err << "trackside: cannot write the recording: " << error << "\n";
+            return 4;
+        }
+        return code;
+    };
+
     if (game.scenarioGame) {
         game.scenarioGame->LoadScene();
     } else {
@@ -105,11 +121,12 @@ int Loop(const PlayOptions& options, Window& window, Game& game, std::ostream& e
     std::vector<std::uint8_t> pixels;
     std::uint64_t last = SDL_GetPerformanceCounter();
     double delta = 1.0 / 60.0;
-    for (;;) {
+    for (long frame = 0;; ++frame) {
+        if (recorder) recorder->BeginFrame(frame);
         feed.BeginFrame(world.input());
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) return 0;
+            if (e.type == SDL_QUIT) return end(0);
             if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) {
                 if (e.key.repeat == 0) window.ToggleFullscreen();
                 continue;
@@ -121,7 +138,10 @@ int Loop(const PlayOptions& options, Window& window, Game& game, std::ostream& e
         window.SetSwapInterval(std::max(1, world.quality().vSyncCount));
         const std::uint64_t frameStart = SDL_GetPerformanceCounter();
         world.Frame(delta);
-        if (world.application().QuitRequested()) return 0;
+        if (world.application().QuitRequested()) return end(0);
+        if (recorder && options.recordSeconds > 0.0 &&
+            world.time().unscaledTime >= options.recordSeconds - 1e-9)
+            return end(0);
         const double frameSeconds =
             static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
 
@@ -131,9 +151,9 @@ int Loop(const PlayOptions& options, Window& window, Game& game, std::ostream& e
                 std::string error;
                 if (!times.Write(options.frameTimes, picture, error)) {
                     err << "trackside: cannot write the frame times: " << error << "\n";
-                    return 4;
+                    return end(4);
                 }
-                return 0;
+                return end(0);
             }
         }
 
@@ -142,13 +162,15 @@ int Loop(const PlayOptions& options, Window& window, Game& game, std::ostream& e
             std::string error;
             if (!WritePng(options.screenshot, picture.x, picture.y, pixels, error)) {
                 err << "trackside: cannot write the screenshot: " << error << "\n";
-                return 4;
+                return end(4);
             }
-            return 0;
+            return end(0);
         }
         window.Present();
         const std::uint64_t now = SDL_GetPerformanceCounter();
-        delta = std::min(static_cast<double>(now - last) / frequency, kLongestFrame);
+        // A recorded session runs on the scenario's fixed frames.
+        delta = recorder ? SessionRecorder::kFrameTime
+                         : std::min(static_cast<double>(now - last) / frequency, kLongestFrame);
         last = now;
     }
 }

@@ -30,6 +30,10 @@ struct PlayOptions {
     // Set by the level preview: a scenario made in memory instead of one read from `scenario`,
     // and what it does at the start of every frame, after the scenario's steps.
     std::optional<Scenario> scenarioData;
+    // Non-empty: the session is written to this file as a scenario that replays it
+    // (app/SessionRecorder.h), which ends after `recordSeconds` when that is above 0.
+    std::filesystem::path record;
+    double recordSeconds = 0.0;
     std::function<void(engine::World&)> everyFrame;
 };
 

@@ -15,6 +15,16 @@
 
 namespace trackside::app {
 
+namespace {
+
+// A level file with a station manager yard rather than a career level.
+bool IsStationManagerLevel(const std::filesystem::path& file) {
+    const nlohmann::json level = engine::SceneBuilder::ReadJson(file);
+    return level.is_object() && level.contains("stationManager");
+}
+
+}  // namespace
+
 using engine::LoadError;
 
 constexpr int kScenarioMemoryMB = 8192;
@@ -37,8 +47,14 @@ ScenarioGame::ScenarioGame(const Scenario& s, const std::filesystem::path& conte
             throw std::runtime_error("cannot write the run's preference store in " +
                                      dir_->Path().string());
         nlohmann::json prefs = s.prefs;
-        if (!s.level.empty() && !prefs.contains("SelectedLevel"))
-            prefs["SelectedLevel"] = LevelIndex(contentDir);
+        if (!s.level.empty()) {
+            // A station manager yard plays in its mode, under its own level number.
+            const bool stationManager = IsStationManagerLevel(s.level);
+            const char* key = stationManager ? "SelectedSMLevel" : "SelectedLevel";
+            if (!prefs.contains(key)) prefs[key] = LevelIndex(contentDir, stationManager);
+            if (stationManager && !prefs.contains("StationManagerMode"))
+                prefs["StationManagerMode"] = 1;
+        }
         WritePrefs(seed, prefs);
     }
     host_ = std::make_unique<GameHost>(host);  // LoadScenario checked the device facts
@@ -65,8 +81,9 @@ std::filesystem::path ScenarioGame::ScenePath(const std::filesystem::path& conte
     return list[static_cast<size_t>(index)];
 }
 
-// The level's place in the scene's list of levels: where the scene lists it, else after them.
-int ScenarioGame::LevelIndex(const std::filesystem::path& contentDir) const {
+// The level's place among the scene's levels of its kind (career levels or station manager
+// yards, each counting on its own): where the scene lists it, else after them.
+int ScenarioGame::LevelIndex(const std::filesystem::path& contentDir, bool stationManager) const {
     const std::filesystem::path scene = ScenePath(contentDir);
     const nlohmann::json doc = engine::SceneBuilder::ReadJson(scene);
     const nlohmann::json list =
@@ -76,10 +93,10 @@ int ScenarioGame::LevelIndex(const std::filesystem::path& contentDir) const {
     int count = 0;
     for (const auto& entry : list) {
         if (!entry.is_string()) continue;
-        if (std::filesystem::weakly_canonical(scene.parent_path() / entry.get<std::string>(), ec) ==
-            wanted)
-            return count;
-        ++count;
+        const auto file =
+            std::filesystem::weakly_canonical(scene.parent_path() / entry.get<std::string>(), ec);
+        if (file == wanted) return count;
+        if (IsStationManagerLevel(file) == stationManager) ++count;
     }
     return count;
 }

@@ -28,7 +28,7 @@ class ScenarioGame {
 
   private:
     std::filesystem::path ScenePath(const std::filesystem::path& contentDir) const;
-    int LevelIndex(const std::filesystem::path& contentDir) const;
+    int LevelIndex(const std::filesystem::path& contentDir, bool stationManager) const;
     const Scenario& s_;
     std::unique_ptr<RunFolder> dir_;
     std::unique_ptr<GameHost> host_;

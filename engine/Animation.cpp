@@ -95,15 +95,17 @@ const AnimationClip* Animation::GetClip(std::string_view name) const {
     return nullptr;
 }
 
-bool Animation::Play(const std::string& name) {
+bool Animation::Play(const std::string& name, float startTime) {
     const AnimationClip* c = GetClip(name);
     if (!c) {
         Log::Info("Animation on " + GetName() + " has no clip \"" + name + "\"");
         return false;
     }
     playing_ = c;
-    time_ = 0.0f;
-    c->Sample(gameObject(), 0.0f);
+    time_ = std::max(startTime, 0.0f);
+    if (c->loop && c->length > 0.0f) time_ = std::fmod(time_, c->length);
+    time_ = std::min(time_, c->length);
+    c->Sample(gameObject(), time_);
     return true;
 }
 

@@ -51,7 +51,12 @@ class Animation final : public Component {
     void Update() override;
 
     // Starts the named clip from its beginning; false when it has no clip of that name.
-    bool Play(const std::string& name);
+    bool Play(const std::string& name) { return Play(name, 0.0f); }
+    // Starts the named clip `startTime` seconds in (a looping clip wraps round, another one
+    // stops at its end), so that copies of one figure do not move in step.
+    bool Play(const std::string& name, float startTime);
+    // Seconds into the playing clip.
+    float time() const { return time_; }
     void PlayDefault() { Play(clip ? clip->GetName() : std::string()); }
     void Stop();
     bool isPlaying() const { return playing_ != nullptr; }

@@ -40,6 +40,16 @@ class Callbacks : public CallbackListBase {
   public:
     using Listener = typename Event<A...>::Listener;
 
+    Callbacks() = default;
+    // A copy takes the scene entries only: listeners stay with the list they were added to.
+    // (Lists of records holding callback lists are sized while a file loads, before code adds
+    // any listener.)
+    Callbacks(const Callbacks& other) : CallbackListBase(other) {}
+    Callbacks& operator=(const Callbacks& other) {
+        CallbackListBase::operator=(other);
+        return *this;
+    }
+
     // Returns a handle for RemoveListener.
     int AddListener(Listener listener) { return listeners_.AddListener(std::move(listener)); }
     void RemoveListener(int handle) { listeners_.RemoveListener(handle); }

@@ -31,6 +31,7 @@ void Input::Press(KeyState& k, bool down) {
 }
 
 void Input::SetKey(std::string_view name, bool down) {
+    if (observer_) observer_->OnKey(name, down);
     auto it = keys_.find(name);
     if (it == keys_.end()) it = keys_.emplace(std::string(name), KeyState{}).first;
     Press(it->second, down);
@@ -70,6 +71,7 @@ float Input::GetAxis(std::string_view name) const {
 }
 
 void Input::SetPadAxis(PadAxis axis, float raw) {
+    if (observer_) observer_->OnPadAxis(axis, raw);
     const bool trigger = axis == PadAxis::LeftTrigger || axis == PadAxis::RightTrigger;
     const float deadZone = trigger ? kTriggerDeadZone : kStickDeadZone;
     const float push = std::isfinite(raw) ? std::min(std::abs(raw), 1.0f) : 0.0f;
@@ -82,15 +84,19 @@ void Input::SetPadAxis(PadAxis axis, float raw) {
 }
 
 void Input::SetPadButton(PadButton button, bool down) {
+    if (observer_) observer_->OnPadButton(button, down);
     Press(padButtons_[static_cast<size_t>(button)], down);
 }
 
 void Input::ReleasePad() {
-    padAxes_.fill(0.0f);
-    for (KeyState& k : padButtons_) Press(k, false);
+    for (size_t a = 0; a < kPadAxisCount; ++a)
+        if (padAxes_[a] != 0.0f) SetPadAxis(static_cast<PadAxis>(a), 0.0f);
+    for (size_t b = 0; b < kPadButtonCount; ++b)
+        if (padButtons_[b].down) SetPadButton(static_cast<PadButton>(b), false);
 }
 
 void Input::SetFinger(int id, TouchPhase phase, glm::vec2 position) {
+    if (observer_) observer_->OnFinger(id, phase, position);
     for (Finger& f : fingers_) {
         if (f.id == id) {
             f.phase = phase;

@@ -50,8 +50,21 @@ struct Finger {
     glm::vec2 position{0.0f};  // screen pixels, origin bottom left
 };
 
+// Told of every input the engine is given, as it is given (a session recorder).
+class InputObserver {
+  public:
+    virtual ~InputObserver() = default;
+    virtual void OnKey(std::string_view name, bool down) = 0;
+    virtual void OnPadAxis(PadAxis axis, float raw) = 0;
+    virtual void OnPadButton(PadButton button, bool down) = 0;
+    virtual void OnFinger(int id, TouchPhase phase, glm::vec2 position) = 0;
+};
+
 class Input {
   public:
+    // Null: nobody listens.
+    void SetObserver(InputObserver* observer) { observer_ = observer; }
+
     void SetKey(std::string_view name, bool down);
     bool GetKey(std::string_view name) const;
     bool GetKeyDown(std::string_view name) const;  // went down this frame
@@ -100,6 +113,7 @@ class Input {
     std::array<float, kPadAxisCount> padAxes_{};
     std::array<KeyState, kPadButtonCount> padButtons_{};
     std::vector<Finger> fingers_;
+    InputObserver* observer_ = nullptr;
 };
 
 }  // namespace trackside::engine

@@ -317,6 +317,20 @@ std::string PrefStore::OpenFile() {
 
 PrefStore::~PrefStore() = default;
 
+std::vector<std::string> PrefStore::Keys() const {
+    std::vector<std::string> keys;
+    sqlite3_stmt* statement = nullptr;
+    if (!impl_->db || sqlite3_prepare_v2(impl_->db, "SELECT key FROM prefs ORDER BY key", -1,
+                                         &statement, nullptr) != SQLITE_OK) {
+        Log::Error("Preference store " + file_.string() + ": cannot list its keys");
+        return keys;
+    }
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    return keys;
+}
+
 bool PrefStore::HasKey(std::string_view key) const {
     return TypeOf(key).has_value();
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace trackside::engine {
 
@@ -31,6 +32,8 @@ class PrefStore {
     bool InMemory() const { return inMemory_; }
 
     bool HasKey(std::string_view key) const;
+    // Every key in the store, in order (a recorded session starts from all of them).
+    std::vector<std::string> Keys() const;
     std::optional<PrefType> TypeOf(std::string_view key) const;
 
     // Reading a key that holds another type gives the default.

@@ -67,7 +67,8 @@ void SceneBuilder::BuildSceneFile() {
     const nlohmann::json doc = ReadJson(file_);
     auto fail = [this](const std::string& p, const std::string& r) { Fail(p, r); };
     if (!doc.is_object()) Fail("", "a scene file is a JSON object");
-    CheckKeys(doc, {"format", "name", "assets", "objects", "templates", "levels"}, "", fail);
+    CheckKeys(doc, {"format", "name", "assets", "templateFiles", "objects", "templates", "levels"},
+              "", fail);
     if (!doc.contains("format") || doc["format"] != "trackside-scene/1")
         Fail("/format", "expected \"trackside-scene/1\"");
     if (doc.contains("name")) {
@@ -85,20 +86,27 @@ void SceneBuilder::BuildSceneFile() {
                           "/assets/" + std::to_string(i));
         }
     }
-    if (doc.contains("templates")) {
-        const auto& list = doc["templates"];
-        if (!list.is_array()) Fail("/templates", "expected an array of objects");
+    if (doc.contains("templateFiles")) {
+        const auto& list = doc["templateFiles"];
+        if (!list.is_array()) Fail("/templateFiles", "expected an array of template file paths");
         for (size_t i = 0; i < list.size(); ++i) {
-            const std::string p = "/templates/" + std::to_string(i);
-            const auto& t = list[i];
-            if (!t.is_object() || !t.contains("id") || !t["id"].is_string())
-                Fail(p, "a template is an object with an \"id\"");
-            const std::string id = t["id"].get<std::string>();
-            if (ctx_.templates.count(id)) Fail(p + "/id", "duplicate template id \"" + id + "\"");
-            templates_.push_back(std::make_unique<Template>(id, t, file_, p));
-            ctx_.templates[id] = templates_.back().get();
+            const std::string p = "/templateFiles/" + std::to_string(i);
+            if (!list[i].is_string()) Fail(p, "expected a path");
+            const std::filesystem::path path = file_.parent_path() / list[i].get<std::string>();
+            if (!std::filesystem::exists(path))
+                Fail(p, "template file " + path.string() + " does not exist");
+            const nlohmann::json templates = ReadJson(path);
+            auto fail = [&](const std::string& q, const std::string& r) {
+                throw LoadError(path, q, r);
+            };
+            if (!templates.is_object()) fail("", "a template file is a JSON object");
+            CheckKeys(templates, {"format", "templates"}, "", fail);
+            if (!templates.contains("format") || templates["format"] != "trackside-templates/1")
+                fail("/format", "expected \"trackside-templates/1\"");
+            if (templates.contains("templates")) AddTemplates(templates["templates"], path);
         }
     }
+    if (doc.contains("templates")) AddTemplates(doc["templates"], file_);
     // Levels come first: they are in place, closed, when the scene's own objects wake.
     ReadLevels(doc);
     if (doc.contains("objects")) {
@@ -131,7 +139,7 @@ void SceneBuilder::BuildSceneFile() {
     // Templates are checked now so that instantiating one later cannot fail on its data; their
     // contracts too, so that each problem is told once, not once per instance.
     for (const auto& t : templates_) {
-        SceneBuilder check(world_, file_);
+        SceneBuilder check(world_, t->File());
         check.ctx_.ids = ctx_.ids;
         check.ctx_.roots = roots_;
         check.ctx_.templates = ctx_.templates;
@@ -140,6 +148,21 @@ void SceneBuilder::BuildSceneFile() {
         check.CheckObjectContracts("$" + t->Id() + "/");
         contractProblems_.insert(contractProblems_.end(), check.contractProblems_.begin(),
                                  check.contractProblems_.end());
+    }
+}
+
+void SceneBuilder::AddTemplates(const nlohmann::json& list, const std::filesystem::path& file) {
+    auto fail = [&](const std::string& p, const std::string& r) { throw LoadError(file, p, r); };
+    if (!list.is_array()) fail("/templates", "expected an array of objects");
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string p = "/templates/" + std::to_string(i);
+        const auto& t = list[i];
+        if (!t.is_object() || !t.contains("id") || !t["id"].is_string())
+            fail(p, "a template is an object with an \"id\"");
+        const std::string id = t["id"].get<std::string>();
+        if (ctx_.templates.count(id)) fail(p + "/id", "duplicate template id \"" + id + "\"");
+        templates_.push_back(std::make_unique<Template>(id, t, file, p));
+        ctx_.templates[id] = templates_.back().get();
     }
 }
 

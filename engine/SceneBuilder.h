@@ -64,6 +64,8 @@ class SceneBuilder {
     GameObject* CreateObject(const nlohmann::json& j, const std::string& pointer,
                              GameObject* parent,
                              std::map<std::string, GameObject*, std::less<>>& ids);
+    // The templates of a scene file or a template file; ids are unique across both.
+    void AddTemplates(const nlohmann::json& list, const std::filesystem::path& file);
     void ReadComponentFields();
     void CheckObjectContracts(const std::string& placePrefix);
     [[noreturn]] void Fail(const std::string& pointer, const std::string& reason) const;

@@ -108,6 +108,32 @@ bool NamesDeferred(const json& j, const std::set<std::string>& ids) {
     return false;
 }
 
+// How far from their origin objects reach across the ground: their positions, their
+// children's (rotations and scales left out) and the points of their splines.
+float Reach(const json& objects, glm::vec3 origin) {
+    float reach = 0.0f;
+    for (const json& o : objects) {
+        if (!o.is_object()) continue;
+        glm::vec3 at = origin;
+        if (const auto it = o.find("position"); it != o.end() && it->is_array() &&
+                                                it->size() == 3 && (*it)[0].is_number() &&
+                                                (*it)[2].is_number())
+            at += glm::vec3((*it)[0].get<float>(), 0.0f, (*it)[2].get<float>());
+        reach = std::max(reach, std::hypot(at.x, at.z));
+        for (const json& c : o.value("components", json::array()))
+            if (c.value("type", "") == "SplineComponent" && c.contains("fields"))
+                for (const json& point : c["fields"].value("points", json::array()))
+                    if (point.contains("position") && point["position"].is_array() &&
+                        point["position"].size() == 3 && point["position"][0].is_number() &&
+                        point["position"][2].is_number())
+                        reach =
+                            std::max(reach, std::hypot(at.x + point["position"][0].get<float>(),
+                                                       at.z + point["position"][2].get<float>()));
+        if (o.contains("children")) reach = std::max(reach, Reach(o["children"], at));
+    }
+    return reach;
+}
+
 class Expander {
   public:
     // Without `full` the file is checked throughout and the level's own object made, but the
@@ -133,7 +159,7 @@ class Expander {
     Ref ReadRef(const json& j, const std::string& p) const;
     Placed ReadPlace(const json& j, const std::string& p) const;
     void CheckComponents(const json& list, const std::string& p) const;
-    // `p` is where the component is written; `fieldsAt` where its fields are.
+    // `typeAt` is where the component's type is written; `fieldsAt` where its fields are.
     void CheckFields(const std::string& type, const json& fields, const std::string& p,
                      const std::string& fieldsAt) const;
     void Track();
@@ -144,6 +170,10 @@ class Expander {
     void Station(const json& place, const Placed& at, const std::string& id, const std::string& p);
     void Scenery(const json& s, const std::string& p);
     json Wrap(const std::string& name, const Placed& at, json children) const;
+    // The rest of Run for a station manager yard: no start or destination, a StationManagerLevel
+    // with its trains, and junctions that the self-running trains obey.
+    engine::ExpandedLevel StationManager(const json& doc, const std::string& id,
+                                         const std::string& name, LevelOutline* outline);
 
     std::filesystem::path file_;
     LevelJson j_;
@@ -151,7 +181,12 @@ class Expander {
     TrackLayout track_;
     TrackLayout roads_;
     json deferred_ = json::array();
-    std::vector<glm::vec3> placeSpots_;  // where scenery keeps away from
+    // Where the ground stays flat and scenery keeps away: every place with the room it takes.
+    struct Spot {
+        glm::vec3 position{0.0f};
+        float radius = 0.0f;
+    };
+    std::vector<Spot> placeSpots_;
     glm::vec4 bounds_{1e9f, 1e9f, -1e9f, -1e9f};
     bool full_;
 };
@@ -206,7 +241,7 @@ void Expander::CheckFields(const std::string& type, const json& fields, const st
                            const std::string& fieldsAt) const {
     const engine::TypeInfo* t = engine::TypeRegistry::Instance().Find(type);
     if (!t || t->Kind() != engine::TypeKind::Component)
-        j_.Fail(p + "/type", "unknown component type \"" + type + "\"");
+        j_.Fail(p, "unknown component type \"" + type + "\"");
     j_.Object(fields, fieldsAt);
     for (const auto& [key, v] : fields.items())
         if (!t->FindField(key))
@@ -220,7 +255,8 @@ void Expander::CheckComponents(const json& list, const std::string& p) const {
         const auto& c = j_.Object(list[i], cp);
         if (!c.contains("type")) j_.Fail(cp, "a component needs a \"type\"");
         CheckFields(j_.String(c["type"], cp + "/type"),
-                    c.contains("fields") ? c["fields"] : json::object(), cp, cp + "/fields");
+                    c.contains("fields") ? c["fields"] : json::object(), cp + "/type",
+                    cp + "/fields");
     }
 }
 
@@ -293,7 +329,7 @@ void Expander::Track() {
                                                   {"center", json::array({0, 2, 0})}}}},
                                                {{"type", "StopBackMovementTrain"}}});
             deferred_.push_back(std::move(o));
-            placeSpots_.push_back(pose.position);
+            placeSpots_.push_back({pose.position, 8.0f});
         };
         // Reversing into the start's buffer stops the train; a chain runs out at its end.
         if (c->bufferAtStart) buffer(std::min(6.0, c->length), true, c->id + "Start");
@@ -379,7 +415,7 @@ void Expander::Crossings() {
                                          {"position", Vec({at.x, c.y, at.z})},
                                          {"rotation", RotationOf(along)},
                                          {"children", std::move(lamps)}});
-                    placeSpots_.push_back(at);
+                    placeSpots_.push_back({at, 12.0f});
                 }
             }
 }
@@ -514,7 +550,7 @@ void Expander::Places(const json& list) {
             place.contains("id") ? j_.String(place["id"], p + "/id") : type + std::to_string(i);
         if (!ids.insert(id).second) j_.Fail(p + "/id", "duplicate place id \"" + id + "\"");
         const Placed at = ReadPlace(place, p);
-        placeSpots_.push_back(at.position);
+        const size_t before = deferred_.size();
         if (type == "wagons") {
             Wagons(place, at, id, p);
         } else if (type == "station") {
@@ -543,6 +579,10 @@ void Expander::Places(const json& list) {
                 j_, type, p, place.contains("params") ? place["params"] : json(), builtIn);
             deferred_.push_back(Wrap(type, at, std::move(objects)));
         }
+        float room = 10.0f;
+        for (size_t k = before; k < deferred_.size(); ++k)
+            room = std::max(room, Reach(deferred_[k].value("children", json::array()), {}) + 6.0f);
+        placeSpots_.push_back({at.position, room});
     }
 }
 
@@ -585,6 +625,12 @@ void Expander::Scenery(const json& s, const std::string& p) {
     };
     corridor(track_, false);
     corridor(roads_, true);
+    for (const Spot& spot : placeSpots_) {
+        ReliefCorridor flat;
+        flat.points = {spot.position, spot.position};
+        flat.halfWidth = spot.radius;
+        relief.corridors.push_back(std::move(flat));
+    }
     auto range = [&](const json& h, const char* key, double lo, double hi, const std::string& hp) {
         if (!h.contains(key)) return std::pair(lo, hi);
         const auto& r = j_.Array(h[key], hp + "/" + key);
@@ -668,8 +714,9 @@ void Expander::Scenery(const json& s, const std::string& p) {
             const double size = draw.Between(s0, s1);
             if (relief.CorridorDistance(x, z) < clearance) continue;
             bool nearPlace = false;
-            for (const glm::vec3& q : placeSpots_)
-                nearPlace = nearPlace || std::hypot(q.x - x, q.z - z) < clearance + 12.0;
+            for (const Spot& q : placeSpots_)
+                nearPlace = nearPlace ||
+                            std::hypot(q.position.x - x, q.position.z - z) < clearance + q.radius;
             if (nearPlace) continue;
             const float y = std::max(0.0f, relief.Height(x, z));
             if (flat && std::abs(relief.Height(x + 5, z) - relief.Height(x - 5, z)) +
@@ -692,7 +739,7 @@ engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
     j_.Object(doc, "");
     j_.Keys(doc, "",
             {"format", "id", "name", "scene", "level", "components", "track", "roads", "start",
-             "destination", "places", "scenery", "objects"});
+             "destination", "places", "scenery", "objects", "stationManager", "sceneFields"});
     if (!doc.contains("format") || doc["format"] != "trackside-level/1")
         j_.Fail("/format", "expected \"trackside-level/1\"");
     if (!doc.contains("id")) j_.Fail("", "a level needs an \"id\"");
@@ -702,6 +749,8 @@ engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
     if (!doc.contains("track")) j_.Fail("", "a level needs its \"track\"");
     track_.Read(j_, doc["track"], "/track", false);
     if (doc.contains("roads")) roads_.Read(j_, doc["roads"], "/roads", true);
+    // A station manager yard crosses its tracks on purpose: trains meet there.
+    if (doc.contains("stationManager")) return StationManager(doc, id, name, outline);
     track_.CheckOverlaps(j_);
     if (!doc.contains("start")) j_.Fail("", "a level needs its \"start\"");
     if (!doc.contains("destination")) j_.Fail("", "a level needs its \"destination\"");
@@ -724,8 +773,8 @@ engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
     if (doc.contains("places")) Places(doc["places"]);
     const TrackLayout::Pose from = track_.At(*start.chain, start.at);
     const TrackLayout::Pose to = track_.At(*destination.chain, destination.at);
-    placeSpots_.push_back(from.position);
-    placeSpots_.push_back(to.position);
+    placeSpots_.push_back({from.position, 15.0f});
+    placeSpots_.push_back({to.position, 15.0f});
     Scenery(doc.contains("scenery") ? doc["scenery"] : json::object(), "/scenery");
     if (doc.contains("objects")) {
         const auto& objects = j_.Array(doc["objects"], "/objects");
@@ -776,6 +825,25 @@ engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
             components.push_back(std::move(kept));
         }
     }
+    // Fields of the scene's own objects that this level sets when it opens (its look: a night
+    // sky, a dimmer sun); the scene loads afresh for every level, so nothing needs undoing.
+    if (doc.contains("sceneFields")) {
+        const auto& list = j_.Array(doc["sceneFields"], "/sceneFields");
+        for (size_t i = 0; i < list.size(); ++i) {
+            const std::string sp = "/sceneFields/" + std::to_string(i);
+            const auto& entry = j_.Object(list[i], sp);
+            j_.Keys(entry, sp, {"target", "fields"});
+            if (!entry.contains("target") || !entry.contains("fields"))
+                j_.Fail(sp, "a scene field entry has a \"target\" (\"#id:Type\") and \"fields\"");
+            const std::string target = j_.String(entry["target"], sp + "/target");
+            const size_t colon = target.rfind(':');
+            if (target[0] != '#' || colon == std::string::npos)
+                j_.Fail(sp + "/target",
+                        "expected \"#id:Type\", the component whose fields are set");
+            CheckFields(target.substr(colon + 1), entry["fields"], sp + "/target", sp + "/fields");
+            out.bindings.push_back(entry);
+        }
+    }
     auto point = [&](const std::string& pid, const char* pname, const TrackLayout::Pose& pose,
                      const Ref& ref) {
         out.bindings.push_back(
@@ -804,6 +872,136 @@ engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
         outline->start = from.position;
         outline->destination = to.position;
         outline->scene = file_.parent_path() / scene;
+    }
+    return out;
+}
+
+engine::ExpandedLevel Expander::StationManager(const json& doc, const std::string& id,
+                                               const std::string& name, LevelOutline* outline) {
+    for (const char* careerOnly : {"start", "destination", "components"})
+        if (doc.contains(careerOnly))
+            j_.Fail(std::string("/") + careerOnly,
+                    std::string("a station manager yard has no \"") + careerOnly +
+                        "\": its trains start where their chains start");
+    const std::string sp = "/stationManager";
+    const auto& sm = j_.Object(doc["stationManager"], sp);
+    j_.Keys(sm, sp, {"trains", "camera"});
+    if (!sm.contains("trains")) j_.Fail(sp, "a station manager yard needs its \"trains\"");
+
+    Track();
+    Roads();
+    Crossings();
+    if (doc.contains("places")) Places(doc["places"]);
+
+    // Each train runs from the start of its chain; the chain's junctions send it on.
+    json trains = json::array();
+    const auto& list = j_.Array(sm["trains"], sp + "/trains");
+    if (list.empty()) j_.Fail(sp + "/trains", "a yard needs at least one train");
+    glm::vec3 first{0.0f}, last{0.0f};
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string tp = sp + "/trains/" + std::to_string(i);
+        const auto& t = j_.Object(list[i], tp);
+        j_.Keys(t, tp, {"train", "on", "release"});
+        if (!t.contains("train") || !t.contains("on"))
+            j_.Fail(tp,
+                    "a train needs its \"train\" (a template of the scene) and \"on\" (a chain)");
+        const std::string on = j_.String(t["on"], tp + "/on");
+        const TrackLayout::Chain* chain = track_.Find(on);
+        if (!chain) j_.Fail(tp + "/on", "there is no track chain \"" + on + "\"");
+        const double release =
+            t.contains("release") ? j_.Number(t["release"], tp + "/release") : 0.0;
+        if (release < 0.0) j_.Fail(tp + "/release", "a train is released at 0 s or later");
+        trains.push_back({{"trainTemplate", "$" + j_.String(t["train"], tp + "/train")},
+                          {"toFollow", "#" + on + ":SplineComponent"},
+                          {"timeToSpawnAfter", Num(release)}});
+        const glm::vec3 at = track_.At(*chain, 0.0).position;
+        placeSpots_.push_back({at, 15.0f});
+        (i == 0 ? first : last) = at;
+    }
+
+    // A junction sends trains its default way unless its marker (the first bridge) diverts them.
+    for (const TrackLayout::Junction& jn : track_.Junctions()) {
+        int defaultWay = -1, otherWay = -1;
+        for (size_t b = 0; b < jn.branches.size(); ++b)
+            (jn.branches[b].first == jn.defaultTurn ? defaultWay : otherWay) =
+                static_cast<int>(b) + 1;
+        if (jn.branches.size() != 2 || defaultWay < 0)
+            j_.Fail(jn.pointer,
+                    "a station manager junction has two branches, one of them its "
+                    "default turn \"" +
+                        jn.defaultTurn + "\"");
+        auto bridge = [](bool active, int to) {
+            return json{{"active", active},
+                        {"a", 0},
+                        {"b", to},
+                        {"bDirection", "Forward"},
+                        {"aDirection", "None"}};
+        };
+        for (json& o : deferred_)
+            if (o.value("id", "") == jn.name)
+                o["components"].push_back(
+                    {{"type", "JunctionSwitch"},
+                     {"fields",
+                      {{"bridges",
+                        json::array({bridge(false, otherWay), bridge(true, defaultWay)})}}}});
+    }
+
+    Scenery(doc.contains("scenery") ? doc["scenery"] : json::object(), "/scenery");
+    if (doc.contains("objects")) {
+        const auto& objects = j_.Array(doc["objects"], "/objects");
+        for (size_t i = 0; i < objects.size(); ++i) {
+            const auto& o = j_.Object(objects[i], "/objects/" + std::to_string(i));
+            if (o.contains("components"))
+                CheckComponents(o["components"], "/objects/" + std::to_string(i) + "/components");
+            deferred_.push_back(o);
+        }
+    }
+
+    std::set<std::string> deferredIds;
+    CollectIds(deferred_, deferredIds);
+    engine::ExpandedLevel out;
+    out.holderId = id + "Elements";
+    json level = doc.contains("level") ? j_.Object(doc["level"], "/level") : json::object();
+    CheckFields("StationManagerLevel", level, "/level", "/level");
+    for (const char* own :
+         {"levelElements", "allTracksInLevel", "startingCamera", "startingCameraPosition"})
+        if (level.contains(own))
+            j_.Fail(std::string("/level/") + own,
+                    std::string("the level file sets ") + own + " itself");
+    json bound{{"allTracksInLevel", std::move(trains)}};
+    json fields{{"levelElements", "#" + id + "Elements"}};
+    json children = json::array();
+    if (sm.contains("camera")) {
+        const std::string cp = sp + "/camera";
+        const auto& camera = j_.Object(sm["camera"], cp);
+        j_.Keys(camera, cp, {"position", "rotation"});
+        if (!camera.contains("position") || !camera.contains("rotation"))
+            j_.Fail(cp, "the opening camera needs its \"position\" and \"rotation\"");
+        children.push_back({{"id", id + "Camera"},
+                            {"name", "StartingCamera"},
+                            {"position", Vec(j_.Vec3(camera["position"], cp + "/position"))},
+                            {"rotation", Vec(j_.Vec3(camera["rotation"], cp + "/rotation"))}});
+        fields["startingCamera"] = true;
+        fields["startingCameraPosition"] = "#" + id + "Camera";
+    }
+    for (const auto& [key, v] : level.items())
+        (NamesDeferred(v, deferredIds) ? bound : fields)[key] = v;
+    out.bindings.push_back(
+        {{"target", "#" + id + ":StationManagerLevel"}, {"fields", std::move(bound)}});
+    children.push_back({{"id", id + "Elements"}, {"name", "Elements"}, {"active", false}});
+    out.object = {{"id", id},
+                  {"name", name},
+                  {"components",
+                   json::array({{{"type", "StationManagerLevel"}, {"fields", std::move(fields)}}})},
+                  {"children", std::move(children)}};
+    out.deferred = std::move(deferred_);
+    if (outline) {
+        outline->bounds = bounds_;
+        outline->start = first;
+        outline->destination = list.size() > 1 ? last : first;
+        outline->scene =
+            file_.parent_path() / (doc.contains("scene") ? j_.String(doc["scene"], "/scene")
+                                                         : std::string("../scenes/game.json"));
     }
     return out;
 }

@@ -8,7 +8,7 @@ TRACKSIDE_PACKAGES=(
     libsqlite3-dev nlohmann-json3-dev libglm-dev libcli11-dev libbullet-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libepoxy-dev libfreetype-dev fonts-dejavu-core libpng-dev
-    xvfb xauth libgl1-mesa-dri python3 clang-format
+    xvfb xauth xdotool libgl1-mesa-dri python3 clang-format
 )
 
 trackside_install_missing() {

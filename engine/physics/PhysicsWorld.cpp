@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/Log.h"
 #include "engine/physics/ContactTracker.h"
@@ -338,6 +339,9 @@ struct PhysicsWorld::Impl final : btOverlapFilterCallback, ContactTracker::ExitC
     std::unordered_map<uint32_t, std::unique_ptr<Body>> bodiesById;
     std::vector<Body*> bodies;  // in the order they were added
     std::vector<SpringJoint> joints;
+    // Joints that went with one of their bodies: their owners still remove them, and that is
+    // no mistake.
+    std::unordered_set<uint32_t> jointsGoneWithBody;
     uint32_t lastCollider = 0, lastBody = 0, lastJoint = 0;
     ContactTracker tracker;
 
@@ -831,10 +835,13 @@ void PhysicsWorld::RemoveBody(BodyId id) {
     Body* b = impl_->FindBody(id, "RemoveBody");
     if (!b) return;
     auto& joints = impl_->joints;
-    joints.erase(
-        std::remove_if(joints.begin(), joints.end(),
-                       [b](const SpringJoint& j) { return j.body == b || j.connected == b; }),
-        joints.end());
+    joints.erase(std::remove_if(joints.begin(), joints.end(),
+                                [this, b](const SpringJoint& j) {
+                                    const bool gone = j.body == b || j.connected == b;
+                                    if (gone) impl_->jointsGoneWithBody.insert(j.id.value);
+                                    return gone;
+                                }),
+                 joints.end());
     impl_->world.removeRigidBody(b->rigid.get());
     const btTransform bodyPose = b->rigid->getWorldTransform();
     for (Collider* c : b->colliders) {
@@ -948,6 +955,7 @@ JointId PhysicsWorld::AddSpringJoint(const SpringJointDesc& desc) {
 }
 
 void PhysicsWorld::RemoveJoint(JointId id) {
+    if (impl_->jointsGoneWithBody.erase(id.value) > 0) return;
     SpringJoint* j = impl_->FindJoint(id, "RemoveJoint");
     if (j) impl_->joints.erase(impl_->joints.begin() + (j - impl_->joints.data()));
 }

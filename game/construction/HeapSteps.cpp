@@ -1,5 +1,6 @@
 #include "game/construction/HeapSteps.h"
 
+#include <algorithm>
 #include <glm/vec3.hpp>
 
 #include "engine/GameObject.h"
@@ -26,7 +27,10 @@ bool CountScoop(int& scoops, int steps, engine::GameObject* model,
     const float share = static_cast<float>(scoops) / static_cast<float>(steps);
     if (model) {
         const glm::vec3 s = model->transform().localScale();
-        tween::ScaleTo(model->transform(), {s.x, height(s.y, share), s.z}, kScoopTime);
+        // The dig zone's growing slices overrun the heap from its fourth scoop on; a heap dug
+        // away lies flat, it never turns inside out.
+        const float y = std::max(0.0f, height(s.y, share));
+        tween::ScaleTo(model->transform(), {s.x, y, s.z}, kScoopTime);
     }
     return scoops >= steps;
 }

@@ -14,7 +14,7 @@ class GameObject;
 void CheckHeapSteps(int& steps, const char* type, const std::string& name);
 
 // Counts one scoop and eases the model's height over a second to `height(current height,
-// share of the heap scooped)`. True once every step is counted.
+// share of the heap scooped)`, never below 0. True once every step is counted.
 bool CountScoop(int& scoops, int steps, engine::GameObject* model,
                 float (*height)(float current, float share));
 

@@ -3,9 +3,10 @@
 // at it (Inititate for the first step, ChangeObjective after); the pickup shows the drop target
 // and points the machine there; the drop starts the next step, and after the last one completes
 // the machine's task and runs the sequence's end callbacks. Only the current step is subscribed,
-// once, and a reaction of a destroyed sequence does nothing.
+// once, and a reaction of a destroyed sequence, or of an earlier start of it, does nothing.
 #include "engine/Callbacks.h"
 #include "engine/GameObject.h"
+#include "game/construction/MissionRun.h"
 #include "game/construction/OneTimeReaction.h"
 #include "game/construction/Quil_Controller.h"
 #include "game/road/ShiftToCar.h"
@@ -16,14 +17,15 @@ template <class Sequence>
 void OnceThen(Sequence& sequence, engine::CallbackList& event, void (Sequence::*next)(int),
               int step) {
     const engine::Ptr<Sequence> self(&sequence);
-    AddOneTimeReaction(event, [self, next, step] {
-        if (Sequence* s = self.Get()) (s->*next)(step);
+    AddOneTimeReaction(event, [self, next, step, run = sequence.run.number] {
+        if (Sequence* s = self.Get(); s && s->run.number == run) (s->*next)(step);
     });
 }
 
 // The first step, then driving handed to the machine when it drives.
 template <class Sequence>
 void Start(Sequence& sequence) {
+    ++sequence.run.number;
     sequence.GoToStep(0);
     if (ShiftToCar* car = sequence.csCar.Get()) car->Initiate();
 }

@@ -144,6 +144,10 @@ void Quil_Controller::StartMachine() {
             ": the machine has no tool socket (HookPickup); its loads are not reported");
         return;
     }
+    // Inititate runs again when a mission restarts or a lesson hands the machine over: the
+    // socket is listened to once, or a pick-up would be reported twice.
+    if (listenedSocket_.Get() == socket) return;
+    listenedSocket_ = socket;
     const engine::Ptr<Quil_Controller> self(this);
     socket->OnDrop.AddListener([self](engine::GameObject* load) {
         if (Quil_Controller* c = self.Get()) c->ObjectDropped(load);

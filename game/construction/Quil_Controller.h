@@ -74,14 +74,15 @@ class Quil_Controller : public engine::Behaviour {
     virtual LineRendererArrow* GuideLine() const { return nullptr; }
     virtual HookPickup* ToolSocket() const { return nullptr; }
     // What every machine does after the base Inititate: in operation, the guide line to the
-    // objective, and the tool socket's pick-ups and drops reported to this controller (added
-    // on every call, never removed).
+    // objective, and the tool socket's pick-ups and drops reported to this controller (once,
+    // however often operation starts again).
     void StartMachine();
     // Restarts the guide line to the current objective.
     void PointGuideLine();
 
   private:
     bool inOperation_ = false;
+    engine::Ptr<HookPickup> listenedSocket_;
 };
 
 }  // namespace trackside

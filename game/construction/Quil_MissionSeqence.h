@@ -8,6 +8,7 @@
 #include "engine/Callbacks.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
+#include "game/construction/MissionRun.h"
 #include "game/construction/SingleObjective.h"
 
 namespace trackside {
@@ -30,6 +31,8 @@ class Quil_MissionSeqence final : public engine::Behaviour {
     engine::Ptr<ShiftToCar> csCar;
     std::vector<SingleObjective> allObjectives;
     engine::CallbackList toDoOnCompleteSequence;
+    // Which start the waiting step reaction belongs to (not a scene field).
+    MissionRun run;
 
   private:
     void CloseAll();

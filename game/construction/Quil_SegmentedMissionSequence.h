@@ -6,6 +6,7 @@
 #include "engine/Callbacks.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
+#include "game/construction/MissionRun.h"
 
 namespace trackside {
 
@@ -28,6 +29,8 @@ class Quil_SegmentedMissionSequence final : public engine::Behaviour {
     engine::Ptr<SegmentedPickup> excavatorObjPick;
     engine::Ptr<SegmentedPickup> excavatorObjDrop;
     engine::CallbackList toDoOnCompleteSequence;
+    // Which start the waiting step reaction belongs to (not a scene field).
+    MissionRun run;
 
   private:
     void PickedUp(int num);

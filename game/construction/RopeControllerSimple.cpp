@@ -24,8 +24,9 @@ TRACKSIDE_TYPE(RopeControllerSimple, engine::Behaviour) {
         .Doc("rope bottom (hook block); its object carries the hanging body")
         .Required();
     t.Field("crane", &R::crane)
-        .Doc("the crane whose operator winds this rope; the keyboard winch works only then")
-        .Required();
+        .Doc(
+            "the crane whose operator winds this rope: the keyboard winch works only while it "
+            "is worked; empty: always");
     t.Field("ropeLength", &R::ropeLength).Doc("current rope length, m").Range(0, 200);
     t.Field("minRopeLength", &R::minRopeLength)
         .Doc("shortest rope the keyboard winch gives, m")
@@ -56,10 +57,10 @@ void RopeControllerSimple::Start() {
     lineRenderer = gameObject().GetComponent<engine::LineRenderer>();
     if (engine::Transform* top = whatTheRopeIsConnectedTo.Get())
         springJoint = top->gameObject().GetComponent<engine::SpringJoint>();
-    if (!lineRenderer || !springJoint || !whatIsHangingFromTheRope || !crane)
+    if (!lineRenderer || !springJoint || !whatIsHangingFromTheRope)
         engine::Log::Warning("RopeControllerSimple on " + GetName() +
-                             " needs its line, both rope ends (the top with a spring joint) and " +
-                             "its crane; the rope stays as it is");
+                             " needs its line and both rope ends (the top with a spring joint); " +
+                             "the rope stays as it is");
     allRopeSections.reserve(kRopePoints);
     if (lineRenderer) lineRenderer->positions.reserve(kRopePoints);
     UpdateSpring();
@@ -84,8 +85,9 @@ void RopeControllerSimple::UpdateSpring() {
 }
 
 void RopeControllerSimple::UpdateWinch() {
-    const Quil_Controller* operatedBy = crane.Get();
-    if (!operatedBy || !operatedBy->IsControlled()) return;
+    // A rope of no crane in particular winds whenever its keys are held.
+    if (const Quil_Controller* operatedBy = crane.Get(); operatedBy && !operatedBy->IsControlled())
+        return;
     const engine::Input& in = world().input();
     const float step = winchSpeed * world().time().deltaTime;
     if (in.GetKey("O") && ropeLength < maxRopeLength) {

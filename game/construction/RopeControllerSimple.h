@@ -1,8 +1,8 @@
 #pragma once
 // The mobile crane's hoist rope: a spring joint from the boom head to the hook block whose
 // length the crane changes, drawn each frame as a curved line. The keyboard winch (O pays the
-// rope out, I winds it in) keeps the length within its bounds; it acts only while the player
-// works the crane the rope belongs to.
+// rope out, I winds it in) keeps the length within its bounds; when the rope names its crane it
+// acts only while the player works that crane.
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -30,7 +30,7 @@ class RopeControllerSimple final : public engine::Behaviour {
 
     engine::Ptr<engine::Transform> whatTheRopeIsConnectedTo;
     engine::Ptr<engine::Transform> whatIsHangingFromTheRope;
-    // The crane whose operator winds this rope.
+    // The crane whose operator winds this rope; empty: the keys always wind it.
     engine::Ptr<Quil_Controller> crane;
     std::vector<glm::vec3> allRopeSections;
     float ropeLength = 5.0f;

@@ -9,6 +9,8 @@
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "game/passengers/TrainPassengerCanvas.h"
+#include "game/passengers/TrainPassengerController.h"
 #include "game/train/TrainCameraSystem.h"
 #include "game/train/TrainEngineControllable.h"
 #include "game/train/TrainPlayerVariant.h"
@@ -27,6 +29,7 @@ TRACKSIDE_TYPE(Kel_SceneManager, engine::Behaviour) {
     t.Method("AllowMovementAllSides", &Kel_SceneManager::AllowMovementAllSides);
     t.Method("ResetTrainPos", &Kel_SceneManager::ResetTrainPos);
     t.Method("ResetTrainPosToPercentage", &Kel_SceneManager::ResetTrainPosToPercentage);
+    t.Method("AddPassengerWagon", &Kel_SceneManager::AddPassengerWagon);
 }
 
 namespace {
@@ -85,6 +88,12 @@ void Kel_SceneManager::FindRequiredComponents() {
     activePlayerCamera = w.FindFirstObjectOfType<TrainCameraSystem>();
     activePlayerCanvas = w.FindFirstObjectOfType<TrainUIController>();
     activeMainCamera = engine::Camera::main();
+    passengerCanvas = w.FindFirstObjectOfType<TrainPassengerCanvas>();
+}
+
+void Kel_SceneManager::AddPassengerWagon(TrainPassengerController* pasCont) {
+    passengerController = pasCont;
+    if (TrainPassengerCanvas* canvas = passengerCanvas.Get()) canvas->train = pasCont;
 }
 
 void Kel_SceneManager::SetupTrainCameras() {

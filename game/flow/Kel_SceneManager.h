@@ -1,9 +1,9 @@
 #pragma once
 // The registry of the current scene: binds the selected train model to the engine, and is where
-// level objects find the active train, its first wagon and its cameras, and the train commands
-// several of them share. One per loaded scene, found or created on first use; it owns nothing.
-// A command that finds a part missing (no train set up, no camera rig, no control canvas) skips
-// that part and says so once.
+// level objects find the active train, its first wagon, its cameras and its passenger wagon, and
+// the train commands several of them share. One per loaded scene, found or created on first use; it
+// owns nothing. A command that finds a part missing (no train set up, no camera rig, no control
+// canvas) skips that part and says so once.
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
@@ -12,6 +12,8 @@ namespace trackside {
 
 class TrainCameraSystem;
 class TrainEngineControllable;
+class TrainPassengerCanvas;
+class TrainPassengerController;
 class TrainPlayerVariant;
 class TrainUIController;
 class Wagon;
@@ -40,12 +42,19 @@ class Kel_SceneManager final : public engine::Behaviour {
     void ResetTrainPos();
     void ResetTrainPosToPercentage(float per);
 
+    bool HasPassengerController() const { return static_cast<bool>(passengerController); }
+    // The coupled passenger wagon becomes the one stations serve and the passenger canvas counts.
+    void AddPassengerWagon(TrainPassengerController* pasCont);
+
     engine::Ptr<TrainEngineControllable> activePlayerVehicle;
     engine::Ptr<Wagon> activePlayerVehicleFirstWagon;
     engine::Ptr<TrainCameraSystem> activePlayerCamera;
     engine::Ptr<TrainUIController> activePlayerCanvas;
     engine::Ptr<engine::Camera> activeMainCamera;
     engine::Ptr<TrainPlayerVariant> playerVariant;
+    engine::Ptr<TrainPassengerCanvas> passengerCanvas;
+    // Empty until a passenger wagon is coupled.
+    engine::Ptr<TrainPassengerController> passengerController;
 
   private:
     TrainEngineControllable* EngineOrLog(const char* command);

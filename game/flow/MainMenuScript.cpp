@@ -15,6 +15,7 @@
 #include "game/core/CustomAnalytics.h"
 #include "game/core/PrefsManager.h"
 #include "game/flow/ExternalLink.h"
+#include "game/flow/ModeSelection.h"
 #include "game/flow/Norv.h"
 #include "game/flow/SoundToggles.h"
 #include "game/flow/VehicleDatabase.h"
@@ -23,6 +24,7 @@ namespace trackside {
 
 TRACKSIDE_TYPE(MainMenuScript, engine::Behaviour) {
     using M = MainMenuScript;
+    t.Field("modeSelection", &M::modeSelection).Doc("the mode screen of the level screen");
     t.Field("click", &M::click).Doc("button click sound");
     t.Field("bgMusic", &M::bgMusic).Doc("menu music source");
     t.Field("database", &M::database).Doc("the garage's vehicles");
@@ -50,6 +52,8 @@ TRACKSIDE_TYPE(MainMenuScript, engine::Behaviour) {
     t.Field("cashPlaceHolder", &M::cashPlaceHolder).Doc("label with the player's cash");
     t.Field("buyButton", &M::buyButton)
         .Doc("garage buy button, shown while the browsed vehicle is not owned");
+    t.Field("modifyButton", &M::modifyButton)
+        .Doc("garage customisation button, shown for an owned vehicle");
     t.Field("playGarageButton", &M::playGarageButton)
         .Doc("garage play button, shown while the browsed vehicle is owned");
     t.Field("displayMessageText", &M::displayMessageText)
@@ -77,6 +81,14 @@ TRACKSIDE_TYPE(MainMenuScript, engine::Behaviour) {
     t.Method("disappearMessage", &M::disappearMessage);
     t.Method("disableNoInternetPanel", &M::disableNoInternetPanel);
     t.Method("buttonClick", &M::buttonClick);
+    t.Method("RateUs", &M::RateUs);
+    t.Method("CustomiseVehicle", &M::CustomiseVehicle);
+    t.Method("LoadPortraitMode", &M::LoadPortraitMode);
+    t.Method("LoadZigZagMode", &M::LoadZigZagMode);
+    t.Method("LoadPoliceChaseMode", &M::LoadPoliceChaseMode);
+    t.Method("LoadUnlockParkingMode", &M::LoadUnlockParkingMode);
+    t.Method("SelectPortraitModeLevel", &M::SelectPortraitModeLevel);
+    t.Method("OpenGaragePanelForPortrait", &M::OpenGaragePanelForPortrait);
     t.Method("selectLevel", &M::selectLevel);
     t.Method("HasTutorial", &M::HasTutorial);
     t.Method("SelectStationManagerLevel", &M::SelectStationManagerLevel);
@@ -89,6 +101,13 @@ using MainMenuState = MainMenuScript::MainMenuState;
 
 // Seconds to wait for the analytics client before the menu's start event is sent anyway.
 constexpr float kMenuStartDelay = 0.5f;
+
+// Build indices of the other modes' scenes.
+constexpr int kCustomiseScene = 4;
+constexpr int kPortraitScene = 5;
+constexpr int kZigZagScene = 6;
+constexpr int kPoliceChaseScene = 7;
+constexpr int kParkingScene = 8;
 
 void SetActive(const engine::Ptr<engine::GameObject>& object, bool active) {
     if (engine::GameObject* o = object.Get()) o->SetActive(active);
@@ -286,6 +305,54 @@ void MainMenuScript::carSelectionOptions(int option) {
     }
 }
 
+void MainMenuScript::RateUs() {
+    ExternalLink::Open("menu.rateUsPage");
+}
+
+void MainMenuScript::LoadModeScene(int index, const char* mode) {
+    if (index >= static_cast<int>(world().BuildList().size())) {
+        engine::Log::Info(std::string("This game has no ") + mode + " scene (scene " +
+                          std::to_string(index) + "); the menu stays");
+        return;
+    }
+    ShowScreen(MainMenuState::LoadingScreen);
+    world().LoadScene(index);
+}
+
+void MainMenuScript::CustomiseVehicle() {
+    // The vehicle is handed over only to a scene that is there to take it.
+    const VehicleDatabase* vehicles = database.Get();
+    if (vehicles && kCustomiseScene < static_cast<int>(world().BuildList().size()))
+        PrefsManager::SetSelectedVehicle(vehicles->counter);
+    LoadModeScene(kCustomiseScene, "vehicle customisation");
+}
+
+void MainMenuScript::LoadPortraitMode() {
+    LoadModeScene(kPortraitScene, "portrait mode");
+}
+
+void MainMenuScript::LoadZigZagMode() {
+    LoadModeScene(kZigZagScene, "zigzag mode");
+}
+
+void MainMenuScript::LoadPoliceChaseMode() {
+    LoadModeScene(kPoliceChaseScene, "police chase mode");
+}
+
+void MainMenuScript::LoadUnlockParkingMode() {
+    LoadModeScene(kParkingScene, "parking mode");
+}
+
+void MainMenuScript::SelectPortraitModeLevel(int levelToSelect) {
+    if (engine::Prefs::GetInt("PortraitLevelsUnlocked") < levelToSelect) return;
+    engine::Prefs::SetInt("CurrentPortraitLevel", levelToSelect);
+    OpenGaragePanelForPortrait();
+}
+
+void MainMenuScript::OpenGaragePanelForPortrait() {
+    ShowScreen(MainMenuState::VehicleSelectionScreen);
+}
+
 int MainMenuScript::GetUpdatedVehiclePrice(int originalPrice) {
     const float multiple = engine::Prefs::GetFloat("PriceMultiple");
     if (!(multiple > 0.0f)) return originalPrice;
@@ -362,6 +429,7 @@ void MainMenuScript::UpdateGarageLabels() {
     shownCash_ = -1;
     ShowCash();
     SetActive(buyButton, !owned);
+    SetActive(modifyButton, owned);
     SetActive(playGarageButton, owned);
 }
 

@@ -19,6 +19,7 @@ class AudioSource;
 class Text;
 }  // namespace engine
 
+class ModeSelection;
 class VehicleDatabase;
 
 class MainMenuScript final : public engine::Behaviour {
@@ -63,6 +64,19 @@ class MainMenuScript final : public engine::Behaviour {
     void disappearMessage();
     void disableNoInternetPanel();
     void buttonClick();
+    // The game's own store page, to rate it.
+    void RateUs();
+    // Entries for scenes of other modes (customisation 4, portrait 5, zigzag 6, police chase 7,
+    // parking 8): each loads its scene when the build has it; otherwise one line, and the menu
+    // stays.
+    void CustomiseVehicle();
+    void LoadPortraitMode();
+    void LoadZigZagMode();
+    void LoadPoliceChaseMode();
+    void LoadUnlockParkingMode();
+    // Chooses a portrait level up to "PortraitLevelsUnlocked" and opens the garage for it.
+    void SelectPortraitModeLevel(int levelToSelect);
+    void OpenGaragePanelForPortrait();
 
     // Called by the level buttons.
     void selectLevel(int clickedLevel);
@@ -72,6 +86,7 @@ class MainMenuScript final : public engine::Behaviour {
     // The price after the remote "PriceMultiple" (when above 0), rounded down.
     static int GetUpdatedVehiclePrice(int originalPrice);
 
+    engine::Ptr<ModeSelection> modeSelection;
     engine::Ptr<engine::AudioClip> click;
     engine::Ptr<engine::AudioSource> bgMusic;
     engine::Ptr<VehicleDatabase> database;
@@ -91,6 +106,7 @@ class MainMenuScript final : public engine::Behaviour {
     engine::Ptr<engine::Text> vehiclePricePlaceHolder;
     engine::Ptr<engine::Text> cashPlaceHolder;
     engine::Ptr<engine::GameObject> buyButton;
+    engine::Ptr<engine::GameObject> modifyButton;
     engine::Ptr<engine::GameObject> playGarageButton;
     // The message box; its child text label shows the message.
     engine::Ptr<engine::GameObject> displayMessageText;
@@ -114,6 +130,8 @@ class MainMenuScript final : public engine::Behaviour {
     // Escape closes the dialog on top first; false when none is open.
     bool CloseOpenDialog();
     void Purchase(int vehicle, int price);
+    // Loads a scene of another mode behind the loading screen, or logs that the build has none.
+    void LoadModeScene(int index, const char* mode);
 
     bool hasTutorial = false;
     // The vehicle the purchase dialog asks about, -1 for none.

@@ -4,12 +4,21 @@
 
 namespace trackside {
 
-// The groups of career levels; a value's name is what the player reads.
-enum class ModeType { EasyParking = 0, Career, HardParking, InfiniteDrive, FreeRoam, Multiplayer };
+// The groups of levels (the career's, the station manager's); a value's name is what the player
+// reads.
+enum class ModeType {
+    EasyParking = 0,
+    Career,
+    HardParking,
+    InfiniteDrive,
+    FreeRoam,
+    Multiplayer,
+    StationManager
+};
 
 const char* ModeTypeName(ModeType type);
 
 }  // namespace trackside
 
 TRACKSIDE_ENUM(trackside::ModeType, "EasyParking", "Career", "HardParking", "InfiniteDrive",
-               "FreeRoam", "Multiplayer")
+               "FreeRoam", "Multiplayer", "StationManager")

@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Reflect.h"
 #include "engine/World.h"
-#include "game/flow/GameControllerScript.h"
+#include "game/flow/SessionController.h"
 
 namespace trackside {
 
@@ -26,10 +26,10 @@ void PadPause::Start() {
 }
 
 void PadPause::Update() {
-    GameControllerScript* game = session.Get();
+    SessionController* game = session.Get();
     if (!game) return;
     const engine::Input& in = world().input();
-    using State = GameControllerScript::GameState;
+    using State = SessionController::GameState;
     const bool start = in.GetPadButtonDown(engine::PadButton::Start);
     if (game->currentState == State::isGamePlay && start)
         game->pauseGame();

@@ -5,7 +5,7 @@
 
 namespace trackside {
 
-class GameControllerScript;
+class SessionController;
 
 class PadPause final : public engine::Behaviour {
     TRACKSIDE_REFLECTED(PadPause)
@@ -13,7 +13,7 @@ class PadPause final : public engine::Behaviour {
     void Start() override;
     void Update() override;
 
-    engine::Ptr<GameControllerScript> session;
+    engine::Ptr<SessionController> session;
 };
 
 }  // namespace trackside

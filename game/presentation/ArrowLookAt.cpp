@@ -8,6 +8,8 @@
 #include "engine/World.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "game/core/PrefsManager.h"
+#include "vehicle/CarController.h"
+#include "vehicle/PlayerVehicle.h"
 
 namespace trackside {
 
@@ -48,13 +50,15 @@ void ArrowLookAt::ChangeTarget(engine::Transform* target) {
     Target = target;
 }
 
-// The arrow hides while the player's road vehicle reverses; that vehicle comes with the
-// vehicle kit, and until it is there the arrow is always shown.
+// Reversing, the player drives away from the goal on purpose: the arrow would only distract.
 void ArrowLookAt::CheckPlayerDirection() {
-    if (auto* arrow = gameObject().GetComponentInChildren<engine::MeshRenderer>(true))
-        arrow->SetEnabled(true);
-    else
+    auto* arrow = gameObject().GetComponentInChildren<engine::MeshRenderer>(true);
+    if (!arrow) {
         engine::Log::Info("ArrowLookAt: no arrow mesh under " + gameObject().GetName());
+        return;
+    }
+    const vehicle::CarController* car = world().Service<vehicle::PlayerVehicle>().Active();
+    arrow->SetEnabled(!car || car->Direction() != -1);
 }
 
 }  // namespace trackside

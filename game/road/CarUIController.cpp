@@ -12,6 +12,7 @@
 #include "game/road/LightController.h"
 #include "game/road/ShiftToCar.h"
 #include "game/road/SteeringWheel.h"
+#include "game/road/ToggleControls.h"
 #include "vehicle/CarController.h"
 #include "vehicle/GlobalSettings.h"
 #include "vehicle/PlayerVehicle.h"
@@ -64,6 +65,9 @@ void CarUIController::ShowSteering(bool wheel) {
 
 void CarUIController::Awake() {
     canvas_ = gameObject().GetComponent<engine::Canvas>();
+    // The player's choices from the settings panel hold in every scene, not only after the
+    // panel was opened in this one.
+    ToggleControls::ApplyStoredSettings();
 }
 
 void CarUIController::Update() {

@@ -47,6 +47,9 @@ void ShiftToCar::Start() {
         Initiate();
         return;
     }
+    // Handed over already (a lesson opening in its scene's first moments): parking it now
+    // would take the vehicle from the player again.
+    if (handedOver_) return;
     if (vehicle::CarController* car = carController.Get()) car->SetEnabled(false);
     SetBodyKinematic(true);
 }
@@ -68,6 +71,7 @@ void ShiftToCar::Initiate() {
         world().Service<vehicle::PlayerVehicle>().Register(*car);
     }
     SetBodyKinematic(false);
+    handedOver_ = true;
     toDoOnShift.Invoke();
 }
 
@@ -84,6 +88,7 @@ void ShiftToCar::CompleteTask(engine::Transform* toParentTo) {
     if (toParentTo) transform().SetParent(toParentTo, true);
     vehicle::CarController* car = carController.Get();
     if (car) world().Service<vehicle::PlayerVehicle>().Deregister(*car);
+    handedOver_ = false;
     SetBodyKinematic(true);
     if (car) car->SetEnabled(false);
     StartCoroutine(GetStopPosition());

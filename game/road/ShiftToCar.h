@@ -44,6 +44,7 @@ class ShiftToCar final : public engine::Behaviour {
 
     glm::vec3 stopPosition{0.0f};
     bool stop = false;
+    bool handedOver_ = false;
 };
 
 }  // namespace trackside

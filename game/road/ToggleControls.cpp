@@ -39,6 +39,10 @@ constexpr const char* kControlsType = "Controls_Type";
 constexpr int kManual = 0;
 constexpr int kSemiAutomatic = 1;
 constexpr int kModes = 3;
+// Steering modes as "Controls_Type" numbers them (not as the kit does).
+constexpr int kStoredButtons = 0;
+constexpr int kStoredSteeringWheel = 1;
+constexpr int kStoredTilt = 2;
 
 vehicle::GlobalSettings& Settings() {
     return engine::World::Current().Service<vehicle::GlobalSettings>();
@@ -80,6 +84,26 @@ void ToggleControls::FixCarSettings(int mode) {
     settings.automaticReverse = mode != kManual && mode != kSemiAutomatic;
 }
 
+void ToggleControls::ApplyStoredSettings() {
+    if (engine::Prefs::HasKey(kGearBoxEntry)) FixCarSettings(engine::Prefs::GetInt(kGearBoxEntry));
+    if (!engine::Prefs::HasKey(kControlsType)) return;
+    switch (engine::Prefs::GetInt(kControlsType)) {
+        case kStoredButtons:
+            Settings().steeringMode = vehicle::SteeringMode::Buttons;
+            break;
+        case kStoredSteeringWheel:
+            Settings().steeringMode = vehicle::SteeringMode::SteeringWheel;
+            break;
+        case kStoredTilt:
+            Settings().steeringMode = vehicle::SteeringMode::Tilt;
+            break;
+        default:
+            engine::Log::Info("Controls_Type " +
+                              std::to_string(engine::Prefs::GetInt(kControlsType)) +
+                              " is no steering mode; the steering stays as it is");
+    }
+}
+
 void ToggleControls::GearChange() {
     oldIndex = (oldIndex + 1) % kModes;
     engine::Prefs::SetInt(kGearBoxEntry, oldIndex);
@@ -96,21 +120,21 @@ void ToggleControls::SteeringControls(bool on) {
     engine::Log::Info("SteeringControlsGOT CALLED");
     if (!on) return;
     Settings().steeringMode = vehicle::SteeringMode::SteeringWheel;
-    engine::Prefs::SetInt(kControlsType, 1);
+    engine::Prefs::SetInt(kControlsType, kStoredSteeringWheel);
 }
 
 void ToggleControls::TiltControls(bool on) {
     engine::Log::Info("TILTControlsGOT CALLED");
     if (!on) return;
     Settings().steeringMode = vehicle::SteeringMode::Tilt;
-    engine::Prefs::SetInt(kControlsType, 2);
+    engine::Prefs::SetInt(kControlsType, kStoredTilt);
 }
 
 void ToggleControls::ButtonControls(bool on) {
     engine::Log::Info("BUTTON ControlsGOT CALLED");
     if (!on) return;
     Settings().steeringMode = vehicle::SteeringMode::Buttons;
-    engine::Prefs::SetInt(kControlsType, 0);
+    engine::Prefs::SetInt(kControlsType, kStoredButtons);
 }
 
 }  // namespace trackside

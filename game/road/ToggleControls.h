@@ -22,6 +22,9 @@ class ToggleControls final : public engine::Behaviour {
 
     void GearboxGUI();
     static void FixCarSettings(int mode);
+    // Puts the stored gearbox and steering modes into the kit's settings; what was never
+    // stored stays as it is. The car's dashboard calls it when its scene is created.
+    static void ApplyStoredSettings();
     void GearChange();
     void ChangeCarSettingGear(int mode);
     void SteeringControls(bool on);

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "game/core/GameEvent.h"
 #include "game/flow/Kel_SceneManager.h"
+#include "game/passengers/TrainPassengerController.h"
 #include "game/train/TrainCameraSystem.h"
 #include "game/train/TrainPlayerVariant.h"
 #include "game/train/TrainUIController.h"
@@ -22,6 +23,9 @@ TRACKSIDE_TYPE(WagonOffset, void) {
     t.Field("offsetToApply", &WagonOffset::offsetToApply)
         .Doc("half the wagon's length along the track, m")
         .Range(0, 100);
+    t.Field("isPassengerWagon", &WagonOffset::isPassengerWagon).Doc("the wagon carries passengers");
+    t.Field("passengerController", &WagonOffset::passengerController)
+        .Doc("its passenger handling, registered on coupling when isPassengerWagon");
     t.Field("cameraToAdd", &WagonOffset::cameraToAdd)
         .Doc("optional camera point added to the train's camera cycle on coupling");
 }
@@ -87,6 +91,14 @@ void TrainWagonSequence::AttachWagons(Wagon* front) {
     for (std::size_t i = 0; i < allWagonsInSeq.size(); ++i) {
         const WagonOffset& entry = allWagonsInSeq[i];
         Wagon& wagon = *entry.theWagon;
+        if (entry.isPassengerWagon) {
+            if (TrainPassengerController* passengers = entry.passengerController.Get())
+                registry.AddPassengerWagon(passengers);
+            else
+                engine::Log::Warning("TrainWagonSequence on " + GetName() + ": " + wagon.GetName() +
+                                     " is a passenger wagon without a passengerController; "
+                                     "stations pass it by");
+        }
         // Centre to centre is the sum of the two neighbours' half lengths.
         if (i == 0) {
             wagon.AttachWagon(front);

@@ -10,6 +10,7 @@
 namespace trackside {
 
 class GameEvent;
+class TrainPassengerController;
 class TrainUIController;
 class Wagon;
 
@@ -20,6 +21,9 @@ struct WagonOffset {
     engine::Ptr<Wagon> theWagon;
     // Half the wagon's length along the track (world units).
     float offsetToApply = 0.0f;
+    // A passenger wagon becomes the one stations serve when the group is coupled.
+    bool isPassengerWagon = false;
+    engine::Ptr<TrainPassengerController> passengerController;
     // Optional camera point on the wagon, added to the train's camera cycle on coupling.
     engine::Ptr<engine::Transform> cameraToAdd;
 };

@@ -97,6 +97,47 @@ TEST_F(SceneLoadTest, TemplatesInstantiateWithReferencesIntoTheScene) {
     EXPECT_EQ(copy1->GetComponent<Probe>()->peer.Get(), world.FindById("b")->GetComponent<Probe>());
 }
 
+TEST_F(SceneLoadTest, TemplateFilesAddTheirTemplatesAndTheirErrorsNameTheTemplateFile) {
+    Write("assets.json", kAssets);
+    Write("figures.json", R"({"format":"trackside-templates/1","templates":[
+      {"id":"figure","name":"Figure","components":[{"type":"Probe","fields":{"peer":"#b:Probe"}}]}]})");
+    world.LoadSceneNow(
+        Write("scene.json", R"({"format":"trackside-scene/1","assets":["assets.json"],
+      "templateFiles":["figures.json"],
+      "objects":[{"id":"a","name":"A","components":[{"type":"Probe","fields":{"prefab":"$figure"}}]},
+                 {"id":"b","name":"B","components":[{"type":"Probe"}]}]})"));
+    auto* p = world.FindById("a")->GetComponent<Probe>();
+    ASSERT_TRUE(p->prefab);
+    engine::GameObject* copy = world.Instantiate(*p->prefab);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetComponent<Probe>()->peer.Get(), world.FindById("b")->GetComponent<Probe>());
+
+    struct Case {
+        const char* templates;
+        const char* pointer;
+        const char* reason;
+    };
+    for (const Case& c :
+         {Case{R"({"format":"trackside-templates/1","templates":[{"id":"t","name":"T",
+                   "components":[{"type":"Probe","fields":{"peer":"#ghost:Probe"}}]}]})",
+               "/templates/0/components/0/fields/peer", "no object with id"},
+          Case{R"({"format":"trackside-templates/1","templates":[{"name":"T"}]})", "/templates/0",
+               "an \"id\""},
+          Case{R"({"format":"trackside-scene/1"})", "/format", "trackside-templates/1"}}) {
+        SCOPED_TRACE(c.pointer);
+        Write("bad-figures.json", c.templates);
+        try {
+            world.LoadSceneNow(Write("bad.json", R"({"format":"trackside-scene/1",
+              "templateFiles":["bad-figures.json"],"objects":[]})"));
+            FAIL() << "loaded";
+        } catch (const engine::LoadError& e) {
+            EXPECT_EQ(e.File().filename(), "bad-figures.json");
+            EXPECT_EQ(e.Pointer(), c.pointer);
+            EXPECT_NE(e.Reason().find(c.reason), std::string::npos) << e.what();
+        }
+    }
+}
+
 struct BadScene {
     const char* what;
     const char* objects;  // the "objects" array

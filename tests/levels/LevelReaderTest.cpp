@@ -7,6 +7,7 @@
 
 #include "engine/LoadContext.h"
 #include "levels/LevelReader.h"
+#include "levels/Relief.h"
 #include "tests/support/TestSupport.h"
 
 namespace trackside::test {
@@ -124,6 +125,11 @@ TEST(LevelReaderTest, EachBrokenRuleIsRefusedWithItsFileAndPointer) {
          "unknown field \"colour\" of Level"},
         {"an unknown key of a piece", [](json& l) { l["track"][1]["pieces"][0]["bank"] = 3; },
          "/track/1/pieces/0/bank", "unknown key \"bank\""},
+        {"a scene field of a type that does not exist",
+         [](json& l) {
+             l["sceneFields"] = json::parse(R"([{"target": "#look:Nothing", "fields": {}}])");
+         },
+         "/sceneFields/0/target", "unknown component type \"Nothing\""},
         {"an unreachable destination",
          [](json& l) {
              l["track"].push_back(json::parse(
@@ -234,6 +240,36 @@ TEST(LevelReaderTest, ScatteredSceneryKeepsClearOfTrackAndRoadAndStandsOnTheGrou
             EXPECT_GE(FlatDistance(at, *line), 9.0f)
                 << thing["name"] << " at " << thing["position"];
     }
+}
+
+// The ground stays flat where a place needs the room: the car job's road and parking marker
+// lie well off the track in level 0, among its hills.
+TEST(LevelReaderTest, HillsKeepOffThePlacesAndTheirRoads) {
+    const engine::ExpandedLevel level =
+        levels::ReadLevelFile(SourceDir() / "content/levels/level0.json");
+    const json* terrain = nullptr;
+    for (const json& o : level.deferred)
+        if (o["name"] == "Terrain") terrain = &o["components"][0]["fields"];
+    ASSERT_NE(terrain, nullptr);
+    levels::Relief relief;
+    for (const json& h : (*terrain)["hills"]) {
+        levels::ReliefHill hill;
+        hill.center = {h["center"][0].get<float>(), h["center"][1].get<float>()};
+        hill.radius = h["radius"];
+        hill.height = h["height"];
+        relief.hills.push_back(hill);
+    }
+    for (const json& c : (*terrain)["corridors"]) {
+        levels::ReliefCorridor corridor;
+        for (const json& p : c["points"]) corridor.points.push_back(Vec(p));
+        corridor.halfWidth = c["halfWidth"];
+        relief.corridors.push_back(corridor);
+    }
+    ASSERT_GT(relief.hills.size(), 5u);
+    // The car's start, the bend of its road, its parking marker (world positions).
+    for (const glm::vec2 at : {glm::vec2(10, 238), glm::vec2(50, 246), glm::vec2(66, 290)})
+        EXPECT_NEAR(relief.Height(at.x, at.y), levels::Relief::kFlat, 0.01f)
+            << at.x << ", " << at.y;
 }
 
 }  // namespace

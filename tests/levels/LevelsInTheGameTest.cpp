@@ -47,7 +47,15 @@ TEST(LevelsInTheGameTest, AScenarioPlaysALevelTheCareerDoesNotList) {
       "report": {"prefs": ["SelectedLevel"],
                  "fields": ["#exampleLevel:Level.currentLevel", "#level0:Level.currentLevel"],
                  "objects": ["#millWagons", "#goal"]}})"));
-    EXPECT_EQ(report["prefs"]["SelectedLevel"], 4) << "after the four career levels";
+    // After the career's levels (station manager yards count apart).
+    const auto scene = SourceDir() / "content/scenes/game.json";
+    int career = 0;
+    const json sceneFile = json::parse(ReadFile(scene));
+    for (const json& entry : sceneFile["levels"])
+        if (!json::parse(ReadFile(scene.parent_path() / entry.get<std::string>()))
+                 .contains("stationManager"))
+            ++career;
+    EXPECT_EQ(report["prefs"]["SelectedLevel"], career);
     EXPECT_EQ(report["fields"]["#exampleLevel:Level.currentLevel"], true);
     EXPECT_EQ(report["fields"]["#level0:Level.currentLevel"], false);
     EXPECT_EQ(report["objects"]["#millWagons"]["active"], true);
@@ -55,10 +63,11 @@ TEST(LevelsInTheGameTest, AScenarioPlaysALevelTheCareerDoesNotList) {
     EXPECT_GT(report["objects"]["#goal"]["position"][2].get<double>(), 280.0);
 }
 
-// The chase camera's pinch zoom is part of the game scene, for every level.
+// The chase camera's pinch zoom is part of the game scene, for every level (level 3: levels 1
+// and 2 open with a flight whose camera has the view at this time).
 TEST(LevelsInTheGameTest, SpreadingTwoFingersInALevelBringsTheChaseCameraNearer) {
     json scenario = json::parse(R"({
-      "format": "trackside-scenario/1", "scene": 1, "prefs": {"SelectedLevel": 1},
+      "format": "trackside-scenario/1", "scene": 1, "prefs": {"SelectedLevel": 3},
       "steps": [], "until": {"time": 6},
       "report": {"fields": ["#orbit:FreeLookCamera.middleOrbit"]}})");
     const json still = RunInGame(scenario);

@@ -54,5 +54,19 @@ INSTANTIATE_TEST_SUITE_P(EachCamera, CameraViewTest,
                                            "camera-wagons"),
                          [](const auto& info) { return std::string(info.param).substr(7); });
 
+// A station's passengers under the station camera: the strip of passenger icons shows above
+// the coach while the figures walk.
+TEST(WindowPlayTest, AStationShowsItsPassengerIcons) {
+    TempDir dir;
+    const WindowRun run = PlayInWindow(
+        SourceDir() / "tests/game/passengers/station-view-scenario.json", 5.5, dir / "shot.png");
+    ASSERT_EQ(run.command.code, 0) << run.command.output;
+    const Picture& p = run.picture;
+    ASSERT_GT(p.width, 0) << run.command.output;
+    // Nine rings in a row across the top third of the screen.
+    EXPECT_GT(p.Share(0.29f, 0.04f, 0.63f, 0.12f, NearWhite), 0.1f);
+    EXPECT_LT(p.Share(0.29f, 0.2f, 0.63f, 0.3f, NearWhite), 0.02f) << "the sky below it";
+}
+
 }  // namespace
 }  // namespace trackside::test

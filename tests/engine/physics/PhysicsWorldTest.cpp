@@ -429,6 +429,20 @@ TEST_F(PhysicsWorldTest, UnknownIdsLogAndChangeNothing) {
     EXPECT_TRUE(events.empty());
 }
 
+// A scene unloading removes a rope's hook body before the joint's owner removes the joint: the
+// joint went with the body, quietly, and removing it afterwards is no error.
+TEST_F(PhysicsWorldTest, AJointGoneWithItsBodyIsRemovedQuietly) {
+    LogCapture log;
+    const BodyId hook = Body({0, 0, 0});
+    const JointId rope = world.AddSpringJoint({.body = hook, .connectedAnchor = {0, 5, 0}});
+    ASSERT_TRUE(rope);
+    world.RemoveBody(hook);
+    world.RemoveJoint(rope);
+    EXPECT_EQ(log.Count("Physics: unknown"), 0);
+    world.RemoveJoint(rope);
+    EXPECT_EQ(log.Count("Physics: unknown joint"), 1) << "a second removal is a mistake again";
+}
+
 TEST_F(PhysicsWorldTest, SameCallsGiveTheSameResults) {
     auto simulate = [] {
         PhysicsWorld w;

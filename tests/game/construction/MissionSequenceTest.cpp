@@ -70,6 +70,31 @@ TEST_F(MissionSequenceTest, LoadsAndDropPointsAppearInTurnAndTheLastDropEndsTheJ
         << "the guide line goes after the job";
 }
 
+// Started twice (a restart, or a lesson after a level's start), the mission and its machine
+// still run each step once: one pick-up and one drop reported per load, one end.
+TEST_F(MissionSequenceTest, AMissionStartedAgainRunsEachStepOnce) {
+    auto& mission = Get<Quil_MissionSeqence>("mission");
+    auto& crane = Get<StaticCraneController>("controller");
+    int completions = 0, pickups = 0, drops = 0;
+    mission.toDoOnCompleteSequence.AddListener([&] { ++completions; });
+    crane.onPickupObject.AddListener([&] { ++pickups; });
+    crane.onDropObject.AddListener([&] { ++drops; });
+    mission.InitiateSeq();
+    Frames(1);
+    mission.InitiateSeq();
+    Frames(1);
+    const float xs[] = {0, 6, -6};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        HookTo(AtLoad(xs[i]));
+        EXPECT_EQ(pickups, i + 1);
+        HookTo(AtDrop(xs[i]));
+        EXPECT_EQ(drops, i + 1);
+        HookTo(AtDrop(xs[i]) + glm::vec3(0, 6, 0));
+    }
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(MissionSequenceTest, TheGuideLineKeepsItsEndAndOutlivesAQuickRestart) {
     auto& arrow = Get<LineRendererArrow>("arrow");
     auto& line = Get<engine::LineRenderer>("arrow");

@@ -44,6 +44,13 @@ TEST_F(MobileCraneTest, TheWinchKeysStayWithinTheirBoundsAndTheSpringFollowsTheL
     Hold("I", 600);
     EXPECT_FLOAT_EQ(Rope().ropeLength, 1.0f) << "clamped at the shortest";
     EXPECT_FLOAT_EQ(Joint().maxDistance, 1.0f);
+
+    Crane().CompleteTask();
+    Hold("O", 25);
+    EXPECT_FLOAT_EQ(Rope().ropeLength, 1.0f) << "the crane's job is over";
+    Rope().crane = nullptr;
+    Hold("O", 25);
+    EXPECT_NEAR(Rope().ropeLength, 2.0f, 1e-4f) << "a rope of no crane winds whenever asked";
 }
 
 // The full weight stretches the spring by about 0.01, so the hook hangs a rope's length below

@@ -143,5 +143,18 @@ TEST_F(ScoopMissionTest, ThreeScoopsDugAndDumpedCompleteTheJobOnceAtTheThirdDump
     EXPECT_EQ(completions, 1);
 }
 
+// Each scoop takes a larger slice (0.5 x share): from the fourth scoop on the slices add up to
+// more than the heap, which then lies flat instead of growing upside down.
+TEST_F(ScoopMissionTest, ADugAwayHeapLiesFlatAndNeverGoesBelowNothing) {
+    SegmentedPickup& heap = Zone("Heap", SegmentedPickup::Type::Pickup, {0, 0, 30}, 4);
+    heap.SetupController(machine);
+    const float heights[] = {1.0f - 0.125f, 1.0f - 0.125f - 0.25f, 1.0f - 0.125f - 0.25f - 0.375f,
+                             0.0f, 0.0f};
+    for (float expected : heights) {
+        Scoop({0, 0, 30});
+        EXPECT_NEAR(Height(heap), expected, 1e-4f);
+    }
+}
+
 }  // namespace
 }  // namespace trackside::test

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
@@ -234,6 +235,47 @@ TEST_F(MenuScreensTest, EscapeOnThePlayScreenAsksBeforeTheGameEnds) {
         EXPECT_EQ(w.FindById("menu")->GetComponent<MainMenuScript>()->currentState,
                   MainMenuScript::MainMenuState::PlayScreen);
     }
+}
+
+// The menu's entries for other modes' scenes, as scene callbacks call them: without those scenes
+// in the build each says so once and the menu stays; the portrait levels open the garage up to
+// the unlocked one; rating opens the game's store page through the checked link.
+TEST_F(MenuScreensTest, OtherModesEntriesSayTheirSceneIsMissingAndTheMenuStays) {
+    world.settings().Set("menu.rateUsPage", "https://store.example/app/trackside");
+    Load();
+    world.SetBuildList({"menu.json", "game.json", "tutorial.json"});
+    engine::LogCapture log;
+    const auto call = [&](const char* method, engine::Value arg = {}) {
+        const auto* info = menu->GetType().FindMethod(method);
+        ASSERT_NE(info, nullptr) << method;
+        info->invoke(*menu, arg);
+        world.Frame(kFrame);
+    };
+    const std::pair<const char*, const char*> entries[] = {
+        {"CustomiseVehicle", "This game has no vehicle customisation scene (scene 4)"},
+        {"LoadPortraitMode", "This game has no portrait mode scene (scene 5)"},
+        {"LoadZigZagMode", "This game has no zigzag mode scene (scene 6)"},
+        {"LoadPoliceChaseMode", "This game has no police chase mode scene (scene 7)"},
+        {"LoadUnlockParkingMode", "This game has no parking mode scene (scene 8)"}};
+    for (const auto& [method, line] : entries) {
+        call(method);
+        EXPECT_EQ(log.Count(line), 1) << method;
+        EXPECT_EQ(menu->currentState, MainMenuScript::MainMenuState::PlayScreen) << method;
+        EXPECT_FALSE(world.IsLoadPending()) << method;
+    }
+    EXPECT_FALSE(engine::Prefs::HasKey("SelectedVehicle")) << "no scene takes the vehicle";
+
+    engine::Prefs::SetInt("PortraitLevelsUnlocked", 2);
+    call("SelectPortraitModeLevel", engine::Value(3));
+    EXPECT_FALSE(engine::Prefs::HasKey("CurrentPortraitLevel")) << "level 3 is still locked";
+    EXPECT_EQ(menu->currentState, MainMenuScript::MainMenuState::PlayScreen);
+    call("SelectPortraitModeLevel", engine::Value(2));
+    EXPECT_EQ(engine::Prefs::GetInt("CurrentPortraitLevel"), 2);
+    EXPECT_EQ(menu->currentState, MainMenuScript::MainMenuState::VehicleSelectionScreen);
+    EXPECT_TRUE(world.FindById("garage")->activeSelf());
+
+    call("RateUs");
+    EXPECT_EQ(log.Count("Opening https://store.example/app/trackside"), 1);
 }
 
 }  // namespace

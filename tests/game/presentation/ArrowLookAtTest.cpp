@@ -3,10 +3,14 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/core/PrefsManager.h"
 #include "game/presentation/ArrowLookAt.h"
 #include "tests/game/presentation/PresentationTestSupport.h"
 #include "tests/support/GameTestSupport.h"
+#include "vehicle/CarController.h"
+#include "vehicle/PlayerVehicle.h"
 
 namespace trackside::test {
 namespace {
@@ -64,6 +68,34 @@ TEST_F(ArrowLookAtTest, FreeRoamSwitchesTheArrowOff) {
     PrefsManager::SetFreeRoam(true);
     world.Frame(0.02);
     EXPECT_FALSE(arrow->gameObject().activeSelf());
+}
+
+// The arrow's mesh shows unless the player's car rolls backward; with no car it always shows.
+TEST_F(ArrowLookAtTest, CheckPlayerDirectionHidesTheArrowWhileThePlayersCarReverses) {
+    auto& mesh =
+        world.CreateObject("Mesh", &arrow->transform()).AddComponent<engine::MeshRenderer>();
+    engine::GameObject& carObject = world.CreateObject("Car");
+    auto& body = carObject.AddComponent<engine::Rigidbody>();
+    body.useGravity = false;
+    auto& car = carObject.AddComponent<vehicle::CarController>();
+    world.Frame(0.02);
+
+    arrow->CheckPlayerDirection();
+    EXPECT_TRUE(mesh.enabled()) << "no player's car yet";
+    world.Service<vehicle::PlayerVehicle>().Register(car);
+    struct Case {
+        float forwardSpeed;
+        bool shown;
+    };
+    for (const Case& c : {Case{-5.0f, false}, Case{5.0f, true}, Case{0.0f, true}}) {
+        body.SetVelocity(carObject.transform().forward() * c.forwardSpeed);
+        arrow->CheckPlayerDirection();
+        EXPECT_EQ(mesh.enabled(), c.shown) << c.forwardSpeed;
+    }
+    body.SetVelocity(carObject.transform().forward() * -5.0f);
+    world.Service<vehicle::PlayerVehicle>().Deregister(car);
+    arrow->CheckPlayerDirection();
+    EXPECT_TRUE(mesh.enabled()) << "a car no longer the player's does not count";
 }
 
 }  // namespace

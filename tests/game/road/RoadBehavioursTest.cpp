@@ -84,6 +84,19 @@ TEST_F(ShiftToCarTest, WaitsMotionlessThenGivesThePlayerTheVehicleWithoutASessio
     EXPECT_EQ(shifted, 1);
 }
 
+// Handed over before its first frame (a lesson opens while its scene is being created), the
+// vehicle stays the player's: its first frame does not park it again.
+TEST(ShiftToCarEarlyTest, AVehicleHandedOverBeforeItsFirstFrameStaysThePlayers) {
+    engine::World world;
+    CarController& car = AddCar(world, "Car");
+    auto& shift = car.gameObject().AddComponent<ShiftToCar>();
+    shift.Initiate();
+    Frames(world, 2);
+    EXPECT_TRUE(car.enabled());
+    EXPECT_FALSE(car.body()->isKinematic);
+    EXPECT_EQ(world.Service<vehicle::PlayerVehicle>().Active(), &car);
+}
+
 TEST_F(ShiftToCarTest, InitiateWithWaitCountsRealSecondsWhilePaused) {
     world.SetTimeScale(0.0f);
     shift->CallInitiateWithWait(2.0f);

@@ -245,5 +245,14 @@ TEST(CarSettingsScenario, GearboxAndSteeringModes) {
     EXPECT_EQ(ReportLogCount(done, "BUTTON ControlsGOT CALLED"), 2);
 }
 
+// Modes stored in an earlier run drive the car from the scene's start, before the panel opens:
+// the manual gearbox shows its gear buttons, the steering wheel replaces the buttons.
+TEST(CarSettingsScenario, StoredModesApplyToTheCarWhenTheSceneLoads) {
+    const json r = RunAt(kRoad / "settings.json", 0.1, {{"GearBoxEntry", 0}, {"Controls_Type", 1}});
+    EXPECT_EQ(r["fields"]["#carManualGears:CanvasGroup.alpha"], 1.0f);
+    EXPECT_TRUE(Active(r, "#carWheel"));
+    EXPECT_FALSE(Active(r, "#carSteerButtons"));
+}
+
 }  // namespace
 }  // namespace trackside::test

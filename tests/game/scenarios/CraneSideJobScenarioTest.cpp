@@ -19,10 +19,11 @@ const std::filesystem::path kJob =
 
 TEST(CraneSideJobScenarioTest, TheCrateGoesOntoItsPadAndTheTrainDrivesOnToTheGoal) {
     const json report = RunScenarioFile(kJob);
+    // The level's passenger coach couples itself as play begins; the opening flight follows.
     const std::vector<std::string> expected{
-        "OnSwitchToTrain",   "OnCarInstantiated", "OnLoadingCompletedStart",
-        "OnCraneJobStarted", "OnCraneJobDone",    "OnSwitchToTrain",
-        "OnLevelClear"};
+        "OnSwitchToTrain",    "OnCarInstantiated",   "OnLoadingCompletedStart",
+        "OnTrainAttachWagon", "OnIntroCutsceneDone", "OnCraneJobStarted",
+        "OnCraneJobDone",     "OnSwitchToTrain",     "OnLevelClear"};
     EXPECT_EQ(ReportEvents(report), expected);
     EXPECT_EQ(ReportLogCount(report, "CraneCrate Dropped at CraneDropPad"), 1);
     EXPECT_EQ(report["prefs"],

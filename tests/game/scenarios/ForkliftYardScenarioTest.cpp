@@ -19,9 +19,11 @@ const std::filesystem::path kJob = SourceDir() / "content/scenarios/machines-for
 
 TEST(ForkliftYardScenarioTest, ThePalletGoesIntoItsBayAndTheTrainDrivesOnToTheGoal) {
     const json report = RunScenarioFile(kJob);
+    // The level's passenger coach couples itself as play begins.
     const std::vector<std::string> expected{
-        "OnSwitchToTrain", "OnCarInstantiated", "OnLoadingCompletedStart", "OnForkliftJobStarted",
-        "OnSwitchToCar",   "OnForkliftJobDone", "OnSwitchToTrain",         "OnLevelClear"};
+        "OnSwitchToTrain",    "OnCarInstantiated",    "OnLoadingCompletedStart",
+        "OnTrainAttachWagon", "OnForkliftJobStarted", "OnSwitchToCar",
+        "OnForkliftJobDone",  "OnSwitchToTrain",      "OnLevelClear"};
     EXPECT_EQ(ReportEvents(report), expected);
     EXPECT_EQ(ReportLogCount(report, "Pallet Dropped at RackBay"), 1);
     EXPECT_EQ(

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "tests/support/TestSupport.h"
 
@@ -34,6 +36,60 @@ TEST(TutorialScenarioTest, TheFirstLevelGoesThroughTheTrainLessonIntoTheGame) {
         EXPECT_EQ(report["fields"]["#level0:Level.currentLevel"], true);
         EXPECT_TRUE(report["errors"].empty());
         for (const json& line : report["log"]) EXPECT_EQ(line["level"], "info") << line.dump();
+    }
+}
+
+// Each machine's lesson, opened by its stored tutorial type, goes through its steps in their
+// order, by keys alone and by the pointer on the dashboard and the sticks, and ends in the game
+// scene. The bulldozer's final point sends it back to lowering arm and bucket before the drop.
+TEST(TutorialScenarioTest, EachMachineLessonRunsFromStartToEndIntoTheGame) {
+    struct Case {
+        const char* machine;
+        const char* lesson;
+        std::vector<const char*> steps;
+    };
+    const Case cases[] = {
+        {"bulldozer",
+         "BulldozerTutorial",
+         {"DriveToPoint", "LifterDown", "CupDown", "ToPickup", "PickedUp", "LifterUp", "LastPoint",
+          "LifterDown", "CupDown", "ToPickup", "Done"}},
+        {"excavator",
+         "ExcavatorTutorial",
+         {"DriveToPoint", "RotateBody", "ArmDown", "BucketDown", "ArmUp", "BodyRotate2", "BucketUp",
+          "Done"}},
+        {"forklift",
+         "ForkliftTutorial",
+         {"DriveToPoint", "ForksDown", "ToPickup", "ForksLift", "ToDropPoint", "ForksDownEnd",
+          "Reverse", "Done"}},
+        {"mobilecrane",
+         "MobileCraneTutorial",
+         {"DriveToPoint", "FeetDown", "BodyRotate", "ArmsOut", "ArmDown", "ArmUp", "ArmsIn",
+          "BodyRotate2", "Done"}},
+        {"staticcrane",
+         "StaticCraneTutorial",
+         {"RopeDown", "RopeUp", "BodyRotate", "ArmsOut", "RopeDown2", "Done"}},
+    };
+    for (const Case& c : cases) {
+        for (const char* input : {"keys", "pointer"}) {
+            const std::string file =
+                std::string("content/scenarios/tutorial-") + c.machine + "-" + input + ".json";
+            SCOPED_TRACE(file);
+            const bool keys = std::string(input) == "keys";
+            for (const json& step : json::parse(ReadFile(SourceDir() / file))["steps"])
+                EXPECT_EQ(step.contains("key"), keys) << step.dump();
+            const json report = RunScenarioFile(SourceDir() / file);
+            EXPECT_EQ(report["result"], "ok");
+            ASSERT_EQ(report["scenes"].size(), 2u);
+            EXPECT_EQ(report["scenes"][1]["index"], 1);
+            std::vector<std::string> steps;
+            const std::string prefix = std::string(c.lesson) + " step ";
+            for (const json& line : report["log"]) {
+                EXPECT_EQ(line["level"], "info") << line.dump();
+                const std::string text = line["line"];
+                if (text.rfind(prefix, 0) == 0) steps.push_back(text.substr(prefix.size()));
+            }
+            EXPECT_EQ(steps, std::vector<std::string>(c.steps.begin(), c.steps.end()));
+        }
     }
 }
 
