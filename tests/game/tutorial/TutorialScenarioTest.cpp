@@ -75,7 +75,9 @@ TEST(TutorialScenarioTest, EachMachineLessonRunsFromStartToEndIntoTheGame) {
                 std::string("content/scenarios/tutorial-") + c.machine + "-" + input + ".json";
             SCOPED_TRACE(file);
             const bool keys = std::string(input) == "keys";
-            for (const json& step : json::parse(ReadFile(SourceDir() / file))["steps"])
+            // Kept in a variable: a loop over a member of a temporary walks freed memory.
+            const json scenario = json::parse(ReadFile(SourceDir() / file));
+            for (const json& step : scenario["steps"])
                 EXPECT_EQ(step.contains("key"), keys) << step.dump();
             const json report = RunScenarioFile(SourceDir() / file);
             EXPECT_EQ(report["result"], "ok");
