@@ -39,6 +39,17 @@ TEST(TutorialScenarioTest, TheFirstLevelGoesThroughTheTrainLessonIntoTheGame) {
     }
 }
 
+// The car lesson with the keyboard: accelerate, the timed steering and braking, the view of the
+// destination, and the drive there, whose end trigger opens the game scene.
+TEST(TutorialScenarioTest, TheCarLessonEndsWhenTheCarReachesItsDestination) {
+    const json report = RunScenarioFile(SourceDir() / "content/scenarios/tutorial-car-keys.json");
+    ASSERT_EQ(report["scenes"].size(), 2u);
+    EXPECT_EQ(report["scenes"][0]["index"], 2);
+    EXPECT_EQ(report["scenes"][1]["index"], 1);
+    EXPECT_GT(report["scenes"][1]["t"].get<double>(), 12.0) << "after the destination was shown";
+    for (const json& line : report["log"]) EXPECT_EQ(line["level"], "info") << line.dump();
+}
+
 // Each machine's lesson, opened by its stored tutorial type, goes through its steps in their
 // order, by keys alone and by the pointer on the dashboard and the sticks, and ends in the game
 // scene. The bulldozer's final point sends it back to lowering arm and bucket before the drop.

@@ -1,0 +1,104 @@
+// Every parking level played in the game scene: its autoplay parks the car on the marker and
+// clears it, and its failing run spends the hit budget on three obstacles.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tests/support/TestSupport.h"
+
+namespace trackside::test {
+namespace {
+
+using nlohmann::json;
+
+bool Raised(const json& report, const std::string& channel) {
+    for (const std::string& name : ReportEvents(report))
+        if (name == channel) return true;
+    return false;
+}
+
+// The parking levels follow the career's in the game scene's list, so a career level added
+// before them moves them all: their level data, the mode's first level and threshold and their
+// scenarios must move with them.
+int FirstParkingLevel() {
+    const auto scene = SourceDir() / "content/scenes/game.json";
+    const json sceneFile = json::parse(ReadFile(scene));
+    int index = 0;
+    for (const json& entry : sceneFile["levels"]) {
+        const std::string file = entry.get<std::string>();
+        if (file.find("parking1.json") != std::string::npos) return index;
+        if (!json::parse(ReadFile(scene.parent_path() / file)).contains("stationManager")) ++index;
+    }
+    return -1;
+}
+
+TEST(ParkingScenarioTest, TheParkingLevelsNumbersAgreeWhereverTheyAreNamed) {
+    const int first = FirstParkingLevel();
+    ASSERT_GT(first, 0);
+    const json levels = json::parse(ReadFile(SourceDir() / "content/assets/levels.json"));
+    for (const json& asset : levels["assets"]) {
+        if (asset["name"] == "ParkingLevel1") {
+            EXPECT_EQ(asset["fields"]["buildIndexOfLevel"], first);
+        }
+    }
+    const json core = json::parse(ReadFile(SourceDir() / "content/assets/core.json"));
+    for (const json& asset : core["assets"]) {
+        if (asset["name"] == "Mode2Threshold") {
+            EXPECT_EQ(asset["fields"]["value"], first);
+        }
+    }
+    const std::string menu = ReadFile(SourceDir() / "content/scenes/menu.json");
+    EXPECT_NE(menu.find("\"firstLevelOfMode\": " + std::to_string(first) + ","), std::string::npos);
+    for (int n = 1; n <= 7; ++n) {
+        const auto file = "content/scenarios/levels/parking" + std::to_string(n) + ".json";
+        EXPECT_EQ(json::parse(ReadFile(SourceDir() / file))["prefs"]["SelectedLevel"],
+                  first + n - 1)
+            << file;
+    }
+}
+
+TEST(ParkingScenarioTest, EachParkingLevelClearsOnItsMarkerAndFailsWhenItsHitsAreSpent) {
+    const int first = FirstParkingLevel();
+    for (int n = 1; n <= 7; ++n) {
+        SCOPED_TRACE(n);
+        const std::string level = std::to_string(first + n - 1);
+        const std::string name = "parking" + std::to_string(n);
+        const json cleared =
+            RunScenarioFile(SourceDir() / ("content/scenarios/levels/" + name + ".json"));
+        EXPECT_TRUE(Raised(cleared, "OnLevelClear"));
+        EXPECT_FALSE(Raised(cleared, "OnLevelFail"));
+        EXPECT_EQ(cleared["fields"]["#parkingChancesText:Text.text"], "3/3") << "nothing hit";
+        EXPECT_EQ(cleared["prefs"]["Level_" + level + "_Completed"], 1);
+
+        const json failed =
+            RunScenarioFile(SourceDir() / ("content/scenarios/" + name + "-fail.json"));
+        EXPECT_TRUE(Raised(failed, "OnLevelFail"));
+        EXPECT_FALSE(Raised(failed, "OnLevelClear"));
+        EXPECT_EQ(failed["fields"]["#parkingChancesText:Text.text"], "0/3");
+        EXPECT_EQ(failed["fields"]["#session:GameControllerScript.currentState"], "isGameOver");
+    }
+}
+
+// Once the career's last level has opened level 10, the menu's second mode shows the parking
+// levels, the first of them open.
+TEST(ParkingScenarioTest, TheParkingModeOpensAfterTheCareerWithItsLevels) {
+    TempDir dir;
+    WriteFile(dir / "menu.json", R"({"format": "trackside-scenario/1", "scene": 0,
+        "prefs": {"FirstTime": 1, "Vehicle 0": 1, "Level_10_Unlocked": 1},
+        "steps": [{"at": 0.3, "click": "#playButton"}, {"at": 0.8, "click": "#modeButton1"}],
+        "until": {"time": 1.5},
+        "report": {"prefs": ["Mode_1_Unlocked"], "objects": ["#modeLevels1", "#modeLock1"],
+                   "fields": ["#parkingButton1:Button.interactable",
+                              "#parkingButton2:Button.interactable", "#modeHeader:Text.text"]}})");
+    const json report = RunScenarioFile(dir / "menu.json");
+    EXPECT_EQ(report["prefs"]["Mode_1_Unlocked"], 1);
+    EXPECT_TRUE(report["objects"]["#modeLevels1"]["active"]);
+    EXPECT_FALSE(report["objects"]["#modeLock1"]["active"]);
+    EXPECT_EQ(report["fields"]["#modeHeader:Text.text"], "HardParking");
+    EXPECT_EQ(report["fields"]["#parkingButton1:Button.interactable"], true);
+    EXPECT_EQ(report["fields"]["#parkingButton2:Button.interactable"], false);
+}
+
+}  // namespace
+}  // namespace trackside::test
