@@ -5,13 +5,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
 #include <utility>
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace trackside::analytics {
@@ -64,10 +63,8 @@ bool AppendLine(const fs::path& file, const std::string& line, std::string& erro
 
 // The whole file, or nothing when it cannot be read (absent: no remote configuration yet).
 std::optional<std::string> ReadWhole(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    std::string contents, reason;
+    if (!engine::ReadFileText(file, contents, reason)) return std::nullopt;
     return contents;
 }
 
@@ -145,18 +142,13 @@ void AnalyticsClient::ReadRemoteFile() {
     haveContents_ = true;
 
     const std::string file = config_.remoteConfigFile.string();
-    json document;
-    try {
-        document = json::parse(lastContents_);
-    } catch (const json::exception& e) {
-        // The library's message says where and why; its "[json.exception...]" tag does not help.
-        std::string_view reason = e.what();
-        if (size_t tagEnd = reason.find("] "); tagEnd != std::string_view::npos) {
-            reason.remove_prefix(tagEnd + 2);
-        }
-        Log::Error("Remote configuration " + file + ": " + std::string(reason));
+    std::string reason;
+    std::optional<json> parsed = engine::ParseJson(lastContents_, reason);
+    if (!parsed) {
+        Log::Error("Remote configuration " + file + ": " + reason);
         return;
     }
+    const json document = std::move(*parsed);
     if (!document.is_object()) {
         Log::Error("Remote configuration " + file +
                    ": the top level must be an object of key to value, found " +

@@ -8,6 +8,7 @@
 #include "app/GameHost.h"
 #include "app/LevelPreview.h"
 #include "app/Scenario.h"
+#include "app/Soak.h"
 #include "app/TypeDocs.h"
 
 namespace trackside::app {
@@ -34,6 +35,13 @@ int RunCli(int argc, char** argv) {
     check->add_flag("--strict", strict,
                     "Treat broken field contracts (an empty required reference, a number out of "
                     "range) as errors");
+
+    SoakOptions soakOptions;
+    auto* soak = cli.add_subcommand(
+        "soak", "Play random input over every scene headless; report exceptions and memory");
+    soak->add_option("--minutes", soakOptions.minutes, "How long to play (default 1)")
+        ->check(CLI::PositiveNumber);
+    soak->add_option("--seed", soakOptions.seed, "Seed of the random input (default 1)");
 
     auto* types = cli.add_subcommand(
         "types", "Print the component, asset and record types scene files can use");
@@ -85,6 +93,10 @@ int RunCli(int argc, char** argv) {
         options.echoLog = verbose;
         return RunScenario(scenarioFile, options, std::cout, std::cerr);
     }
+    if (*soak) {
+        soakOptions.contentDir = DefaultContentDir();
+        return RunSoak(soakOptions, std::cout, std::cerr);
+    }
     if (*previewCommand) {
         preview.contentDir = DefaultContentDir();
         return RunLevelPreview(preview, std::cerr);
@@ -94,7 +106,7 @@ int RunCli(int argc, char** argv) {
         return 0;
     }
     if (*check) {
-        const FileCheckResult result = CheckFile(checkFile);
+        const FileCheckResult result = CheckFile(checkFile, DefaultContentDir());
         for (const std::string& problem : result.warnings)
             std::cerr << (strict ? "error: " : "warning: ") << problem << "\n";
         if (!result.error.empty()) {

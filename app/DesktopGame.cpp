@@ -188,8 +188,9 @@ int RunDesktopGame(const PlayOptions& options, std::ostream& err) {
         Game game;
         glm::ivec2 size = kWindowSize;
         if (options.scenarioData || !options.scenario.empty()) {
-            game.scenario =
-                options.scenarioData ? *options.scenarioData : LoadScenario(options.scenario);
+            game.scenario = options.scenarioData
+                                ? *options.scenarioData
+                                : LoadScenario(options.scenario, options.contentDir);
             const nlohmann::json& screen = game.scenario->device.value("screen", nlohmann::json());
             if (screen.is_array() && screen.size() == 2 && screen[0].is_number_integer() &&
                 screen[1].is_number_integer())
@@ -213,6 +214,11 @@ int RunDesktopGame(const PlayOptions& options, std::ostream& err) {
         return Loop(options, *window, game, err);
     } catch (const engine::LoadError& e) {
         err << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        // What surrounds the game failed (a scenario's temporary folder, say); the player's game
+        // itself starts without its data folder (see GameHost).
+        err << "trackside: " << e.what() << "\n";
         return 2;
     }
 }

@@ -26,7 +26,8 @@ void CheckScene(const std::filesystem::path& file, std::vector<std::string>& war
 
 }  // namespace
 
-FileCheckResult CheckFile(const std::filesystem::path& file) {
+FileCheckResult CheckFile(const std::filesystem::path& file,
+                          const std::filesystem::path& contentDir) {
     FileCheckResult result;
     try {
         const nlohmann::json doc = engine::SceneBuilder::ReadJson(file);
@@ -52,7 +53,7 @@ FileCheckResult CheckFile(const std::filesystem::path& file) {
         } else if (format == "trackside-model/1") {
             models::ModelKit::Build(doc, file);
         } else if (format == "trackside-scenario/1") {
-            const Scenario s = LoadScenario(file);
+            const Scenario s = LoadScenario(file, contentDir);
             if (s.scene.is_string())
                 CheckScene(file.parent_path() / s.scene.get<std::string>(), result.warnings);
         } else {

@@ -13,7 +13,9 @@ struct FileCheckResult {
     std::vector<std::string> warnings;
 };
 
-// Validates a scene, asset, build-list or scenario file as loading would.
-FileCheckResult CheckFile(const std::filesystem::path& file);
+// Validates a scene, asset, build-list or scenario file as loading would; a scenario's scene
+// index is checked against the build list of `contentDir`.
+FileCheckResult CheckFile(const std::filesystem::path& file,
+                          const std::filesystem::path& contentDir);
 
 }  // namespace trackside::app

@@ -25,12 +25,13 @@ std::filesystem::path DefaultContentDir() {
 }
 
 GameHost::GameHost(const HostOptions& options) : dataDir_(options.dataDir) {
-    std::filesystem::create_directories(dataDir_);
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir_, ec);  // the preference store says what failed
     world_ = std::make_unique<engine::World>();
     engine::World& w = *world_;
 
     const auto settingsFile = options.contentDir / "settings.json";
-    if (std::filesystem::exists(settingsFile)) w.settings().LoadFile(settingsFile);
+    if (std::filesystem::exists(settingsFile, ec)) w.settings().LoadFile(settingsFile);
     for (const auto& [key, value] : options.settingsOverrides.items()) w.settings().Set(key, value);
 
     w.device().memoryMB = w.settings().GetInt("device.memoryMB", w.device().memoryMB);
@@ -64,7 +65,10 @@ GameHost::~GameHost() {
 }
 
 void GameHost::ApplyDevice(const nlohmann::json& device) {
-    engine::DeviceInfo& d = world_->device();
+    ApplyDeviceFacts(device, world_->device());
+}
+
+void ApplyDeviceFacts(const nlohmann::json& device, engine::DeviceInfo& d) {
     for (const auto& [key, v] : device.items()) {
         if (key == "memoryMB" && v.is_number_integer())
             d.memoryMB = v.get<int>();

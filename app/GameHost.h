@@ -9,6 +9,7 @@
 namespace trackside::engine {
 class PrefStore;
 class World;
+struct DeviceInfo;
 }  // namespace trackside::engine
 namespace trackside::analytics {
 class AnalyticsClient;
@@ -27,7 +28,8 @@ struct HostOptions {
 
 class GameHost {
   public:
-    // Throws LoadError for a bad settings file or build list.
+    // Throws LoadError for a bad settings file or build list. A data folder that cannot be
+    // used does not stop it: the preference store then lives in memory (see PrefStore).
     explicit GameHost(const HostOptions& options);
     ~GameHost();
     GameHost(const GameHost&) = delete;
@@ -51,6 +53,10 @@ class GameHost {
     std::unique_ptr<engine::PrefStore> prefs_;
     std::unique_ptr<analytics::AnalyticsClient> analytics_;
 };
+
+// Sets device facts from a JSON object (memoryMB, reachable, screen); throws
+// std::invalid_argument "/key: reason" for anything else.
+void ApplyDeviceFacts(const nlohmann::json& device, engine::DeviceInfo& into);
 
 // $XDG_DATA_HOME/trackside, else ~/.local/share/trackside.
 std::filesystem::path DefaultDataDir();

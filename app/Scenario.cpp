@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <ostream>
+#include <stdexcept>
 
 #include "analytics/AnalyticsClient.h"
 #include "app/GameHost.h"
 #include "app/ScenarioGame.h"
 #include "app/ScenarioSteps.h"
+#include "engine/BuildList.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Json.h"
@@ -31,6 +33,39 @@ const char* const kStepActions[] = {
 
 [[noreturn]] void Bad(const Scenario& s, const std::string& pointer, const std::string& reason) {
     throw LoadError(s.file, pointer, reason);
+}
+
+void CheckDevice(const Scenario& s, const json& device, const std::string& p) {
+    engine::DeviceInfo scratch;
+    try {
+        ApplyDeviceFacts(device, scratch);
+    } catch (const std::invalid_argument& e) {
+        const std::string what = e.what();
+        const size_t colon = what.find(": ");
+        Bad(s, p + what.substr(0, colon), what.substr(colon + 2));
+    }
+}
+
+bool IsSeconds(const json& v, double lowest) {
+    return v.is_number() && v.get<double>() >= lowest && v.get<double>() <= kLongestScenarioSeconds;
+}
+
+// The scene must be one the run can load: an index of the build list, or a scene file.
+void CheckScene(const Scenario& s, const std::filesystem::path& contentDir) {
+    if (s.scene.is_number_integer()) {
+        const auto list = engine::LoadBuildList(contentDir / "build.json");
+        if (!s.scene.is_number_unsigned() || s.scene.get<size_t>() >= list.size())
+            Bad(s, "/scene",
+                "scene " + s.scene.dump() + " is not in the build list (" +
+                    std::to_string(list.size()) + " scenes)");
+        return;
+    }
+    const auto path = s.file.parent_path() / s.scene.get<std::string>();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        Bad(s, "/scene",
+            "scene file " + path.string() +
+                (ec ? " cannot be read: " + ec.message() : " does not exist"));
 }
 
 void CheckStep(const Scenario& s, const json& step, const std::string& p) {
@@ -125,8 +160,9 @@ void CheckStep(const Scenario& s, const json& step, const std::string& p) {
             Bad(s, pp + "/" + amount, axis ? "expected a number" : "expected true or false");
     } else if (action == "timeScale") {
         allow({});
-        if (!v.is_number() || v.get<double>() < 0)
-            Bad(s, p + "/timeScale", "expected a number of at least 0");
+        if (!v.is_number() || v.get<double>() < 0 || v.get<double>() > engine::World::kMaxTimeScale)
+            Bad(s, p + "/timeScale",
+                "expected a number from 0 to " + engine::FormatFloat(engine::World::kMaxTimeScale));
     } else if (action == "move") {
         allow({"position"});
         needString("an object reference");
@@ -142,6 +178,7 @@ void CheckStep(const Scenario& s, const json& step, const std::string& p) {
     } else if (action == "prefs" || action == "remoteConfig" || action == "device") {
         allow({});
         if (!v.is_object()) Bad(s, p + "/" + action, "expected an object");
+        if (action == "device") CheckDevice(s, v, p + "/device");
     } else if (action == "loadScene") {
         allow({});
         if (!v.is_number_integer()) Bad(s, p + "/loadScene", "expected a build index");
@@ -179,7 +216,7 @@ std::vector<std::string> StringList(const Scenario& s, const json& report, const
 
 }  // namespace
 
-Scenario LoadScenario(const std::filesystem::path& file) {
+Scenario LoadScenario(const std::filesystem::path& file, const std::filesystem::path& contentDir) {
     Scenario s;
     s.file = file;
     const json doc = engine::SceneBuilder::ReadJson(file);
@@ -197,6 +234,7 @@ Scenario LoadScenario(const std::filesystem::path& file) {
     if (!doc.contains("scene") || !(doc["scene"].is_number_integer() || doc["scene"].is_string()))
         Bad(s, "/scene", "expected a build index or a scene file path");
     s.scene = doc["scene"];
+    CheckScene(s, contentDir);
     if (doc.contains("level")) {
         if (!doc["level"].is_string() || doc["level"].get<std::string>().empty())
             Bad(s, "/level", "expected a level file path");
@@ -213,7 +251,10 @@ Scenario LoadScenario(const std::filesystem::path& file) {
         s.prefs = doc["prefs"];
         CheckPrefs(s, s.prefs, "/prefs");
     }
-    if (doc.contains("device")) s.device = doc["device"];
+    if (doc.contains("device")) {
+        s.device = doc["device"];
+        CheckDevice(s, s.device, "/device");
+    }
     if (doc.contains("remoteConfig")) {
         s.remoteConfig = doc["remoteConfig"];
         CheckRemote(s, s.remoteConfig, "/remoteConfig");
@@ -225,9 +266,10 @@ Scenario LoadScenario(const std::filesystem::path& file) {
         s.seed = doc["seed"].get<unsigned>();
     }
     if (doc.contains("frameTime")) {
-        if (!doc["frameTime"].is_number() || doc["frameTime"].get<double>() <= 0 ||
+        if (!doc["frameTime"].is_number() || doc["frameTime"].get<double>() < kShortestFrameTime ||
             doc["frameTime"].get<double>() > 1)
-            Bad(s, "/frameTime", "expected seconds above 0 and at most 1");
+            Bad(s, "/frameTime",
+                "expected seconds from " + engine::FormatDouble(kShortestFrameTime) + " to 1");
         s.frameTime = doc["frameTime"].get<double>();
     }
     if (doc.contains("steps")) {
@@ -237,8 +279,8 @@ Scenario LoadScenario(const std::filesystem::path& file) {
             const std::string p = "/steps/" + std::to_string(i);
             const json& step = steps[i];
             if (!step.is_object()) Bad(s, p, "a step is an object");
-            if (!step.contains("at") || !step["at"].is_number() || step["at"].get<double>() < 0)
-                Bad(s, p + "/at", "expected a time in seconds");
+            if (!step.contains("at") || !IsSeconds(step["at"], 0))
+                Bad(s, p + "/at", "expected a time in seconds, at most a day");
             CheckStep(s, step, p);
             if (step.contains("prefs")) CheckPrefs(s, step["prefs"], p + "/prefs");
             if (step.contains("remoteConfig"))
@@ -252,8 +294,7 @@ Scenario LoadScenario(const std::filesystem::path& file) {
         int conditions = 0;
         for (const auto& [key, v] : u.items()) {
             if (key == "time") {
-                if (!v.is_number() || v.get<double>() < 0)
-                    Bad(s, "/until/time", "expected seconds");
+                if (!IsSeconds(v, 0)) Bad(s, "/until/time", "expected seconds, at most a day");
                 s.until = Scenario::Until::Time;
                 s.untilTime = v.get<double>();
                 ++conditions;
@@ -275,8 +316,8 @@ Scenario LoadScenario(const std::filesystem::path& file) {
                 s.untilText = v.get<std::string>().substr(1);
                 ++conditions;
             } else if (key == "timeout") {
-                if (!v.is_number() || v.get<double>() <= 0)
-                    Bad(s, "/until/timeout", "expected seconds above 0");
+                if (!IsSeconds(v, 0) || v.get<double>() == 0)
+                    Bad(s, "/until/timeout", "expected seconds above 0, at most a day");
                 s.timeout = v.get<double>();
             } else {
                 Bad(s, "/until/" + key, "unknown key \"" + key + "\"");
@@ -464,12 +505,16 @@ int RunScenario(const std::filesystem::path& file, const RunOptions& options, st
     engine::Log::SetEcho(options.echoLog);
     engine::Log::SetTime(0.0);
     try {
-        const Scenario s = LoadScenario(file);
+        const Scenario s = LoadScenario(file, options.contentDir);
         ScenarioGame game(s, options.contentDir);
         Runner runner(s, game);
         return runner.Run(out);
     } catch (const LoadError& e) {
         err << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        // The run's surroundings failed (no temporary folder, say), not the game.
+        err << "trackside scenario: " << e.what() << "\n";
         return 2;
     }
 }

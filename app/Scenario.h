@@ -33,8 +33,14 @@ struct Scenario {
     std::vector<std::string> reportPrefs, reportFields, reportObjects;
 };
 
-// Reads and checks a scenario file; throws LoadError naming the file and the JSON pointer.
-Scenario LoadScenario(const std::filesystem::path& file);
+// The longest run, step time and timeout a scenario may give, in seconds (a day).
+constexpr double kLongestScenarioSeconds = 86400.0;
+// The shortest frame time: shorter ones would take days of frames to reach any time.
+constexpr double kShortestFrameTime = 1e-4;
+
+// Reads and checks a scenario file, its scene against the content's build list included; throws
+// LoadError naming the file and the JSON pointer. `check` and `scenario` both read through this.
+Scenario LoadScenario(const std::filesystem::path& file, const std::filesystem::path& contentDir);
 
 struct RunOptions {
     std::filesystem::path contentDir;

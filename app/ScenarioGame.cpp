@@ -1,11 +1,11 @@
 #include "app/ScenarioGame.h"
 
-#include <random>
 #include <stdexcept>
 #include <string>
 
 #include "analytics/AnalyticsClient.h"
 #include "app/GameHost.h"
+#include "app/RunFolder.h"
 #include "app/ScenarioSteps.h"
 #include "engine/BuildList.h"
 #include "engine/LoadContext.h"
@@ -29,29 +29,8 @@ using engine::LoadError;
 
 constexpr int kScenarioMemoryMB = 8192;
 
-class ScenarioGame::DataDir {
-  public:
-    DataDir() {
-        std::random_device rd;
-        const auto base = std::filesystem::temp_directory_path();
-        for (int i = 0; i < 100 && path_.empty(); ++i) {
-            auto candidate = base / ("trackside-run-" + std::to_string(rd()));
-            if (std::filesystem::create_directory(candidate)) path_ = candidate;
-        }
-        if (path_.empty()) throw std::runtime_error("cannot create a data folder for the run");
-    }
-    ~DataDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
-
 ScenarioGame::ScenarioGame(const Scenario& s, const std::filesystem::path& contentDir)
-    : s_(s), dir_(std::make_unique<DataDir>()) {
+    : s_(s), dir_(std::make_unique<RunFolder>()) {
     HostOptions host;
     host.dataDir = dir_->Path();
     host.contentDir = contentDir;
@@ -64,6 +43,9 @@ ScenarioGame::ScenarioGame(const Scenario& s, const std::filesystem::path& conte
     {
         // The store starts with the scenario's preferences before anything reads it.
         engine::PrefStore seed(dir_->Path() / "prefs.sqlite");
+        if (seed.InMemory())
+            throw std::runtime_error("cannot write the run's preference store in " +
+                                     dir_->Path().string());
         nlohmann::json prefs = s.prefs;
         if (!s.level.empty()) {
             // A station manager yard plays in its mode, under its own level number.
@@ -75,13 +57,7 @@ ScenarioGame::ScenarioGame(const Scenario& s, const std::filesystem::path& conte
         }
         WritePrefs(seed, prefs);
     }
-    try {
-        host_ = std::make_unique<GameHost>(host);
-    } catch (const std::invalid_argument& e) {
-        throw LoadError(
-            s.file, "/device" + std::string(e.what()).substr(0, std::string(e.what()).find(':')),
-            std::string(e.what()).substr(std::string(e.what()).find(':') + 2));
-    }
+    host_ = std::make_unique<GameHost>(host);  // LoadScenario checked the device facts
     host_->world().Seed(s.seed);
     if (!s.level.empty()) host_->world().AddLevelFile(s.level);
     if (!s.remoteConfig.empty()) {
@@ -127,18 +103,17 @@ int ScenarioGame::LevelIndex(const std::filesystem::path& contentDir, bool stati
 
 void ScenarioGame::LoadScene() {
     engine::World& world = host_->world();
+    // LoadScenario checked the scene against this content's build list.
     if (s_.scene.is_number_integer()) {
-        const int index = s_.scene.get<int>();
-        if (index < 0 || index >= static_cast<int>(world.BuildList().size()))
-            throw LoadError(s_.file, "/scene",
-                            "scene " + std::to_string(index) + " is not in the build list");
-        world.LoadSceneNow(world.BuildList()[static_cast<size_t>(index)], index);
+        const size_t index = s_.scene.get<size_t>();
+        world.LoadSceneNow(world.BuildList().at(index), static_cast<int>(index));
     } else {
         const auto path = s_.file.parent_path() / s_.scene.get<std::string>();
         int index = -1;
         const auto& list = world.BuildList();
+        std::error_code ec;
         for (size_t i = 0; i < list.size(); ++i)
-            if (std::filesystem::equivalent(list[i], path)) index = static_cast<int>(i);
+            if (std::filesystem::equivalent(list[i], path, ec)) index = static_cast<int>(i);
         world.LoadSceneNow(path, index);
     }
 }

@@ -21,8 +21,16 @@ std::vector<std::filesystem::path> LoadBuildList(const std::filesystem::path& fi
         const std::string p = "/scenes/" + std::to_string(i);
         if (!list[i].is_string()) throw LoadError(file, p, "expected a path");
         auto path = file.parent_path() / list[i].get<std::string>();
-        if (!std::filesystem::exists(path))
-            throw LoadError(file, p, "scene file " + path.string() + " does not exist");
+        std::error_code ec;
+        const auto status = std::filesystem::status(path, ec);
+        if (!std::filesystem::exists(status))
+            throw LoadError(
+                file, p,
+                "scene file " + path.string() + " does not exist" +
+                    (ec && ec != std::errc::no_such_file_or_directory ? " (" + ec.message() + ")"
+                                                                      : std::string()));
+        if (!std::filesystem::is_regular_file(status))
+            throw LoadError(file, p, "scene file " + path.string() + " is not a regular file");
         scenes.push_back(path);
     }
     return scenes;

@@ -6,6 +6,7 @@
 #include "engine/Callbacks.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Json.h"
 #include "engine/Template.h"
 
 namespace trackside::engine {
@@ -19,9 +20,7 @@ nlohmann::json FieldInfo::write(const void* self, WriteContext& ctx) const {
 }
 
 void ThrowWrongType(const char* expected, const nlohmann::json& got) {
-    std::string text = got.dump();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    throw FieldError(std::string("expected ") + expected + ", got " + text);
+    throw FieldError(std::string("expected ") + expected + ", got " + JsonExcerpt(got));
 }
 
 void ReadRecordFields(const TypeInfo& type, void* self, const nlohmann::json& value,

@@ -2,9 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -40,22 +40,37 @@ int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
 }
 
 struct OpenFailure {
-    // True when the file itself is at fault (then moving it aside helps); false when the
-    // trouble is passing (busy, out of memory, disk full) and the file must stay where it is.
+    // True when the file itself is at fault (then moving it aside helps); false when the trouble
+    // is the place's (full disk, I/O, permissions, locks) and the file must stay where it is.
     bool fileIsBad;
     std::string reason;
 };
 
-bool IsPassingTrouble(int rc) {
+// Only what SQLite says of the file's contents condemns it.
+bool SaysTheFileIsBad(int rc) {
     switch (rc & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_FULL:
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
             return true;
         default:
             return false;
     }
+}
+
+// A file name as an SQLite URI path: everything but unreserved characters and "/" escaped.
+std::string UriPath(const fs::path& file) {
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : fs::absolute(file).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
 }
 
 // Resets the lookup statement when the read is done, so no read transaction stays open and no
@@ -99,8 +114,9 @@ class Lookup {
     bool found_ = false;
 };
 
-// Renames the bad store (and its companions) to the first free "<file>.corrupt-<n>".
-fs::path MoveAside(const fs::path& file) {
+// Renames the bad store (and its companions) to the first free "<file>.corrupt-<n>"; gives the
+// new name, or nothing and the reason.
+std::optional<fs::path> MoveAside(const fs::path& file, std::string& reason) {
     fs::path target;
     for (int n = 1;; ++n) {
         target = WithSuffix(file, ".corrupt-" + std::to_string(n));
@@ -112,17 +128,18 @@ fs::path MoveAside(const fs::path& file) {
     std::error_code ec;
     fs::rename(file, target, ec);
     if (ec) {
-        throw std::runtime_error("cannot move the bad preference store " + file.string() + " to " +
-                                 target.string() + ": " + ec.message());
+        reason = "it is damaged and cannot be moved to " + target.string() + ": " + ec.message();
+        return std::nullopt;
     }
-    // A log left behind would be replayed into the fresh store, so failing here is fatal too.
+    // A log left behind would be replayed into a fresh store, so then none is started.
     for (const char* suffix : kCompanionSuffixes) {
         fs::path companion = WithSuffix(file, suffix);
         if (!Exists(companion)) continue;
         fs::rename(companion, WithSuffix(target, suffix), ec);
         if (ec) {
-            throw std::runtime_error("cannot move " + companion.string() +
-                                     " aside: " + ec.message());
+            reason = "it was moved to " + target.string() + " but " + companion.string() +
+                     " cannot be: " + ec.message();
+            return std::nullopt;
         }
     }
     return target;
@@ -139,6 +156,8 @@ struct PrefStore::Impl {
 
     // Opens and checks the store at `file`; on failure everything is closed again.
     std::optional<OpenFailure> Open(const fs::path& file);
+    // A store in memory, with the values of the store at `file` when it can be read.
+    void OpenInMemory(const fs::path& file);
     // `leaveFileAsIs` keeps SQLite from folding its log into a file that is about to be moved.
     void Close(bool leaveFileAsIs);
     // `bindValue` binds the value as parameter 2 of the write.
@@ -157,12 +176,14 @@ struct PrefStore::Impl {
     }
 
   private:
-    std::optional<OpenFailure> Fail(int rc, const std::string& what) {
+    // `schemaStep`: the statement failed on the file's tables, which are then not ours.
+    std::optional<OpenFailure> Fail(int rc, const std::string& what, bool schemaStep = false) {
         std::string reason = what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-        bool fileIsBad = !IsPassingTrouble(rc);
+        const bool fileIsBad = SaysTheFileIsBad(rc) || (schemaStep && (rc & 0xff) == SQLITE_ERROR);
         Close(fileIsBad);
         return OpenFailure{fileIsBad, reason};
     }
+    std::optional<OpenFailure> PrepareStatements();
     // The first column of the first row of a one-off statement.
     int QueryText(const char* sql, std::string& text) {
         sqlite3_stmt* statement = nullptr;
@@ -194,22 +215,14 @@ std::optional<OpenFailure> PrefStore::Impl::Open(const fs::path& file) {
         Close(true);
         return OpenFailure{true, "integrity check failed: " + check};
     }
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        Close(false);
+        return OpenFailure{false, "the store is read-only"};
+    }
 
     // Nothing is written before the file has proved to be our store (or a new one): a bad file
-    // is moved aside as it was found. ANY in a strict table keeps each value's own type.
-    rc = sqlite3_exec(db,
-                      "CREATE TABLE IF NOT EXISTS prefs ("
-                      "key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT",
-                      nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return Fail(rc, "cannot create the table");
-    rc = sqlite3_prepare_v3(db, "SELECT value FROM prefs WHERE key = ?1", -1,
-                            SQLITE_PREPARE_PERSISTENT, &lookup, nullptr);
-    if (rc != SQLITE_OK) return Fail(rc, "cannot prepare the lookup");
-    rc = sqlite3_prepare_v3(db,
-                            "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
-                            "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
-                            -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
-    if (rc != SQLITE_OK) return Fail(rc, "cannot prepare the write");
+    // is moved aside as it was found.
+    if (std::optional<OpenFailure> failure = PrepareStatements()) return failure;
 
     // WAL with a full sync on every commit: a write that returned survives a crash or power cut.
     std::string mode;
@@ -224,6 +237,47 @@ std::optional<OpenFailure> PrefStore::Impl::Open(const fs::path& file) {
     return std::nullopt;
 }
 
+std::optional<OpenFailure> PrefStore::Impl::PrepareStatements() {
+    // ANY in a strict table keeps each value's own type.
+    int rc = sqlite3_exec(db,
+                          "CREATE TABLE IF NOT EXISTS prefs ("
+                          "key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT",
+                          nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return Fail(rc, "cannot create the table", true);
+    rc = sqlite3_prepare_v3(db, "SELECT value FROM prefs WHERE key = ?1", -1,
+                            SQLITE_PREPARE_PERSISTENT, &lookup, nullptr);
+    if (rc != SQLITE_OK) return Fail(rc, "cannot prepare the lookup", true);
+    rc = sqlite3_prepare_v3(db,
+                            "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+                            "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                            -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
+    if (rc != SQLITE_OK) return Fail(rc, "cannot prepare the write", true);
+    return std::nullopt;
+}
+
+void PrefStore::Impl::OpenInMemory(const fs::path& file) {
+    Close(false);
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr) !=
+            SQLITE_OK ||
+        PrepareStatements()) {
+        Log::Error("Preference store: not even a store in memory can be made");
+        return;
+    }
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return;
+    // Immutable: read as it is, without the companions SQLite would have to create beside it.
+    sqlite3_stmt* attach = nullptr;
+    const std::string uri = "file:" + UriPath(file) + "?immutable=1";
+    if (sqlite3_prepare_v2(db, "ATTACH ?1 AS saved", -1, &attach, nullptr) == SQLITE_OK &&
+        BindText(attach, 1, uri) == SQLITE_OK && sqlite3_step(attach) == SQLITE_DONE) {
+        // All or nothing: a store that cannot be read whole is not half copied.
+        sqlite3_exec(db, "INSERT INTO prefs (key, value) SELECT key, value FROM saved.prefs",
+                     nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "DETACH saved", nullptr, nullptr, nullptr);
+    }
+    sqlite3_finalize(attach);
+}
+
 void PrefStore::Impl::Close(bool leaveFileAsIs) {
     sqlite3_finalize(lookup);
     sqlite3_finalize(upsert);
@@ -234,28 +288,31 @@ void PrefStore::Impl::Close(bool leaveFileAsIs) {
 }
 
 PrefStore::PrefStore(const fs::path& file) : impl_(std::make_unique<Impl>()), file_(file) {
+    const std::string reason = OpenFile();
+    if (reason.empty()) return;
+    impl_->OpenInMemory(file_);
+    inMemory_ = true;
+    Log::Warning("Preference store " + file_.string() + " cannot be used (" + reason +
+                 "): progress will not be saved this time");
+}
+
+std::string PrefStore::OpenFile() {
     if (file_.has_parent_path()) {
         std::error_code ec;
         fs::create_directories(file_.parent_path(), ec);
-        if (ec) {
-            throw std::runtime_error("cannot create the folder of the preference store " +
-                                     file_.string() + ": " + ec.message());
-        }
+        if (ec) return "cannot create its folder: " + ec.message();
     }
     std::optional<OpenFailure> failure = impl_->Open(file_);
-    if (!failure) return;
-    if (!failure->fileIsBad || !Exists(file_)) {
-        throw std::runtime_error("cannot open the preference store " + file_.string() + ": " +
-                                 failure->reason);
-    }
-    movedAside_ = MoveAside(file_);
+    if (!failure) return {};
+    if (!failure->fileIsBad || !Exists(file_)) return failure->reason;
+    std::string reason;
+    std::optional<fs::path> moved = MoveAside(file_, reason);
+    if (!moved) return reason;
+    movedAside_ = *moved;
     Log::Warning("Preference store " + file_.string() + " could not be used (" + failure->reason +
                  "); moved it to " + movedAside_.string() + " and started a fresh store");
     failure = impl_->Open(file_);
-    if (failure) {
-        throw std::runtime_error("cannot create a fresh preference store " + file_.string() + ": " +
-                                 failure->reason);
-    }
+    return failure ? "cannot create a fresh store: " + failure->reason : std::string();
 }
 
 PrefStore::~PrefStore() = default;

@@ -1,13 +1,11 @@
 #include "engine/SceneBuilder.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/Asset.h"
 #include "engine/Codecs.h"
 #include "engine/Component.h"
 #include "engine/FieldContracts.h"
 #include "engine/GameObject.h"
+#include "engine/Json.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -58,15 +56,11 @@ void SceneBuilder::Fail(const std::string& pointer, const std::string& reason) c
 }
 
 nlohmann::json SceneBuilder::ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw LoadError(file, "", "cannot open the file");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    try {
-        return nlohmann::json::parse(ss.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw LoadError(file, "", std::string("not valid JSON: ") + e.what());
-    }
+    std::string text, reason;
+    if (!ReadFileText(file, text, reason)) throw LoadError(file, "", reason);
+    std::optional<nlohmann::json> doc = ParseJson(text, reason);
+    if (!doc) throw LoadError(file, "", reason);
+    return std::move(*doc);
 }
 
 void SceneBuilder::BuildSceneFile() {
@@ -193,8 +187,14 @@ void SceneBuilder::LoadAssetFile(const std::filesystem::path& path,
     if (world_.Assets().IsFileLoaded(canonical)) return;
     for (const auto& f : assetFiles_)
         if (f == canonical) return;
-    if (!std::filesystem::exists(path))
-        Fail(pointerInScene, "asset file " + path.string() + " does not exist");
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status))
+        Fail(pointerInScene,
+             "asset file " + path.string() + " does not exist" +
+                 (ec && ec != std::errc::no_such_file_or_directory ? " (" + ec.message() + ")"
+                                                                   : std::string()));
+    if (!std::filesystem::is_regular_file(status))
+        Fail(pointerInScene, "asset file " + path.string() + " is not a regular file");
     const nlohmann::json doc = ReadJson(path);
     auto fail = [&](const std::string& p, const std::string& r) { throw LoadError(path, p, r); };
     if (!doc.is_object()) fail("", "an asset file is a JSON object");
@@ -218,7 +218,8 @@ void SceneBuilder::LoadAssetFile(const std::filesystem::path& path,
         const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
         if (!type || type->Kind() != TypeKind::Asset)
             fail(p + "/type", "unknown asset type \"" + typeName + "\"");
-        if (type->IsAbstract()) fail(p + "/type", "\"" + typeName + "\" cannot be created");
+        if (type->IsAbstract() || type == &Asset::StaticType())
+            fail(p + "/type", "\"" + typeName + "\" cannot be created");
         const std::string name = a["name"].get<std::string>();
         if (name.empty()) fail(p + "/name", "an asset name cannot be empty");
         if (ctx_.pendingAssets.count(name) || world_.Assets().Find(name))

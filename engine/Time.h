@@ -11,6 +11,7 @@ struct Time {
     double fixedTime = 0.0;
     float fixedDeltaTime = 0.02f;
     float timeScale = 1.0f;
+    double droppedFixedTime = 0.0;  // game seconds no physics step ran for (see World)
     long frameCount = 0;
     bool inFixedStep = false;
 };

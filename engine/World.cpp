@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -408,7 +409,11 @@ void World::UnloadScene() {
 // ---------------------------------------------------------------- frame
 
 void World::SetTimeScale(float scale) {
-    time_.timeScale = std::max(0.0f, scale);
+    if (std::isnan(scale)) {
+        Log::Error("Time scale: not a number; it stays " + std::to_string(time_.timeScale));
+        return;
+    }
+    time_.timeScale = std::clamp(scale, 0.0f, kMaxTimeScale);
 }
 
 int World::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
@@ -472,7 +477,13 @@ void World::RunFixedSteps() {
     fixedAccumulator_ += time_.deltaTime;
     const float frameDelta = time_.deltaTime;
     // A small tolerance so that 0.02 s accumulated from float frame steps still counts.
-    while (fixedAccumulator_ >= time_.fixedDeltaTime - kTimeTolerance) {
+    for (int step = 0; fixedAccumulator_ >= time_.fixedDeltaTime - kTimeTolerance; ++step) {
+        if (step == kMaxFixedStepsPerFrame) {
+            const double kept = std::fmod(fixedAccumulator_, time_.fixedDeltaTime);
+            time_.droppedFixedTime += fixedAccumulator_ - kept;
+            fixedAccumulator_ = kept;
+            break;
+        }
         fixedAccumulator_ -= time_.fixedDeltaTime;
         time_.inFixedStep = true;
         time_.deltaTime = time_.fixedDeltaTime;

@@ -121,6 +121,12 @@ class World {
     // Runs one frame of `realDelta` seconds of real time.
     void Frame(double realDelta);
     const Time& time() const { return time_; }
+    // Game time runs at most this many times faster than real time.
+    static constexpr float kMaxTimeScale = 100.0f;
+    // Physics steps in one frame; game time beyond them is dropped (Time::droppedFixedTime), so
+    // that a stalled frame or a huge time scale cannot keep the loop in physics for ever.
+    static constexpr int kMaxFixedStepsPerFrame = 50;
+    // Clamped to 0..kMaxTimeScale; NaN is refused with a log line.
     void SetTimeScale(float scale);
 
     int AddPhaseHook(FramePhase phase, std::function<void()> hook);

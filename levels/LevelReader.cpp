@@ -603,8 +603,15 @@ void Expander::Places(const json& list) {
 void Expander::Scenery(const json& s, const std::string& p) {
     j_.Object(s, p);
     j_.Keys(s, p, {"seed", "area", "hills", "clearance", "scatter", "ground"});
-    Draw draw(s.contains("seed") ? static_cast<std::uint64_t>(j_.Number(s["seed"], p + "/seed"))
-                                 : 1u);
+    double seed = 1.0;
+    if (s.contains("seed")) {
+        seed = j_.Number(s["seed"], p + "/seed");
+        // Converting a negative or fractional number to the draw's seed would be undefined.
+        if (seed < 0.0 || seed != std::floor(seed))
+            throw engine::LoadError(j_.File(), p + "/seed",
+                                    "expected a whole number of at least 0");
+    }
+    Draw draw(static_cast<std::uint64_t>(seed));
     glm::vec4 area(bounds_.x - 150.0f, bounds_.y - 150.0f, bounds_.z + 150.0f, bounds_.w + 150.0f);
     // Land to the edges of a wide picture of the whole level, seen from above or from a train.
     const float wide = (area.w - area.y) * 16.0f / 9.0f - (area.z - area.x);

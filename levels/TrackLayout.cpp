@@ -167,7 +167,9 @@ void TrackLayout::Read(const LevelJson& json, const nlohmann::json& list,
         j.position = trunk.path.back();
         const glm::vec3 f = trunk.path.back() - trunk.path[trunk.path.size() - 2];
         const double heading = std::atan2(f.x, f.z) * 180.0 / kPi;
-        for (const auto& [name, to] : j.branches) {
+        for (const auto& branchEntry : j.branches) {
+            // A named copy: clang 14 cannot capture a structured binding in the lambda.
+            const auto& to = branchEntry.second;
             const size_t index =
                 static_cast<size_t>(std::find_if(chains_.begin(), chains_.end(),
                                                  [&](const auto& c) { return c->id == to; }) -

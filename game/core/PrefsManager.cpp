@@ -1,5 +1,8 @@
 #include "game/core/PrefsManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/Prefs.h"
 #include "game/core/PrefsBool.h"
 
@@ -120,17 +123,27 @@ bool PrefsManager::GetStationManagerMode() {
     return PrefsBool::GetBool("StationManagerMode");
 }
 
+namespace {
+// Sums that would leave the range stop at its end instead of wrapping round.
+int SaturatedSum(int a, int b, int lowest) {
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(std::clamp<long long>(sum, lowest, std::numeric_limits<int>::max()));
+}
+}  // namespace
+
 void PrefsManager::IncreaseScore(int v) {
-    Prefs::SetInt("Score", Prefs::GetInt("Score") + v);
+    Prefs::SetInt("Score",
+                  SaturatedSum(Prefs::GetInt("Score"), v, std::numeric_limits<int>::min()));
 }
 int PrefsManager::GetScore() {
     return Prefs::GetInt("Score");
 }
 void PrefsManager::IncreaseCash(int v) {
-    Prefs::SetInt("Cash", Prefs::GetInt("Cash") + v);
+    Prefs::SetInt("Cash", SaturatedSum(GetCash(), v, 0));
 }
+// No purchase can take the cash below 0; a negative value was written by something else.
 int PrefsManager::GetCash() {
-    return Prefs::GetInt("Cash");
+    return std::max(0, Prefs::GetInt("Cash"));
 }
 std::string PrefsManager::GetCashString() {
     return std::to_string(GetCash());

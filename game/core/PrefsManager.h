@@ -47,10 +47,12 @@ class PrefsManager {
     static void SetStationManagerMode(bool v);
     static bool GetStationManagerMode();
 
+    // Both saturate: the score at the ends of int, the cash at 0 and the largest int.
     static void IncreaseScore(int v);
     static int GetScore();
     // A negative amount spends.
     static void IncreaseCash(int v);
+    // A negative stored cash reads as 0.
     static int GetCash();
     static std::string GetCashString();
 

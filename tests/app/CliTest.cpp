@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/support/TestSupport.h"
 
 namespace trackside::test {
@@ -49,6 +51,16 @@ TEST(CliTest, ScenarioExitCodes) {
 
     WriteFile(dir / "missing.json", R"({"format":"trackside-scenario/1","scene":9})");
     EXPECT_EQ(RunTrackside("scenario " + (dir / "missing.json").string()).code, 2);
+}
+
+TEST(CliTest, SoakPlaysEveryScene) {
+    CommandResult r = RunTrackside("soak --minutes 0.02 --seed 7");
+    ASSERT_EQ(r.code, 0) << r.output;
+    const nlohmann::json report = nlohmann::json::parse(r.output);
+    EXPECT_EQ(report["result"], "ok");
+    EXPECT_EQ(report["exceptions"], 0);
+    EXPECT_GE(report["rounds"].get<int>(), 3);
+    for (const auto& loads : report["sceneLoads"]) EXPECT_GE(loads.get<int>(), 1);
 }
 
 TEST(CliTest, VersionAndHelp) {

@@ -45,7 +45,7 @@ TEST(ScenarioTest, PadStepsNameTheirFaultInTheFile) {
             std::string(R"({"format":"trackside-scenario/1","scene":0,"steps":[{"at":1,"pad":)") +
                 c.pad + "}]}");
         try {
-            app::LoadScenario(dir / "pad.json");
+            app::LoadScenario(dir / "pad.json", SourceDir() / "content");
             EXPECT_EQ(c.pointer, nullptr) << "loaded";
         } catch (const engine::LoadError& e) {
             ASSERT_NE(c.pointer, nullptr) << e.what();
@@ -89,6 +89,47 @@ TEST(ScenarioTest, ClickAndPointerStepsReachTheUi) {
         refused = refused || l["line"].get<std::string>().find("click: Sign has no control") !=
                                  std::string::npos;
     EXPECT_TRUE(refused);
+}
+
+// `check` and `scenario` read a scenario file through one validation: what one refuses, the
+// other refuses with the same file, pointer and reason.
+TEST(ScenarioTest, CheckAndScenarioRefuseTheSameFilesWithTheSameMessage) {
+    struct Case {
+        const char* body;  // after "format"
+        const char* pointer;
+    };
+    TempDir dir;
+    for (const Case& c : {
+             Case{R"("scene": 3)", "/scene"},
+             Case{R"("scene": -1)", "/scene"},
+             Case{R"("scene": "no-such-scene.json")", "/scene"},
+             Case{R"("scene": 0, "device": {"memoryMB": "lots"})", "/device/memoryMB"},
+             Case{R"("scene": 0, "device": {"colour": 1})", "/device/colour"},
+             Case{R"("scene": 0, "steps": [{"at": 1, "device": {"memoryMB": "lots"}}])",
+                  "/steps/0/device/memoryMB"},
+             Case{R"("scene": 0, "frameTime": 0.000001)", "/frameTime"},
+             Case{R"("scene": 0, "until": {"time": 1e300})", "/until/time"},
+             Case{R"("scene": 0, "until": {"log": "x", "timeout": 1e300})", "/until/timeout"},
+             Case{R"("scene": 0, "steps": [{"at": 1, "timeScale": 1e9}])", "/steps/0/timeScale"},
+             Case{R"("scene": 0, "steps": [{"at": 1e300, "key": "W", "down": true}])",
+                  "/steps/0/at"},
+         }) {
+        SCOPED_TRACE(c.body);
+        const auto file = dir / "bad.json";
+        WriteFile(file, std::string(R"({"format": "trackside-scenario/1", )") + c.body + "}");
+        const std::string expected = file.string() + ": " + c.pointer + ": ";
+        const app::FileCheckResult checked = app::CheckFile(file, SourceDir() / "content");
+        EXPECT_EQ(checked.error.rfind(expected, 0), 0u) << checked.error;
+        std::ostringstream out, err;
+        EXPECT_EQ(app::RunScenario(file, Options(), out, err), 2);
+        EXPECT_EQ(err.str(), checked.error + "\n");
+    }
+    // An asset of the abstract base type is refused too.
+    WriteFile(dir / "assets.json",
+              R"({"format":"trackside-assets/1","assets":[{"type":"Asset","name":"A"}]})");
+    EXPECT_NE(
+        app::CheckFile(dir / "assets.json", SourceDir() / "content").error.find("/assets/0/type"),
+        std::string::npos);
 }
 
 }  // namespace

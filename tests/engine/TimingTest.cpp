@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/World.h"
@@ -136,6 +138,29 @@ TEST_F(TimingTest, FixedStepsFollowGameTime) {
     world.SetTimeScale(0.0f);
     RunFor(world, 1.0, 1.0 / 60);
     EXPECT_EQ(steps, 50);
+}
+
+// A huge time scale or a stalled frame must not run physics without end: the steps of one
+// frame are capped, the rest of its time is dropped and counted, and the next frame is normal.
+TEST_F(TimingTest, FixedStepsPerFrameAreCappedAndTheTimeScaleIsBounded) {
+    int steps = 0;
+    world.AddPhaseHook(engine::FramePhase::FixedStep, [&] { ++steps; });
+    world.SetTimeScale(1e30f);
+    EXPECT_EQ(world.time().timeScale, World::kMaxTimeScale);
+    world.SetTimeScale(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(world.time().timeScale, World::kMaxTimeScale) << "NaN leaves the scale as it was";
+    world.SetTimeScale(-3.0f);
+    EXPECT_EQ(world.time().timeScale, 0.0f);
+
+    world.SetTimeScale(World::kMaxTimeScale);
+    world.Frame(1.0);
+    EXPECT_EQ(steps, World::kMaxFixedStepsPerFrame);
+    EXPECT_NEAR(world.time().droppedFixedTime,
+                World::kMaxTimeScale - World::kMaxFixedStepsPerFrame * 0.02, 1e-3);
+    world.SetTimeScale(1.0f);
+    steps = 0;
+    world.Frame(0.1);
+    EXPECT_EQ(steps, 5);
 }
 
 }  // namespace

@@ -90,6 +90,9 @@ TEST(LevelReaderTest, EachBrokenRuleIsRefusedWithItsFileAndPointer) {
          "/places/0/at", "past the end of chain \"a\""},
         {"a start past its chain's end", [](json& l) { l["start"]["at"] = 201; }, "/start/at",
          "past the end of chain \"main\""},
+        {"a negative scenery seed",
+         [](json& l) { l["scenery"] = json::parse(R"({"seed": -110})"); }, "/scenery/seed",
+         "expected a whole number of at least 0"},
         {"overlapping track",
          [](json& l) {
              l["track"].push_back(json::parse(
@@ -221,9 +224,11 @@ TEST(LevelReaderTest, ScatteredSceneryKeepsClearOfTrackAndRoadAndStandsOnTheGrou
     std::vector<const json*> lines;
     const json* scenery = nullptr;
     for (const json& o : level.deferred) {
-        for (const json& c : o.value("components", json::array()))
-            if (c["type"] == "SplineComponent") lines.push_back(&c["fields"]["points"]);
         if (o["name"] == "Scenery") scenery = &o;
+        if (!o.contains("components")) continue;
+        // Walked in place: the pointers kept must point into the level, not into a copy.
+        for (const json& c : o["components"])
+            if (c["type"] == "SplineComponent") lines.push_back(&c["fields"]["points"]);
     }
     ASSERT_EQ(lines.size(), 4u) << "three track chains and a road";
     ASSERT_NE(scenery, nullptr);

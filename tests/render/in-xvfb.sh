@@ -12,4 +12,9 @@ Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$fifo"' EXIT
 read -r display <"$fifo"
+# In a sanitizer build the GL driver's own allocations, made in libraries it unloads before the
+# process ends, cannot be told from ours: leaks are looked for in the headless runs instead. Its
+# JIT also frees with free() what LLVM allocated with new.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}detect_leaks=0"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}alloc_dealloc_mismatch=0"
 DISPLAY=":$display" "$@"

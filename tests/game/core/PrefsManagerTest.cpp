@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/core/PrefsBool.h"
 #include "game/core/PrefsManager.h"
 #include "tests/support/GameTestSupport.h"
@@ -65,6 +67,26 @@ TEST_F(PrefsManagerTest, CashAndScoreAddUpAndSpend) {
     EXPECT_EQ(PrefsManager::GetCash(), 3500);
     EXPECT_EQ(PrefsManager::GetCashString(), "3500");
     EXPECT_EQ(prefs.store().GetInt("Score"), 4000);
+}
+
+TEST_F(PrefsManagerTest, CashAndScoreSaturateAndANegativeCashReadsAsNothing) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    prefs.store().SetInt("Cash", kMax - 10);
+    prefs.store().SetInt("Score", kMax - 10);
+    PrefsManager::IncreaseCash(2000);
+    PrefsManager::IncreaseScore(2000);
+    EXPECT_EQ(PrefsManager::GetCash(), kMax);
+    EXPECT_EQ(PrefsManager::GetScore(), kMax);
+
+    prefs.store().SetInt("Cash", -2147478649);
+    EXPECT_EQ(PrefsManager::GetCash(), 0);
+    PrefsManager::IncreaseCash(100);
+    EXPECT_EQ(prefs.store().GetInt("Cash"), 100);
+    PrefsManager::IncreaseCash(std::numeric_limits<int>::min());
+    EXPECT_EQ(prefs.store().GetInt("Cash"), 0);
+    prefs.store().SetInt("Score", std::numeric_limits<int>::min() + 5);
+    PrefsManager::IncreaseScore(-100);
+    EXPECT_EQ(PrefsManager::GetScore(), std::numeric_limits<int>::min());
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ TEST(TutorialScenarioTest, TheFirstLevelGoesThroughTheTrainLessonIntoTheGame) {
                              "content/scenarios/tutorial-train-pointer.json"}) {
         SCOPED_TRACE(file);
         if (std::string(file).find("keys") != std::string::npos) {
-            for (const json& step : json::parse(ReadFile(SourceDir() / file))["steps"]) {
+            const json scenario = json::parse(ReadFile(SourceDir() / file));
+            for (const json& step : scenario["steps"]) {
                 EXPECT_TRUE(step.contains("key")) << step.dump();
             }
         }
@@ -85,7 +86,9 @@ TEST(TutorialScenarioTest, EachMachineLessonRunsFromStartToEndIntoTheGame) {
                 std::string("content/scenarios/tutorial-") + c.machine + "-" + input + ".json";
             SCOPED_TRACE(file);
             const bool keys = std::string(input) == "keys";
-            for (const json& step : json::parse(ReadFile(SourceDir() / file))["steps"])
+            // Kept in a variable: a loop over a member of a temporary walks freed memory.
+            const json scenario = json::parse(ReadFile(SourceDir() / file));
+            for (const json& step : scenario["steps"])
                 EXPECT_EQ(step.contains("key"), keys) << step.dump();
             const json report = RunScenarioFile(SourceDir() / file);
             EXPECT_EQ(report["result"], "ok");
