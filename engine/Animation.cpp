@@ -43,7 +43,22 @@ TRACKSIDE_TYPE(Animation, Component) {
     t.Method("Stop", &Animation::Stop);
 }
 
-TRACKSIDE_TYPE(Animator, Component) {}
+TRACKSIDE_TYPE(AnimatorPose, void) {
+    t.Field("parameter", &AnimatorPose::parameter).Doc("the integer parameter it answers to");
+    t.Field("value", &AnimatorPose::value).Doc("the parameter's value that takes this pose");
+    t.Field("clip", &AnimatorPose::clip).Doc("the pose: this clip sampled at its end");
+}
+
+TRACKSIDE_TYPE(Animator, Component) {
+    t.Field("poses", &Animator::poses).Doc("poses taken by values of integer parameters");
+}
+
+void Animator::SetInteger(const std::string& name, int value) {
+    ints_[name] = value;
+    for (const AnimatorPose& pose : poses)
+        if (pose.parameter == name && pose.value == value && pose.clip)
+            pose.clip->Sample(gameObject(), pose.clip->length);
+}
 
 namespace {
 

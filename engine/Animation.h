@@ -72,6 +72,16 @@ class Animation final : public Component {
     float time_ = 0.0f;
 };
 
+// The pose an Animator's object takes while one of its integer parameters has a value: the
+// clip sampled at its end (a gear stick standing in the gear's slot).
+struct AnimatorPose {
+    TRACKSIDE_RECORD(AnimatorPose)
+  public:
+    std::string parameter;
+    int value = 0;
+    Ptr<AnimationClip> clip;
+};
+
 // Named parameters (bool, int, float, trigger) that visuals read.
 class Animator final : public Component {
     TRACKSIDE_REFLECTED(Animator)
@@ -79,11 +89,14 @@ class Animator final : public Component {
     bool IsEnableable() const override { return true; }
     void SetBool(const std::string& name, bool value) { bools_[name] = value; }
     bool GetBool(std::string_view name) const;
-    void SetInteger(const std::string& name, int value) { ints_[name] = value; }
+    // Also takes the pose of `poses` that the new value names.
+    void SetInteger(const std::string& name, int value);
     int GetInteger(std::string_view name) const;
     void SetFloat(const std::string& name, float value) { floats_[name] = value; }
     float GetFloat(std::string_view name) const;
     void SetTrigger(const std::string& name) { bools_[name] = true; }
+
+    std::vector<AnimatorPose> poses;
 
   private:
     std::map<std::string, bool, std::less<>> bools_;

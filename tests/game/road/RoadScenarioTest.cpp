@@ -256,3 +256,27 @@ TEST(CarSettingsScenario, StoredModesApplyToTheCarWhenTheSceneLoads) {
 
 }  // namespace
 }  // namespace trackside::test
+
+namespace trackside::test {
+namespace {
+
+// The dashboard's gear stick stands in the slot of the gear the car is in, as the gearbox's
+// animator poses it: second gear, then third, one knob lit at a time.
+TEST(CarGearStickScenario, TheStickFollowsTheGear) {
+    const char* knobs[] = {"#carGearKnobR", "#carGearKnob1", "#carGearKnob2", "#carGearKnob3",
+                           "#carGearKnob4", "#carGearKnob5", "#carGearKnob6"};
+    for (const auto& [at, gear] : {std::pair{33.0, 2}, std::pair{36.0, 3}}) {
+        json scenario = json::parse(ReadFile(kCarJob));
+        scenario["until"] = {{"time", at}};
+        scenario["report"] = {{"fields", {"#carGearLabel:Text.text"}}, {"objects", knobs}};
+        TempDir dir;
+        WriteFile(dir / "run.json", scenario.dump());
+        const json r = RunScenarioFile(dir / "run.json");
+        EXPECT_EQ(r["fields"]["#carGearLabel:Text.text"], std::to_string(gear));
+        for (int knob = 0; knob < 7; ++knob)
+            EXPECT_EQ(Active(r, knobs[knob]), knob == gear) << knobs[knob] << " at " << at;
+    }
+}
+
+}  // namespace
+}  // namespace trackside::test
