@@ -1,6 +1,7 @@
 #include "models/ModelKit.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <glm/ext/matrix_transform.hpp>
@@ -325,7 +326,9 @@ ModelMesh ModelKit::Build(const json& doc, const std::filesystem::path& file) {
     if (!doc.contains("format") || doc["format"] != "trackside-model/1")
         fail("/format", "expected \"trackside-model/1\"");
 
+    static std::atomic<std::uint64_t> built{0};
     ModelMesh mesh;
+    mesh.serial = ++built;
     const PartReader top(doc, file, "");
     if (!doc.contains("bounds") || !doc["bounds"].is_array() || doc["bounds"].size() != 2)
         fail("/bounds", "expected [[min x, y, z], [max x, y, z]]");

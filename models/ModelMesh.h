@@ -12,6 +12,9 @@ namespace trackside::models {
 
 struct ModelMesh {
     std::string name;
+    // Different for every model built in this process, so that a cache keyed by where a
+    // model lies never takes a later one for an earlier one.
+    std::uint64_t serial = 0;
     std::vector<glm::vec3> positions;
     std::vector<glm::vec3> normals;
     std::vector<glm::vec4> colors;

@@ -27,7 +27,7 @@ void ModelView::Load() {
     loaded_ = model;
     mesh_ = nullptr;
     try {
-        mesh_ = &ModelLibrary::Get(ModelLibrary::Folder(world()), model);
+        mesh_ = &world().Service<ModelLibrary>().Get(model);
     } catch (const engine::LoadError& e) {
         broken_.Warning("ModelView on " + gameObject().GetName() + " shows nothing: " + e.what());
     }
@@ -41,6 +41,10 @@ void ModelView::LateUpdate() {
     lastPosition_ = position;
     constexpr float kTurn = 6.28318530718f;
     turn_ = std::fmod(turn_ + moved / mesh_->wheelRadius, kTurn);
+}
+
+std::uint64_t ModelView::MeshVersion() {
+    return mesh_ ? mesh_->serial : 0;
 }
 
 engine::MeshView ModelView::RenderMesh() {

@@ -21,7 +21,7 @@ class ModelView final : public engine::Component, public engine::MeshSource {
     void Awake() override;
     void LateUpdate() override;
 
-    std::uint64_t MeshVersion() override { return mesh_ ? 1 : 0; }
+    std::uint64_t MeshVersion() override;
     engine::MeshView RenderMesh() override;
     const void* SharedMesh() const override { return mesh_; }
     float TurnAngle() const override { return turn_; }
