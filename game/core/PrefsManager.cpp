@@ -1,6 +1,7 @@
 #include "game/core/PrefsManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/Prefs.h"
@@ -29,6 +30,16 @@ void PrefsManager::SetLevelUnlock(int n) {
 }
 void PrefsManager::SetLevelComplete(int n) {
     PrefsBool::SetBool(Key("Level_", n, "_Completed"), true);
+}
+float PrefsManager::GetLevelBestTime(int n) {
+    const float best = engine::Prefs::GetFloat(Key("Level_", n, "_BestTime"), 0.0f);
+    return std::isfinite(best) && best > 0.0f ? best : 0.0f;
+}
+void PrefsManager::OfferLevelTime(int n, float seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0.0f) return;
+    const float best = GetLevelBestTime(n);
+    if (best == 0.0f || seconds < best)
+        engine::Prefs::SetFloat(Key("Level_", n, "_BestTime"), seconds);
 }
 void PrefsManager::SetModeUnlock(int modeNo) {
     PrefsBool::SetBool(Key("Mode_", modeNo, "_Unlocked"), true);

@@ -12,6 +12,10 @@ class PrefsManager {
     static bool GetLevelCompleted(int number);
     static void SetLevelUnlock(int number);
     static void SetLevelComplete(int number);
+    // The quickest clear of a career level in game seconds ("Level_N_BestTime"); 0 when none.
+    static float GetLevelBestTime(int number);
+    // Keeps `seconds` when the level has no best time yet or this one is quicker.
+    static void OfferLevelTime(int number, float seconds);
     static void SetModeUnlock(int modeNo);
 
     static bool GetLevelSMUnlocked(int number);

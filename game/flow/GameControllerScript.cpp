@@ -126,6 +126,7 @@ int GameControllerScript::SelectedLevel() const {
 void GameControllerScript::StoreLevelProgress(int selected) {
     PrefsManager::SetLevelUnlock(selected + 1);
     PrefsManager::SetLevelComplete(selected);
+    PrefsManager::OfferLevelTime(selected, static_cast<float>(world().time().time - startedAt_));
 }
 
 bool GameControllerScript::LevelShowsAds() const {
@@ -176,6 +177,7 @@ void GameControllerScript::GoToLevel(int, bool) {
 
 void GameControllerScript::LevelStarted(Level* selectedLevel) {
     level = selectedLevel;
+    startedAt_ = world().time().time;
 }
 
 void GameControllerScript::LevelEnded() {

@@ -74,6 +74,7 @@ class GameControllerScript final : public SessionController {
     void RunLevelCompletion() override { LevelEnded(); }
 
     bool isCarHudEnabled = false;
+    double startedAt_ = 0.0;  // game time when the level opened, for its best time
 };
 
 }  // namespace trackside

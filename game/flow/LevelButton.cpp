@@ -6,6 +6,7 @@
 #include "engine/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/PrefsManager.h"
 #include "game/flow/LevelButtonSO.h"
 #include "game/flow/MainMenuScript.h"
@@ -23,6 +24,8 @@ TRACKSIDE_TYPE(LevelButton, engine::Behaviour) {
     t.Field("tickImage", &LevelButton::tickImage).Doc("shown when the level is completed");
     t.Field("theButton", &LevelButton::theButton).Doc("interactable while the level is open");
     t.Field("lockImage", &LevelButton::lockImage).Doc("shown while the level is locked");
+    t.Field("bestTimeText", &LevelButton::bestTimeText)
+        .Doc("shows the career level's best time once it has one");
     t.Method("UpdateLocks", &LevelButton::UpdateLocks);
     t.Method("LevelClicked", &LevelButton::LevelClicked);
 }
@@ -50,6 +53,15 @@ void LevelButton::UpdateLocks() {
     if (engine::Image* tick = tickImage.Get()) tick->SetEnabled(completed);
     if (engine::Button* button = theButton.Get()) button->interactable = open;
     if (engine::Image* lock = lockImage.Get()) lock->SetEnabled(!open);
+    engine::Text* best = bestTimeText.Get();
+    const float seconds =
+        level->isStationManagerLevel ? 0.0f : PrefsManager::GetLevelBestTime(index);
+    if (best && completed && seconds > 0.0f) {
+        const int whole = static_cast<int>(seconds + 0.5f);
+        const int secs = whole % 60;
+        best->text =
+            "Best " + std::to_string(whole / 60) + (secs < 10 ? ":0" : ":") + std::to_string(secs);
+    }
 }
 
 void LevelButton::LevelClicked() {

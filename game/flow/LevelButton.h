@@ -8,6 +8,7 @@ namespace trackside {
 namespace engine {
 class Button;
 class Image;
+class Text;
 }  // namespace engine
 
 class LevelButtonSO;
@@ -27,6 +28,8 @@ class LevelButton final : public engine::Behaviour {
     engine::Ptr<engine::Image> tickImage;
     engine::Ptr<engine::Button> theButton;
     engine::Ptr<engine::Image> lockImage;
+    // Shows "Best m:ss" once the career level has a best time; its own text until then.
+    engine::Ptr<engine::Text> bestTimeText;
 };
 
 }  // namespace trackside

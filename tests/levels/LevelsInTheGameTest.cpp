@@ -100,3 +100,38 @@ TEST(LevelsInTheGameTest, EveryShippedLevelFilePassesTheCheck) {
 
 }  // namespace
 }  // namespace trackside::test
+
+namespace trackside::test {
+namespace {
+
+using nlohmann::json;
+
+// A clear stores the level's time when it is the first or the quickest, and the level choice
+// shows it on the level's button.
+TEST(LevelBestTimeTest, TheQuickestClearIsKeptAndShown) {
+    const auto haul = SourceDir() / "content/scenarios/levels/level7-long-haul.json";
+    for (const auto& [before, kept] :
+         {std::pair{json(), false}, std::pair{json(50.0), true}, std::pair{json(500.0), false}}) {
+        json scenario = json::parse(ReadFile(haul));
+        if (!before.is_null()) scenario["prefs"]["Level_7_BestTime"] = before;
+        scenario["report"]["prefs"] = {"Level_7_BestTime"};
+        const json report = RunInGame(scenario);
+        const double best = report["prefs"]["Level_7_BestTime"];
+        if (kept)
+            EXPECT_EQ(best, 50.0);
+        else
+            EXPECT_NEAR(best, report["time"].get<double>(), 5.0) << "the run's own time";
+    }
+
+    json menu = json::parse(ReadFile(SourceDir() / "content/scenarios/menu-level-screen.json"));
+    menu["prefs"]["Level_0_Completed"] = 1;
+    menu["prefs"]["Level_0_BestTime"] = 83.4;
+    menu["prefs"]["Level_1_Completed"] = 1;
+    menu["report"] = {{"fields", {"#levelCaption0:Text.text", "#levelCaption1:Text.text"}}};
+    const json shown = RunInGame(menu);
+    EXPECT_EQ(shown["fields"]["#levelCaption0:Text.text"], "Best 1:23");
+    EXPECT_EQ(shown["fields"]["#levelCaption1:Text.text"], "Level") << "completed, no time yet";
+}
+
+}  // namespace
+}  // namespace trackside::test
