@@ -8,9 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/PrefStore.h"
-#include "engine/Prefs.h"
+#include "bench/BenchPrefs.h"
 #include "engine/SceneBuilder.h"
 #include "engine/World.h"
 #include "levels/LevelReader.h"
@@ -47,13 +45,15 @@ std::filesystem::path SceneWithLevels(int count) {
         const std::string source = "level" + std::to_string(i % 4);
         const std::string id = "bench" + std::to_string(i);
         std::string text = Read(kContent / "levels" / (source + ".json"));
-        Replace(text, "\"" + source + "\"", "\"" + id + "\"");
-        Replace(text, "#" + source + ":", "#" + id + ":");
+        // The level's own ids start with its id ("level1", "level1Intro", "#level1:Level").
+        Replace(text, "\"" + source, "\"" + id);
+        Replace(text, "#" + source, "#" + id);
         std::ofstream(dir / "levels" / (id + ".json")) << text;
         list += std::string(i ? ", " : "") + "\"levels/" + id + ".json\"";
     }
     std::string scene = Read(kContent / "scenes/game.json");
-    Replace(scene, "\"../assets/", "\"" + (kContent / "assets").string() + "/");
+    // Paths relative to the game scene point into the content folder from the copy.
+    Replace(scene, "\"../", "\"" + kContent.string() + "/");
     const size_t from = scene.find("\"levels\": [");
     const size_t to = scene.find(']', from);
     scene.replace(from, to - from + 1, "\"levels\": [" + list + "]");
@@ -61,20 +61,8 @@ std::filesystem::path SceneWithLevels(int count) {
     return dir / "game.json";
 }
 
-struct BenchPrefs {
-    BenchPrefs()
-        : dir(std::filesystem::temp_directory_path() / "trackside-bench-level-prefs"),
-          store((std::filesystem::create_directories(dir), dir / "prefs.sqlite")) {
-        engine::Prefs::Install(&store);
-        engine::Log::SetEcho(false);
-    }
-    ~BenchPrefs() { engine::Prefs::Install(nullptr); }
-    std::filesystem::path dir;
-    engine::PrefStore store;
-};
-
 void BM_LoadGameSceneWithLevels(benchmark::State& state) {
-    BenchPrefs prefs;
+    bench::BenchPrefs prefs("trackside-bench-level-prefs");
     const auto scene = SceneWithLevels(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         engine::World world;
@@ -86,7 +74,7 @@ BENCHMARK(BM_LoadGameSceneWithLevels)->Arg(4)->Arg(20)->Unit(benchmark::kMillise
 
 // Every level's elements built, each in a world of its own, as if all were in the scene.
 void BM_BuildEveryLevelsElements(benchmark::State& state) {
-    BenchPrefs prefs;
+    bench::BenchPrefs prefs("trackside-bench-level-prefs");
     const auto scene = SceneWithLevels(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         engine::World world;

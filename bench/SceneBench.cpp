@@ -5,9 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/Log.h"
-#include "engine/PrefStore.h"
-#include "engine/Prefs.h"
+#include "bench/BenchPrefs.h"
 #include "engine/World.h"
 #include "game/train/TrainEngineControllable.h"
 
@@ -18,21 +16,8 @@ using namespace trackside;
 const std::filesystem::path kGameScene =
     std::filesystem::path(TRACKSIDE_CONTENT_DIR) / "scenes/game.json";
 
-// The store the scene's behaviours read, in a folder of its own.
-struct BenchPrefs {
-    BenchPrefs()
-        : dir(std::filesystem::temp_directory_path() / "trackside-bench-prefs"),
-          store((std::filesystem::create_directories(dir), dir / "prefs.sqlite")) {
-        engine::Prefs::Install(&store);
-        engine::Log::SetEcho(false);
-    }
-    ~BenchPrefs() { engine::Prefs::Install(nullptr); }
-    std::filesystem::path dir;
-    engine::PrefStore store;
-};
-
 void BM_LoadGameScene(benchmark::State& state) {
-    BenchPrefs prefs;
+    bench::BenchPrefs prefs;
     for (auto _ : state) {
         engine::World world;
         world.LoadSceneNow(kGameScene, 1);
@@ -42,7 +27,7 @@ void BM_LoadGameScene(benchmark::State& state) {
 BENCHMARK(BM_LoadGameScene)->Unit(benchmark::kMillisecond);
 
 void BM_GameSceneFrame(benchmark::State& state) {
-    BenchPrefs prefs;
+    bench::BenchPrefs prefs;
     engine::World world;
     world.LoadSceneNow(kGameScene, 1);
     for (int i = 0; i < 120; ++i) world.Frame(1.0 / 60);

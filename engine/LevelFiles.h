@@ -34,8 +34,7 @@ const LevelFileReader& GetLevelFileReader();
 // A level's deferred part as the world keeps it until it is built.
 struct DeferredPart {
     GameObject* holder = nullptr;
-    nlohmann::json objects;
-    std::function<nlohmann::json()> expandLater;
+    std::function<nlohmann::json()> objects;  // makes the part's object entries
     nlohmann::json bindings;
     std::filesystem::path file;
 };

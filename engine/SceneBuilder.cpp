@@ -127,8 +127,10 @@ void SceneBuilder::BuildSceneFile() {
                  "the level has no object with id \"" + level.holderId + "\" for its elements");
         auto part = std::make_unique<DeferredPart>();
         part->holder = it->second;
-        part->objects = std::move(levels_[i].deferred);
-        part->expandLater = std::move(levels_[i].expandLater);
+        if (levels_[i].expandLater)
+            part->objects = std::move(levels_[i].expandLater);
+        else
+            part->objects = [deferred = std::move(levels_[i].deferred)] { return deferred; };
         part->bindings = std::move(levels_[i].bindings);
         part->file = levelFiles_[i];
         deferred_.push_back(std::move(part));
@@ -448,8 +450,8 @@ void SceneBuilder::BuildDeferredPart(const DeferredPart& part) {
     const std::filesystem::path sceneFile = file_;
     file_ = part.file;
     // The builder points into the objects' JSON until Commit: it keeps what it expands.
-    expanded_.push_back(part.expandLater ? part.expandLater() : nlohmann::json());
-    const nlohmann::json& objects = part.expandLater ? expanded_.back() : part.objects;
+    expanded_.push_back(part.objects ? part.objects() : nlohmann::json::array());
+    const nlohmann::json& objects = expanded_.back();
     for (size_t i = 0; i < objects.size(); ++i)
         roots_.push_back(
             CreateObject(objects[i], "/elements/" + std::to_string(i), nullptr, ctx_.instanceIds));

@@ -182,6 +182,10 @@ class Expander {
     void Wagons(const json& place, const Placed& at, const std::string& id, const std::string& p);
     void Station(const json& place, const Placed& at, const std::string& id, const std::string& p);
     void Scenery(const json& s, const std::string& p);
+    // The level file's plain scene objects, checked and added to the elements.
+    void Objects(const json& doc);
+    // The scene the level plays in (its "scene", by default the game scene).
+    std::filesystem::path ScenePath(const json& doc) const;
     json Wrap(const std::string& name, const Placed& at, json children) const;
     // The rest of Run for a station manager yard: no start or destination, a StationManagerLevel
     // with its trains, and junctions that the self-running trains obey.
@@ -748,6 +752,22 @@ void Expander::Scenery(const json& s, const std::string& p) {
     deferred_.push_back({{"name", "Scenery"}, {"children", std::move(objects)}});
 }
 
+void Expander::Objects(const json& doc) {
+    if (!doc.contains("objects")) return;
+    const auto& objects = j_.Array(doc["objects"], "/objects");
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const auto& o = j_.Object(objects[i], "/objects/" + std::to_string(i));
+        if (o.contains("components"))
+            CheckComponents(o["components"], "/objects/" + std::to_string(i) + "/components");
+        deferred_.push_back(o);
+    }
+}
+
+std::filesystem::path Expander::ScenePath(const json& doc) const {
+    return file_.parent_path() /
+           (doc.contains("scene") ? j_.String(doc["scene"], "/scene") : "../scenes/game.json");
+}
+
 engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
     const json doc = engine::SceneBuilder::ReadJson(file_);
     j_.Object(doc, "");
@@ -790,15 +810,7 @@ engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
     placeSpots_.push_back({from.position, 15.0f});
     placeSpots_.push_back({to.position, 15.0f});
     Scenery(doc.contains("scenery") ? doc["scenery"] : json::object(), "/scenery");
-    if (doc.contains("objects")) {
-        const auto& objects = j_.Array(doc["objects"], "/objects");
-        for (size_t i = 0; i < objects.size(); ++i) {
-            const auto& o = j_.Object(objects[i], "/objects/" + std::to_string(i));
-            if (o.contains("components"))
-                CheckComponents(o["components"], "/objects/" + std::to_string(i) + "/components");
-            deferred_.push_back(o);
-        }
-    }
+    Objects(doc);
 
     std::set<std::string> deferredIds;
     CollectIds(deferred_, deferredIds);
@@ -879,13 +891,12 @@ engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
                       point(id + "Destination", "Destination", to, destination),
                       {{"id", id + "Elements"}, {"name", "Elements"}, {"active", false}}})}};
     out.deferred = std::move(deferred_);
-    const std::string scene =
-        doc.contains("scene") ? j_.String(doc["scene"], "/scene") : "../scenes/game.json";
+    const std::filesystem::path scene = ScenePath(doc);
     if (outline) {
         outline->bounds = bounds_;
         outline->start = from.position;
         outline->destination = to.position;
-        outline->scene = file_.parent_path() / scene;
+        outline->scene = scene;
     }
     return out;
 }
@@ -961,15 +972,7 @@ engine::ExpandedLevel Expander::StationManager(const json& doc, const std::strin
     }
 
     Scenery(doc.contains("scenery") ? doc["scenery"] : json::object(), "/scenery");
-    if (doc.contains("objects")) {
-        const auto& objects = j_.Array(doc["objects"], "/objects");
-        for (size_t i = 0; i < objects.size(); ++i) {
-            const auto& o = j_.Object(objects[i], "/objects/" + std::to_string(i));
-            if (o.contains("components"))
-                CheckComponents(o["components"], "/objects/" + std::to_string(i) + "/components");
-            deferred_.push_back(o);
-        }
-    }
+    Objects(doc);
 
     std::set<std::string> deferredIds;
     CollectIds(deferred_, deferredIds);
@@ -1013,9 +1016,7 @@ engine::ExpandedLevel Expander::StationManager(const json& doc, const std::strin
         outline->bounds = bounds_;
         outline->start = first;
         outline->destination = list.size() > 1 ? last : first;
-        outline->scene =
-            file_.parent_path() / (doc.contains("scene") ? j_.String(doc["scene"], "/scene")
-                                                         : std::string("../scenes/game.json"));
+        outline->scene = ScenePath(doc);
     }
     return out;
 }
