@@ -106,6 +106,11 @@ namespace {
 
 using nlohmann::json;
 
+// Game time since the level's scene loaded: the autoplay starts at the menu.
+double LevelTime(const json& report) {
+    return report["time"].get<double>() - report["scenes"].back()["t"].get<double>();
+}
+
 // A clear stores the level's time when it is the first or the quickest, and the level choice
 // shows it on the level's button.
 TEST(LevelBestTimeTest, TheQuickestClearIsKeptAndShown) {
@@ -120,7 +125,7 @@ TEST(LevelBestTimeTest, TheQuickestClearIsKeptAndShown) {
         if (kept)
             EXPECT_EQ(best, 50.0);
         else
-            EXPECT_NEAR(best, report["time"].get<double>(), 5.0) << "the run's own time";
+            EXPECT_NEAR(best, LevelTime(report), 0.5) << "the run's own time";
     }
 
     json menu = json::parse(ReadFile(SourceDir() / "content/scenarios/menu-level-screen.json"));

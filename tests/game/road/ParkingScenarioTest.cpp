@@ -50,12 +50,6 @@ TEST(ParkingScenarioTest, TheParkingLevelsNumbersAgreeWhereverTheyAreNamed) {
     }
     const std::string menu = ReadFile(SourceDir() / "content/scenes/menu.json");
     EXPECT_NE(menu.find("\"firstLevelOfMode\": " + std::to_string(first) + ","), std::string::npos);
-    for (int n = 1; n <= 7; ++n) {
-        const auto file = "content/scenarios/levels/parking" + std::to_string(n) + ".json";
-        EXPECT_EQ(json::parse(ReadFile(SourceDir() / file))["prefs"]["SelectedLevel"],
-                  first + n - 1)
-            << file;
-    }
 }
 
 TEST(ParkingScenarioTest, EachParkingLevelClearsOnItsMarkerAndFailsWhenItsHitsAreSpent) {
@@ -70,6 +64,7 @@ TEST(ParkingScenarioTest, EachParkingLevelClearsOnItsMarkerAndFailsWhenItsHitsAr
         EXPECT_FALSE(Raised(cleared, "OnLevelFail"));
         EXPECT_EQ(cleared["fields"]["#parkingChancesText:Text.text"], "3/3") << "nothing hit";
         EXPECT_EQ(cleared["prefs"]["Level_" + level + "_Completed"], 1);
+        EXPECT_EQ(cleared["prefs"]["SelectedLevel"], first + n - 1) << "the menu's choice";
 
         const json failed =
             RunScenarioFile(SourceDir() / ("content/scenarios/" + name + "-fail.json"));
