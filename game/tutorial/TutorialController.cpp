@@ -97,6 +97,8 @@ void TutorialController::ResumeTutorial() {
 
 void TutorialController::SkipCurrentTutorial() {
     if (leaving_) return;
+    // Skipping ends the lesson as finishing it does; the log tells them apart.
+    engine::Log::Info("Tutorial skipped");
     ResumeTutorial();
     if (TutorialElement* open = openTutorial_.Get())
         open->EndTut();

@@ -122,6 +122,8 @@ TEST(TutorialScenarioTest, TheLessonCanBePausedAndSkippedIntoTheGame) {
     EXPECT_EQ(report["scenes"][1]["index"], 1);
     EXPECT_NEAR(report["scenes"][1]["t"].get<double>(), 1.5 + 1.0 / 60.0, 1e-6);
     EXPECT_EQ(report["fields"]["#level0:Level.currentLevel"], true);
+    EXPECT_EQ(ReportLogCount(report, "Tutorial skipped"), 1)
+        << "a skip is told from a finished lesson";
 }
 
 // Level 0 opens with the hand sweeping up the speed lever under its message; the message goes
