@@ -222,9 +222,9 @@ Scenario LoadScenario(const std::filesystem::path& file, const std::filesystem::
     const json doc = engine::SceneBuilder::ReadJson(file);
     if (!doc.is_object()) Bad(s, "", "a scenario file is a JSON object");
     for (const auto& [key, v] : doc.items()) {
-        static const char* const keys[] = {"format",       "scene",    "prefs",  "device",
-                                           "remoteConfig", "settings", "seed",   "frameTime",
-                                           "steps",        "until",    "report", "level"};
+        static const char* const keys[] = {
+            "format",    "scene", "prefs", "device", "remoteConfig", "settings", "seed",
+            "frameTime", "steps", "until", "report", "level",        "autoplay"};
         bool ok = false;
         for (const char* k : keys) ok = ok || key == k;
         if (!ok) Bad(s, "/" + key, "unknown key \"" + key + "\"");
@@ -243,7 +243,7 @@ Scenario LoadScenario(const std::filesystem::path& file, const std::filesystem::
         if (!std::filesystem::is_regular_file(s.level, ec))
             Bad(s, "/level", "level file " + s.level.string() + " does not exist");
     }
-    for (const char* k : {"prefs", "device", "remoteConfig", "settings"}) {
+    for (const char* k : {"prefs", "device", "remoteConfig", "settings", "autoplay"}) {
         if (!doc.contains(k)) continue;
         if (!doc[k].is_object()) Bad(s, std::string("/") + k, "expected an object");
     }

@@ -108,6 +108,7 @@ TEST(ScenarioTest, CheckAndScenarioRefuseTheSameFilesWithTheSameMessage) {
              Case{R"("scene": 0, "steps": [{"at": 1, "device": {"memoryMB": "lots"}}])",
                   "/steps/0/device/memoryMB"},
              Case{R"("scene": 0, "frameTime": 0.000001)", "/frameTime"},
+             Case{R"("scene": 0, "autoplay": "level4.json")", "/autoplay"},
              Case{R"("scene": 0, "until": {"time": 1e300})", "/until/time"},
              Case{R"("scene": 0, "until": {"log": "x", "timeout": 1e300})", "/until/timeout"},
              Case{R"("scene": 0, "steps": [{"at": 1, "timeScale": 1e9}])", "/steps/0/timeScale"},
