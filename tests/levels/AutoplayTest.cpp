@@ -23,7 +23,7 @@ constexpr int kTutorialTypes = 7;
 
 // What an autoplay plays: a level of the game scene's list or the lesson a level opens.
 struct Target {
-    std::string name;  // for messages: "career level 3 (level3)"
+    std::string name;  // for messages: "level 3 (level3)"
     std::string stem;  // the level file's name, or "tutorial-<type>"
     bool stationManager = false;
     int number = 0;  // "SelectedLevel", "SelectedSMLevel" or the lesson's type
