@@ -72,6 +72,12 @@ nlohmann::json RunScenarioFile(const std::filesystem::path& file) {
     return report;
 }
 
+nlohmann::json AutoplayInLevel(const std::filesystem::path& file) {
+    nlohmann::json autoplay = nlohmann::json::parse(ReadFile(file));
+    if (autoplay.contains("autoplay")) return autoplay["autoplay"];
+    return autoplay;
+}
+
 std::vector<std::string> ReportEvents(const nlohmann::json& report) {
     std::vector<std::string> names;
     for (const auto& e : report["events"]) names.push_back(e["name"]);

@@ -40,6 +40,10 @@ CommandResult RunCommand(const std::string& command);
 // Runs `trackside scenario FILE` and returns its report, after checking that the run met its
 // `until` (exit 0) and that nothing threw in the game.
 nlohmann::json RunScenarioFile(const std::filesystem::path& file);
+// A level's autoplay as it plays when a run starts in its level: the simple form an autoplay
+// made by scripts/autoplay-from-menu keeps under "autoplay", or the file as it is.
+nlohmann::json AutoplayInLevel(const std::filesystem::path& file);
+
 // A report's channel raises by name, in order, and how many of its log lines contain the text.
 std::vector<std::string> ReportEvents(const nlohmann::json& report);
 int ReportLogCount(const nlohmann::json& report, const std::string& text);
