@@ -51,6 +51,9 @@ class ModeSelection final : public GameEventListenerMB {
 
     // Whether mode button `modeNo` is open; opening it unlocks its levels and stores the mode.
     bool ModeUnlocked(int modeNo);
+    // Shows the mode and level the player would play next and marks that level's button as the
+    // chosen one; returns its career level index ("SelectedLevel" for a station manager yard).
+    int PreselectNextLevel();
     // Opens the level panel for a mode; -1 is the portrait parking entry.
     void ModeButtonClick(int ModeIndex);
     void PlayButtonFunction();
@@ -64,10 +67,15 @@ class ModeSelection final : public GameEventListenerMB {
     engine::Ptr<engine::GameObject> CampaignModePanel;
 
   private:
+    void ConvertModeKeysByPosition();
     void CheckStatusOfModes();
     void UpdateTextOfButtons();
     void UnlockLevelsOf(size_t mode);
+    void ShowModeLevels(size_t mode);
     int ThresholdOf(size_t mode) const;
+    // The mode button whose career levels hold `level`; -1 when none does.
+    int ModeOfLevel(int level) const;
+    std::vector<LevelButton*> LevelButtonsOf(size_t mode) const;
     static void Pulse(engine::GameObject& object);
 
     engine::Ptr<engine::GameObject> selectedMode;
