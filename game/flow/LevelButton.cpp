@@ -44,8 +44,8 @@ bool LevelButton::IsOpen() const {
     const LevelButtonSO* level = theLevel.Get();
     if (!level) return false;
     const int index = level->buildIndexOfLevel;
-    return level->alwaysUnlocked || (level->isStationManagerLevel
-                                         ? PrefsManager::GetLevelSMUnlocked(index)
+    return level->alwaysUnlocked ||
+           (level->isStationManagerLevel ? PrefsManager::GetLevelSMUnlocked(index)
                                          : PrefsManager::GetLevelUnlocked(index));
 }
 

@@ -240,7 +240,8 @@ void MainMenuScript::playScreenOptions(int option) {
             break;
         case 4:
             ShowScreen(MainMenuState::LevelSelectionScreen);
-            // Straight on where the player left; without a mode screen, as the count of clears says.
+            // Straight on where the player left; without a mode screen, as the count of clears
+            // says.
             if (ModeSelection* modes = modeSelection.Get())
                 selectedLevel = modes->PreselectNextLevel();
             else

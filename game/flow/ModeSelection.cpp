@@ -106,7 +106,8 @@ int ModeSelection::ModeOfLevel(int level) const {
     for (size_t i = 0; i < ModesButtons.size(); ++i) {
         const ModeOpt& mode = ModesButtons[i];
         if (IsStationManager(mode) || mode.firstLevelOfMode > level) continue;
-        if (found < 0 || mode.firstLevelOfMode > ModesButtons[static_cast<size_t>(found)].firstLevelOfMode)
+        if (found < 0 ||
+            mode.firstLevelOfMode > ModesButtons[static_cast<size_t>(found)].firstLevelOfMode)
             found = static_cast<int>(i);
     }
     return found;

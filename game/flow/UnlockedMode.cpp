@@ -21,8 +21,9 @@ TRACKSIDE_TYPE(UnlockingModeProps, void) {
         .Doc("the mode that opens; its name is shown in the dialog");
     t.Field("modeSprite", &UnlockingModeProps::modeSprite).Doc("picture shown in the dialog");
     t.Field("levelIndex", &UnlockingModeProps::levelIndex)
-        .Doc("the new mode's first level index (a yard's number for the station manager mode), "
-             "unlocked with the mode")
+        .Doc(
+            "the new mode's first level index (a yard's number for the station manager mode), "
+            "unlocked with the mode")
         .Range(0, 999);
     t.Field("modeUnlockIntValues", &UnlockingModeProps::modeUnlockIntValues)
         .Doc("the mode opens when the cleared level + 1 equals this level index")
