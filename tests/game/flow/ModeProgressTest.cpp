@@ -34,9 +34,7 @@ struct OpenedLevelScreen {
     bool Interactable(const std::string& id) {
         return ComponentById<engine::Button>(world, id).interactable;
     }
-    float Scale(const std::string& id) {
-        return world.FindById(id)->transform().localScale().x;
-    }
+    float Scale(const std::string& id) { return world.FindById(id)->transform().localScale().x; }
     InstalledPrefs prefs;
     engine::World world;
     MainMenuScript* menu = nullptr;
@@ -54,19 +52,27 @@ TEST(ModeProgressTest, ModeKeysAreByTypeAndASaveKeyedByPositionKeepsItsModes) {
         {"fresh install",
          {},
          {true, false, false, false},
-         {{"Mode_0_Unlocked", -1}, {"Mode_1_Unlocked", 1}, {"Level_0_Unlocked", 1},
+         {{"Mode_0_Unlocked", -1},
+          {"Mode_1_Unlocked", 1},
+          {"Level_0_Unlocked", 1},
           {"ModeKeysByType", 1}}},
         {"by position: the career and the parking mode",
          {{"Mode_0_Unlocked", 1}, {"Mode_1_Unlocked", 1}},
          {true, true, false, false},
-         {{"Mode_0_Unlocked", 0}, {"Mode_1_Unlocked", 1}, {"Mode_2_Unlocked", 1},
+         {{"Mode_0_Unlocked", 0},
+          {"Mode_1_Unlocked", 1},
+          {"Mode_2_Unlocked", 1},
           {"Mode_3_Unlocked", -1}}},
         // Mode_3 meant the station manager's button; by type it is the endless drive.
         {"by position: the career and the station manager",
          {{"Mode_0_Unlocked", 1}, {"Mode_3_Unlocked", 1}},
          {true, false, false, true},
-         {{"Mode_0_Unlocked", 0}, {"Mode_1_Unlocked", 1}, {"Mode_3_Unlocked", 0},
-          {"Mode_6_Unlocked", 1}}},
+         {{"Mode_0_Unlocked", 0},
+          {"Mode_1_Unlocked", 1},
+          {"Mode_3_Unlocked", 0},
+          {"Mode_6_Unlocked", 1},
+          {"Level_SM_0_Unlocked", 1},
+          {"Level_2_Unlocked", -1}}},
         {"already by type: converted no more",
          {{"ModeKeysByType", 1}, {"Mode_1_Unlocked", 1}, {"Mode_3_Unlocked", 1}},
          {true, false, true, false},
@@ -116,15 +122,24 @@ TEST(ModeProgressTest, ThePlayScreensPlayGoesOnWhereThePlayerLeft) {
          with(kFiveCleared, {{"SelectedLevel", 2}, {"LevelInProgress", 0}}), "Career",
          "levelButton5", 5},
         {"parking played",
-         {{"Level_8_Unlocked", 1}, {"Level_18_Completed", 1}, {"Level_19_Unlocked", 1},
+         {{"Level_8_Unlocked", 1},
+          {"Level_18_Completed", 1},
+          {"Level_19_Unlocked", 1},
           {"SelectedLevel", 18}},
-         "HardParking", "parkingButton2", 19},
-        {"parking played, its mode not open", {{"SelectedLevel", 19}}, "Career", "levelButton0",
-         0},
+         "HardParking",
+         "parkingButton2",
+         19},
+        {"parking played, its mode not open", {{"SelectedLevel", 19}}, "Career", "levelButton0", 0},
         {"a yard played",
-         {{"Level_12_Unlocked", 1}, {"StationManagerMode", 1}, {"SelectedSMLevel", 0},
-          {"Level_SM_0_Completed", 1}, {"Level_SM_1_Unlocked", 1}, {"SelectedLevel", 11}},
-         "StationManager", "smLevelButton1", 11},
+         {{"Level_12_Unlocked", 1},
+          {"StationManagerMode", 1},
+          {"SelectedSMLevel", 0},
+          {"Level_SM_0_Completed", 1},
+          {"Level_SM_1_Unlocked", 1},
+          {"SelectedLevel", 11}},
+         "StationManager",
+         "smLevelButton1",
+         11},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -60,8 +60,8 @@ TEST(UnlockedModeTest, AClearThatOpensAModeOffersItAndTheDialogGoesToItsFirstLev
                -1},
           Case{19, "", true, "InfiniteDrive", "Circle", "Mode_3_Unlocked", "Level_20_Unlocked", 2,
                19, -1},
-          Case{11, "", true, "StationManager", "Triangle", "Mode_6_Unlocked",
-               "Level_SM_0_Unlocked", 1, 11, 0},
+          Case{11, "", true, "StationManager", "Triangle", "Mode_6_Unlocked", "Level_SM_0_Unlocked",
+               1, 11, 0},
           Case{9, "Mode_2_Unlocked", false, "", "", "Mode_2_Unlocked", "Level_10_Unlocked", 0, 9,
                -1},
           Case{4, "", false, "", "", "Mode_2_Unlocked", "Level_10_Unlocked", 0, 4, -1}}) {

@@ -1,0 +1,46 @@
+// Clearing the career level that opens the parking mode, played with keys and the pointer only:
+// the unlock dialog offers the mode at the clear, and its Try it button starts the mode's first
+// level.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tests/support/TestSupport.h"
+
+namespace trackside::test {
+namespace {
+
+using nlohmann::json;
+
+const std::filesystem::path kRun = SourceDir() / "content/scenarios/mode-unlock-parking.json";
+
+TEST(ModeUnlockScenarioTest, TheClearThatOpensParkingOffersItAndTryItStartsItsFirstLevel) {
+    const json scenario = json::parse(ReadFile(kRun));
+    const int opener = scenario["prefs"]["SelectedLevel"].get<int>();
+    ASSERT_EQ(opener + 1, AuthoredIntValue("Mode2Threshold")) << "the run clears the opening level";
+
+    // Before the button is pressed: the dialog names the mode, which is open with its level.
+    json shown = scenario;
+    shown["until"] = {{"time", 76.5}};
+    TempDir dir;
+    WriteFile(dir / "shown.json", shown.dump());
+    const json atClear = RunScenarioFile(dir / "shown.json");
+    EXPECT_EQ(atClear["fields"]["#unlockText:Text.text"],
+              "You have Unlocked HardParking Mode.\nDo you want to continue playing the current "
+              "mode or try the new one? ");
+    EXPECT_EQ(atClear["prefs"]["Mode_2_Unlocked"], 1);
+    EXPECT_EQ(atClear["prefs"]["Level_18_Unlocked"], 1);
+    EXPECT_EQ(atClear["prefs"]["SelectedLevel"], opener);
+    ASSERT_EQ(atClear["scenes"].size(), 1u);
+
+    const json tried = RunScenarioFile(kRun);
+    ASSERT_EQ(tried["scenes"].size(), 2u);
+    EXPECT_EQ(tried["scenes"][1]["index"], 1);
+    EXPECT_EQ(tried["prefs"]["SelectedLevel"], 18);
+    EXPECT_TRUE(tried["objects"]["#parkingCar"]["active"]) << "the parking level is open";
+    EXPECT_EQ(tried["fields"]["#unlockText:Text.text"], "") << "no dialog in the new visit";
+}
+
+}  // namespace
+}  // namespace trackside::test
