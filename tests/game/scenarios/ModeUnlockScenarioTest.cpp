@@ -1,6 +1,6 @@
 // Clearing the career level that opens the parking mode, played with keys and the pointer only:
-// the unlock dialog offers the mode at the clear, and its Try it button starts the mode's first
-// level.
+// the unlock dialog offers the mode at the clear, Continue closes it, and its Try it button
+// starts the mode's first level.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -33,6 +33,18 @@ TEST(ModeUnlockScenarioTest, TheClearThatOpensParkingOffersItAndTryItStartsItsFi
     EXPECT_EQ(atClear["prefs"]["Level_18_Unlocked"], 1);
     EXPECT_EQ(atClear["prefs"]["SelectedLevel"], opener);
     ASSERT_EQ(atClear["scenes"].size(), 1u);
+
+    // Continue closes the dialog and leaves the level-clear dialog: a press where Try it was
+    // lands on the Next button beneath, and the career goes on.
+    json continued = scenario;
+    continued["steps"].back() = json::parse(R"({"at": 76.5, "click": "#unlockContinueButton"})");
+    for (const char* phase : {"down", "up"})
+        continued["steps"].push_back(
+            {{"at", 77.0}, {"pointer", {{"phase", phase}, {"x", 790}, {"y", 200}}}});
+    WriteFile(dir / "continued.json", continued.dump());
+    const json stayed = RunScenarioFile(dir / "continued.json");
+    ASSERT_EQ(stayed["scenes"].size(), 2u);
+    EXPECT_EQ(stayed["prefs"]["SelectedLevel"], opener + 1);
 
     const json tried = RunScenarioFile(kRun);
     ASSERT_EQ(tried["scenes"].size(), 2u);
