@@ -222,24 +222,24 @@ int ModeSelection::PreselectNextLevel() {
     if (ModesButtons.empty()) return PrefsManager::GetSelectedLevel();
     const bool yards = PrefsManager::GetStationManagerMode();
     const int last = yards ? PrefsManager::GetSelectedSMLevel() : PrefsManager::GetSelectedLevel();
-    int mode = -1;
+    int mode = yards ? -1 : ModeOfLevel(last);
     for (size_t i = 0; i < ModesButtons.size() && yards; ++i)
         if (IsStationManager(ModesButtons[i])) mode = static_cast<int>(i);
-    if (!yards) mode = ModeOfLevel(last);
     if (mode < 0 || !ModeUnlocked(mode)) mode = 0;
-    const auto isLast = [&](const LevelButton* button) {
+
+    const std::vector<LevelButton*> buttons = LevelButtonsOf(static_cast<size_t>(mode));
+    const auto first = [&](auto&& wanted) -> const LevelButton* {
+        const auto it = std::find_if(buttons.begin(), buttons.end(), wanted);
+        return it == buttons.end() ? nullptr : *it;
+    };
+    const auto lastPlayed = [&](const LevelButton* button) {
         const LevelButtonSO* level = button->theLevel.Get();
         return level && level->isStationManagerLevel == yards && level->buildIndexOfLevel == last;
     };
-    const std::vector<LevelButton*> buttons = LevelButtonsOf(static_cast<size_t>(mode));
-    const LevelButton* next = nullptr;
-    if (PrefsManager::GetLevelInProgress())
-        for (const LevelButton* button : buttons)
-            if (!next && isLast(button)) next = button;
-    for (const LevelButton* button : buttons)
-        if (!next && button->IsOpen() && !button->IsCompleted()) next = button;
-    for (const LevelButton* button : buttons)
-        if (!next && isLast(button)) next = button;
+    const LevelButton* next = PrefsManager::GetLevelInProgress() ? first(lastPlayed) : nullptr;
+    if (!next) next = first([](const LevelButton* b) { return b->IsOpen() && !b->IsCompleted(); });
+    if (!next) next = first(lastPlayed);
+
     ShowModeLevels(static_cast<size_t>(mode));
     if (!next) return PrefsManager::GetSelectedLevel();
     selectedLevel = &next->gameObject();
