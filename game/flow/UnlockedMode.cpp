@@ -6,8 +6,11 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Reflect.h"
+#include "engine/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/core/PrefsManager.h"
 #include "game/core/ValueAsset.h"
@@ -86,6 +89,11 @@ void UnlockedMode::InitiateUnlockMode(const UnlockingModeProps& props) {
     ClaimModeKeysWhenNoneExist();
     PrefsManager::SetModeUnlock(static_cast<int>(props.modeType));
     if (auto* dialog = gameObject().GetComponent<engine::Canvas>()) dialog->SetEnabled(true);
+    // The keyboard's focus comes into the dialog: Enter must not press a button beneath it.
+    engine::EventSystem& events = world().Service<engine::EventSystem>();
+    if (events.focused())
+        if (auto* first = gameObject().GetComponentInChildren<engine::Selectable>())
+            events.SetFocus(first);
     isInfinite = props.modeType == ModeType::InfiniteDrive;
 }
 

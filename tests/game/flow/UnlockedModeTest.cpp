@@ -6,7 +6,9 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameEvent.h"
@@ -29,7 +31,10 @@ const char* kDialog = R"({"format": "trackside-scene/1", "assets": ["assets.json
         {"modeType": "StationManager", "modeSprite": "Triangle", "levelIndex": 0, "modeUnlockIntValues": "@YardsStart"}]}}],
    "children": [
     {"id": "text", "name": "Text", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
-    {"id": "image", "name": "Image", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]}]})";
+    {"id": "image", "name": "Image", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
+    {"id": "continue", "name": "Continue", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}]}]},
+  {"id": "hud", "name": "Hud", "components": [{"type": "Canvas"}], "children": [
+    {"id": "next", "name": "Next", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}]}]}]})";
 
 const char* kAssets = R"({"format": "trackside-assets/1", "assets": [
   {"type": "GameEvent", "name": "OnLevelClear"},
@@ -98,6 +103,24 @@ TEST(UnlockedModeTest, AClearThatOpensAModeOffersItAndTheDialogGoesToItsFirstLev
         EXPECT_EQ(engine::Prefs::GetInt("SelectedSMLevel", -1), c.yardAfter);
         EXPECT_EQ(engine::Prefs::GetInt("StationManagerMode"), c.yardAfter >= 0 ? 1 : 0);
     }
+}
+
+// With the keyboard in use the dialog takes its focus, so that Enter never presses the
+// level-clear dialog's button beneath it.
+TEST(UnlockedModeTest, TheDialogTakesTheKeyboardsFocus) {
+    InstalledPrefs prefs;
+    TempDir dir;
+    WriteFile(dir / "assets.json", kAssets);
+    WriteFile(dir / "game.json", kDialog);
+    engine::World world;
+    world.LoadSceneNow(dir / "game.json", 0);
+    engine::Prefs::SetInt("SelectedLevel", 9);
+    world.Frame(1.0 / 60.0);
+    auto& events = world.Service<engine::EventSystem>();
+    events.SetFocus(world.FindById("next")->GetComponent<engine::Button>());
+    ASSERT_NE(events.focused(), nullptr);
+    world.Assets().Find<GameEvent>("OnLevelClear")->Raise();
+    EXPECT_EQ(events.focused(), world.FindById("continue")->GetComponent<engine::Button>());
 }
 
 TEST(StoreLinkTest, OnlyAPlainHttpsAddressWithAPlainAppIdentifierIsOpened) {
