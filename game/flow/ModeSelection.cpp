@@ -86,8 +86,9 @@ void ModeSelection::Start() {
             if (LevelButton* button = levelButtons[static_cast<size_t>(level)].Get())
                 selectedLevel = &button->gameObject();
     }
-    for (const engine::Ptr<engine::GameObject>& pulsing : {selectedLevel, selectedMode})
-        if (engine::GameObject* o = pulsing.Get()) Pulse(*o);
+    if (engine::GameObject* level = selectedLevel.Get()) PulseLevel(*level);
+    if (engine::GameObject* mode = selectedMode.Get()) Pulse(*mode);
+    started_ = true;
 }
 
 void ModeSelection::OnEventRaised() {
@@ -242,7 +243,13 @@ int ModeSelection::PreselectNextLevel() {
 
     ShowModeLevels(static_cast<size_t>(mode));
     if (!next) return PrefsManager::GetSelectedLevel();
-    selectedLevel = &next->gameObject();
+    // Opened again in the same visit, the pulse moves to the level now chosen.
+    engine::GameObject& chosen = next->gameObject();
+    if (started_ && &chosen != selectedLevel.Get()) {
+        StopLevelPulse();
+        PulseLevel(chosen);
+    }
+    selectedLevel = &chosen;
     const LevelButtonSO* level = next->theLevel.Get();
     return level->isStationManagerLevel ? PrefsManager::GetSelectedLevel()
                                         : level->buildIndexOfLevel;
@@ -275,6 +282,18 @@ void ModeSelection::PlayButtonFunction() {
 
 void ModeSelection::BackButtonFunction() {
     if (engine::GameObject* panel = CampaignModePanel.Get()) panel->SetActive(false);
+}
+
+void ModeSelection::PulseLevel(engine::GameObject& level) {
+    levelRestScale_ = level.transform().localScale();
+    Pulse(level);
+}
+
+void ModeSelection::StopLevelPulse() {
+    engine::GameObject* level = selectedLevel.Get();
+    if (!level) return;
+    tween::KillAll(*level);
+    level->transform().SetLocalScale(levelRestScale_);
 }
 
 void ModeSelection::Pulse(engine::GameObject& object) {

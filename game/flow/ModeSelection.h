@@ -3,6 +3,7 @@
 // enough (with a text saying what to complete), and the panel with the chosen mode's level
 // buttons. It checks the locks again on every raise of its channel (remote thresholds
 // arriving). The button of the chosen level and of the last open mode pulse.
+#include <glm/vec3.hpp>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -77,9 +78,13 @@ class ModeSelection final : public GameEventListenerMB {
     int ModeOfLevel(int level) const;
     std::vector<LevelButton*> LevelButtonsOf(size_t mode) const;
     static void Pulse(engine::GameObject& object);
+    void PulseLevel(engine::GameObject& level);
+    void StopLevelPulse();
 
     engine::Ptr<engine::GameObject> selectedMode;
     engine::Ptr<engine::GameObject> selectedLevel;
+    glm::vec3 levelRestScale_{1.0f};
+    bool started_ = false;
 };
 
 }  // namespace trackside

@@ -11,7 +11,9 @@
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/flow/LevelButton.h"
 #include "game/flow/MainMenuScript.h"
+#include "game/flow/ModeSelection.h"
 #include "tests/support/GameTestSupport.h"
 #include "tests/support/SceneLookup.h"
 
@@ -148,6 +150,30 @@ TEST(ModeProgressTest, ThePlayScreensPlayGoesOnWhereThePlayerLeft) {
         EXPECT_GT(screen.Scale(c.chosen), 1.01f);
         EXPECT_EQ(screen.menu->selectedLevel, c.selectedLevel);
     }
+}
+
+// A level chosen in the menu and left again: PLAY once more goes on in that level's mode, and
+// the pulse moves from the level chosen before to the one chosen now.
+TEST(ModeProgressTest, PlayAgainInTheSameVisitMovesThePulse) {
+    Prefs cleared = {{"Level_8_Unlocked", 1}};
+    for (int level = 0; level < 8; ++level)
+        cleared.push_back({"Level_" + std::to_string(level) + "_Completed", 1});
+    OpenedLevelScreen screen(cleared);
+    EXPECT_GT(screen.Scale("levelButton8"), 1.01f);
+    screen.menu->playScreenOptions(4);  // nothing changed: the same level stays chosen
+    screen.world.Frame(kFrame);
+    EXPECT_GT(screen.Scale("levelButton8"), 1.01f);
+
+    ComponentById<ModeSelection>(screen.world, "levelScreen").ModeButtonClick(1);
+    ComponentById<LevelButton>(screen.world, "parkingButton1").LevelClicked();
+    screen.menu->carSelectionOptions(0);  // back from the garage
+    screen.menu->levelScreenOption(1);    // back to the play screen
+    screen.menu->playScreenOptions(4);
+    for (int i = 0; i < 30; ++i) screen.world.Frame(kFrame);
+    EXPECT_EQ(ComponentById<engine::Text>(screen.world, "modeHeader").text, "HardParking");
+    EXPECT_EQ(screen.menu->selectedLevel, 18);
+    EXPECT_GT(screen.Scale("parkingButton1"), 1.01f);
+    EXPECT_EQ(screen.Scale("levelButton8"), 1.0f);
 }
 
 }  // namespace
