@@ -19,6 +19,13 @@ TEST(ModeUnlockScenarioTest, TheClearThatOpensParkingOffersItAndTryItStartsItsFi
     const json scenario = json::parse(ReadFile(kRun));
     const int opener = scenario["prefs"]["SelectedLevel"].get<int>();
     ASSERT_EQ(opener + 1, AuthoredIntValue("Mode2Threshold")) << "the run clears the opening level";
+    // It drives as the level's autoplay does, then presses Try it.
+    const json autoplay =
+        json::parse(ReadFile(SourceDir() / "content/scenarios/levels/level7-long-haul.json"));
+    ASSERT_EQ(autoplay["prefs"]["SelectedLevel"], opener);
+    json driving = scenario["steps"];
+    driving.erase(driving.end() - 1);
+    EXPECT_EQ(driving, autoplay["steps"]) << "keep the run's steps those of the level's autoplay";
 
     // Before the button is pressed: the dialog names the mode, which is open with its level.
     json shown = scenario;
