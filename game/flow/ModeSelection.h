@@ -2,7 +2,10 @@
 // The mode screen of the menu: one button per mode, locked until the player has progressed far
 // enough (with a text saying what to complete), and the panel with the chosen mode's level
 // buttons. It checks the locks again on every raise of its channel (remote thresholds
-// arriving). The button of the chosen level and of the last open mode pulse.
+// arriving). Mode keys are by mode type; a save that keyed them by button position is converted
+// once. Opened from the play screen it shows the level the player would play next: in the mode
+// last played, the level of an interrupted session, else the first open level not yet cleared.
+// The button of that level and of the last open mode pulse.
 #include <glm/vec3.hpp>
 #include <vector>
 
