@@ -238,19 +238,15 @@ void MainMenuScript::playScreenOptions(int option) {
         case 3:
             ExternalLink::Open("menu.makersStorePage");
             break;
-        case 4: {
-            const bool keyboard = world().Service<engine::EventSystem>().focused() != nullptr;
+        case 4:
             ShowScreen(MainMenuState::LevelSelectionScreen);
-            // Straight on where the player left, with the keyboard on that level; without a mode
-            // screen, as the count of clears says.
-            if (ModeSelection* modes = modeSelection.Get()) {
+            // Straight on where the player left; without a mode screen, as the count of clears
+            // says.
+            if (ModeSelection* modes = modeSelection.Get())
                 selectedLevel = modes->PreselectNextLevel();
-                if (keyboard) modes->FocusChosenLevel();
-            } else {
+            else
                 selectedLevel = PrefsManager::GetTotalLevelsCleared() - 1;
-            }
             break;
-        }
         case 5:
         case 6:
             break;  // entries with no address

@@ -7,9 +7,7 @@
 #include "engine/Prefs.h"
 #include "engine/Reflect.h"
 #include "engine/Transform.h"
-#include "engine/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/core/PrefsManager.h"
 #include "game/core/ValueAsset.h"
@@ -255,12 +253,6 @@ int ModeSelection::PreselectNextLevel() {
     const LevelButtonSO* level = next->theLevel.Get();
     return level->isStationManagerLevel ? PrefsManager::GetSelectedLevel()
                                         : level->buildIndexOfLevel;
-}
-
-void ModeSelection::FocusChosenLevel() {
-    const engine::GameObject* level = selectedLevel.Get();
-    if (engine::Button* button = level ? level->GetComponent<engine::Button>() : nullptr)
-        world().Service<engine::EventSystem>().SetFocus(button);
 }
 
 void ModeSelection::ShowModeLevels(size_t mode) {

@@ -58,8 +58,6 @@ class ModeSelection final : public GameEventListenerMB {
     // Shows the mode and level the player would play next and marks that level's button as the
     // chosen one; returns its career level index ("SelectedLevel" for a station manager yard).
     int PreselectNextLevel();
-    // Gives the keyboard's focus to the chosen level's button.
-    void FocusChosenLevel();
     // Opens the level panel for a mode; -1 is the portrait parking entry.
     void ModeButtonClick(int ModeIndex);
     void PlayButtonFunction();

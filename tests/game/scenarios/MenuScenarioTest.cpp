@@ -325,16 +325,9 @@ TEST(MenuScenarioTest, AModeOpensWhenItsRemoteThresholdLevelIsUnlocked) {
     EXPECT_TRUE(report["objects"]["#modeLevels1"]["active"]);
 }
 
-// Tab and Enter from the play screen, the level screen with the keyboard on the level the player
-// goes on with, arrows there, Shift+Tab to the garage's last control; Escape steps back from the
-// settings.
+// Tab and Enter from the play screen, an arrow on the level screen, Shift+Tab to the garage's
+// last control; Escape steps back from the settings.
 TEST(MenuScenarioTest, TheKeyboardAloneWalksFromThePlayScreenIntoTheLevel) {
-    // Level 6 has its lesson behind it.
-    json fiveCleared = {{"RequiredTutorial_Excavator", 1}};
-    for (int level = 0; level < 5; ++level) {
-        fiveCleared["Level_" + std::to_string(level) + "_Completed"] = 1;
-        fiveCleared["Level_" + std::to_string(level + 1) + "_Unlocked"] = 1;
-    }
     json steps = json::array();
     double t = 0.2;
     auto press = [&](const std::string& key) {
@@ -347,18 +340,18 @@ TEST(MenuScenarioTest, TheKeyboardAloneWalksFromThePlayScreenIntoTheLevel) {
     press("Return");  // the settings screen
     press("Escape");  // back on the play screen
     press("Tab");     // Play again
-    press("Return");  // the level screen, the keyboard on level 6 where the player goes on
-    press("Left");    // level 5
-    press("Right");   // level 6 again
+    press("Return");  // the level screen
+    press("Tab");     // the Career mode button
+    press("Down");    // level 1 below it
     press("Return");  // the garage
     steps.push_back(Key(t, "Left Shift"));
     press("Tab");  // the last control: the garage's play button
     steps.push_back(Key(t, "Left Shift", false));
     press("Keypad Enter");
     const json report =
-        RunMenu(With(kReturning, fiveCleared), steps, {{"scene", 1}, {"timeout", 6}},
-                {{"prefs", {"SelectedLevel", "SelectedVehicle"}}});
-    EXPECT_EQ(report["prefs"], json::parse(R"({"SelectedLevel": 5, "SelectedVehicle": 0})"));
+        RunMenu(With(kReturning, {{"RequiredTutorial_Train", 1}}), steps,
+                {{"scene", 1}, {"timeout", 6}}, {{"prefs", {"SelectedLevel", "SelectedVehicle"}}});
+    EXPECT_EQ(report["prefs"], json::parse(R"({"SelectedLevel": 0, "SelectedVehicle": 0})"));
     EXPECT_EQ(Ids(report["scenes"], "index"), json::array({0, 1}));
 }
 
