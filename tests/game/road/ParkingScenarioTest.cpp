@@ -46,6 +46,18 @@ TEST(ParkingScenarioTest, TheParkingLevelsNumbersAgreeWhereverTheyAreNamed) {
     const int threshold = AuthoredIntValue("Mode2Threshold");
     EXPECT_GT(threshold, 0);
     EXPECT_LT(threshold, first);
+    // The game scene's unlock dialog starts the mode at its first level.
+    const json game = json::parse(ReadFile(SourceDir() / "content/scenes/game.json"));
+    int dialogLevels = 0;
+    for (const json& object : game["objects"])
+        for (const json& component : object.value("components", json::array()))
+            if (component["type"] == "UnlockedMode")
+                for (const json& mode : component["fields"]["allModesUnlocking"])
+                    if (mode["modeType"] == "HardParking") {
+                        EXPECT_EQ(mode["levelIndex"], first);
+                        ++dialogLevels;
+                    }
+    EXPECT_EQ(dialogLevels, 1) << "one unlock entry for the parking mode";
     const std::string menu = ReadFile(SourceDir() / "content/scenes/menu.json");
     EXPECT_NE(menu.find("\"firstLevelOfMode\": " + std::to_string(first) + ","), std::string::npos);
     for (int n = 1; n <= 7; ++n) {
