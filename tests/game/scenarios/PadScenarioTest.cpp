@@ -55,13 +55,15 @@ TEST(PadScenarioTest, TheTriggersPutTheSpeedLeverWhereTheyArePulled) {
     }
 }
 
-// The car job with its throttle and steering keys replaced by the right trigger and the left
-// stick pushed `steer` of the way left (as the device reports it).
+// The car job with the car's throttle and steering keys replaced by the right trigger and the
+// left stick pushed `steer` of the way left (as the device reports it). The train's keys, before
+// the car has the controls, stay keys.
 json CarJobOnThePad(const TempDir& dir, double steer, double until) {
+    constexpr double kCarHasTheControls = 16.8;
     json scenario = json::parse(ReadFile(SourceDir() / "content/scenarios/road-car-job.json"));
     json steps = json::array();
     for (const json& step : scenario["steps"]) {
-        if (!step.contains("key")) {
+        if (!step.contains("key") || step["at"].get<double>() < kCarHasTheControls) {
             steps.push_back(step);
             continue;
         }
