@@ -21,7 +21,7 @@ TEST(ModeUnlockScenarioTest, TheClearThatOpensParkingOffersItAndTryItStartsItsFi
     ASSERT_EQ(opener + 1, AuthoredIntValue("Mode2Threshold")) << "the run clears the opening level";
     // It drives as the level's autoplay does, then presses Try it.
     const json autoplay =
-        json::parse(ReadFile(SourceDir() / "content/scenarios/levels/level7-long-haul.json"));
+        AutoplayInLevel(SourceDir() / "content/scenarios/levels/level7-long-haul.json");
     ASSERT_EQ(autoplay["prefs"]["SelectedLevel"], opener);
     json driving = scenario["steps"];
     driving.erase(driving.end() - 1);
