@@ -87,6 +87,10 @@ void TrainWagonSequence::AttachWagons(Wagon* front) {
         }
     }
     registry.AllowMovementAllSides();
+    // A group coupled earlier (or a coach that coupled itself) stays where it is: this one goes
+    // behind the train's last vehicle, not in its place.
+    Wagon* rear = front->GetLastWagon();
+    const float rearHalfLength = rear == front ? variant->halfSizeOfTrain : rear->halfLength;
     TrainCameraSystem* cameras = registry.activePlayerCamera.Get();
     for (std::size_t i = 0; i < allWagonsInSeq.size(); ++i) {
         const WagonOffset& entry = allWagonsInSeq[i];
@@ -100,9 +104,10 @@ void TrainWagonSequence::AttachWagons(Wagon* front) {
                                      "stations pass it by");
         }
         // Centre to centre is the sum of the two neighbours' half lengths.
+        wagon.halfLength = entry.offsetToApply;
         if (i == 0) {
-            wagon.AttachWagon(front);
-            wagon.offset = entry.offsetToApply + variant->halfSizeOfTrain;
+            wagon.AttachWagon(rear);
+            wagon.offset = entry.offsetToApply + rearHalfLength;
         } else {
             const WagonOffset& ahead = allWagonsInSeq[i - 1];
             wagon.AttachWagon(ahead.theWagon.Get());

@@ -36,9 +36,10 @@ class TrainWagonSequence final : public engine::Behaviour {
 
     // Offers the group on the train canvas and presses its attach button.
     void AttachWagonDirectly();
-    // Turns the engine on and allows reversing, then couples the group, front first, behind
-    // `front`: each wagon stands its own half length plus the half length of the vehicle in front
-    // behind that vehicle.
+    // Turns the engine on and allows reversing, then couples the group, front first, at the rear
+    // of `front`'s chain (behind `front` itself when nothing is coupled behind it yet): each
+    // wagon stands its own half length plus the half length of the vehicle in front behind that
+    // vehicle.
     void AttachWagons(Wagon* front);
     // Uncouples every wagon of the group, front first.
     void DetachWagon();

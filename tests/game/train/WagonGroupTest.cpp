@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/physics/Collider.h"
@@ -124,6 +125,31 @@ TEST(WagonGroupTest, AGroupThatCouplesItselfDoesSoOneSecondAfterTheLevelStartsWi
     EXPECT_EQ(attached.count, 1);
     s.Frame();
     s.ExpectSpacing({"engine", "wagon1", "groupA", "groupB"}, "coupled on start");
+}
+
+TEST(WagonGroupTest, ASecondGroupCouplesBehindTheFirstInsteadOfTakingItsPlace) {
+    WagonScene s;
+    auto& sequence = s.Get<TrainWagonSequence>("groupPoint");
+    auto& hud = s.Get<TrainUIController>("hud");
+    const std::vector<WagonOffset> both = sequence.allWagonsInSeq;
+    // Two groups of one wagon each, offered and coupled one after the other.
+    for (const WagonOffset& group : both) {
+        sequence.allWagonsInSeq = {group};
+        hud.OnEventWagonAttach(&sequence);
+        hud.AttachWagon();
+    }
+    auto& first = s.Get<Wagon>("wagon1");
+    auto& groupA = s.Get<Wagon>("groupA");
+    auto& groupB = s.Get<Wagon>("groupB");
+    EXPECT_EQ(first.back.Get(), &groupA) << "the first group keeps its place";
+    EXPECT_EQ(groupA.back.Get(), &groupB);
+    EXPECT_EQ(groupB.front.Get(), &groupA);
+    EXPECT_FLOAT_EQ(groupA.offset, 6.0f + 13.3f);
+    EXPECT_FLOAT_EQ(groupB.offset, 7.0f + 6.0f);
+
+    s.Drive(true);
+    s.Frames(3 * 64);
+    s.ExpectSpacing({"engine", "wagon1", "groupA", "groupB"}, "leaving with both groups");
 }
 
 TEST(WagonGroupTest, AGroupWithAGapIsNotCoupled) {
