@@ -88,8 +88,8 @@ void TrainWagonSequence::AttachWagons(Wagon* front) {
     }
     registry.AllowMovementAllSides();
     // A group coupled earlier (or a coach that coupled itself) stays where it is: this one goes
-    // behind the train's last vehicle, not in its place.
-    Wagon* rear = front->GetLastWagon();
+    // behind the train's last vehicle, not in its place. Coupled again, it stays where it is.
+    Wagon* rear = RearAheadOfGroup(front);
     const float rearHalfLength = rear == front ? variant->halfSizeOfTrain : rear->halfLength;
     TrainCameraSystem* cameras = registry.activePlayerCamera.Get();
     for (std::size_t i = 0; i < allWagonsInSeq.size(); ++i) {
@@ -122,6 +122,18 @@ void TrainWagonSequence::AttachWagons(Wagon* front) {
                               ": no train camera rig; the camera of " + wagon.GetName() +
                               " is not added");
     }
+}
+
+Wagon* TrainWagonSequence::RearAheadOfGroup(Wagon* front) const {
+    const auto inGroup = [this](const Wagon* v) {
+        for (const WagonOffset& entry : allWagonsInSeq)
+            if (entry.theWagon.Get() == v) return true;
+        return false;
+    };
+    Wagon* rear = front;
+    // Coupling refuses loops, so the walk down the train ends.
+    for (Wagon* v = front->back.Get(); v && !inGroup(v); v = v->back.Get()) rear = v;
+    return rear;
 }
 
 void TrainWagonSequence::DetachWagon() {

@@ -51,6 +51,8 @@ class TrainWagonSequence final : public engine::Behaviour {
     engine::Ptr<GameEvent> onTrainReachSequence;
 
   private:
+    // The last vehicle coupled behind `front` before any wagon of this group.
+    Wagon* RearAheadOfGroup(Wagon* front) const;
     void DisableTrigger();
     TrainUIController* CanvasOrLog();
 

@@ -147,6 +147,13 @@ TEST(WagonGroupTest, ASecondGroupCouplesBehindTheFirstInsteadOfTakingItsPlace) {
     EXPECT_FLOAT_EQ(groupA.offset, 6.0f + 13.3f);
     EXPECT_FLOAT_EQ(groupB.offset, 7.0f + 6.0f);
 
+    // The couple key pressed once more couples the second group where it already is.
+    engine::LogCapture log;
+    hud.AttachWagon();
+    EXPECT_EQ(log.Count("cannot be coupled behind"), 0);
+    EXPECT_EQ(groupA.back.Get(), &groupB);
+    EXPECT_FLOAT_EQ(groupB.offset, 7.0f + 6.0f);
+
     s.Drive(true);
     s.Frames(3 * 64);
     s.ExpectSpacing({"engine", "wagon1", "groupA", "groupB"}, "leaving with both groups");
