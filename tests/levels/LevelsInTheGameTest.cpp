@@ -131,6 +131,18 @@ TEST(LevelBestTimeTest, TheQuickestClearIsKeptAndShown) {
     const json shown = RunInGame(menu);
     EXPECT_EQ(shown["fields"]["#levelCaption0:Text.text"], "Best 1:23");
     EXPECT_EQ(shown["fields"]["#levelCaption1:Text.text"], "Level") << "completed, no time yet";
+
+    // The career's last level and the parking mode's levels show theirs the same way.
+    menu["prefs"]["Level_17_Completed"] = 1;
+    menu["prefs"]["Level_17_BestTime"] = 125.0;
+    menu["prefs"]["Level_8_Unlocked"] = 1;
+    menu["prefs"]["Level_18_Completed"] = 1;
+    menu["prefs"]["Level_18_BestTime"] = 41.5;
+    menu["steps"].push_back({{"at", 1.0}, {"click", "#modeButton1"}});
+    menu["report"] = {{"fields", {"#levelCaption17:Text.text", "#parkingCaption1:Text.text"}}};
+    const json later = RunInGame(menu);
+    EXPECT_EQ(later["fields"]["#levelCaption17:Text.text"], "Best 2:05");
+    EXPECT_EQ(later["fields"]["#parkingCaption1:Text.text"], "Best 0:42");
 }
 
 }  // namespace
