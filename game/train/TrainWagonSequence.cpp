@@ -45,6 +45,8 @@ TRACKSIDE_TYPE(TrainWagonSequence, engine::Behaviour) {
 namespace {
 // A group that couples itself waits this long after the level starts (game seconds).
 constexpr float kAttachOnStartDelay = 1.0f;
+// Far more vehicles than any train pulls: ends the walk to the rear of a chain that loops.
+constexpr int kMaxVehiclesBehind = 1000;
 }  // namespace
 
 void TrainWagonSequence::Start() {
@@ -87,10 +89,19 @@ void TrainWagonSequence::AttachWagons(Wagon* front) {
         }
     }
     registry.AllowMovementAllSides();
-    // A group coupled earlier (or a coach that coupled itself) stays where it is: this one goes
-    // behind the train's last vehicle, not in its place. Coupled again, it stays where it is.
-    Wagon* rear = RearAheadOfGroup(front);
-    const float rearHalfLength = rear == front ? variant->halfSizeOfTrain : rear->halfLength;
+    // A train that already pulls vehicles behind `front` (a coach coupled on start) takes the
+    // group at its rear: coupled straight behind `front`, the group would cut those vehicles
+    // off the chain and leave them standing. Each vehicle stands its own half length plus the
+    // one in front's behind that one, so the halves follow from the offsets.
+    Wagon* rear = front;
+    float rearHalf = variant->halfSizeOfTrain;
+    // The walk stops at this group's own wagons: a group coupled again stays where it is.
+    for (int i = 0;
+         i < kMaxVehiclesBehind && rear->back && rear->back->isAttached && !Holds(*rear->back);
+         ++i) {
+        rear = rear->back.Get();
+        rearHalf = rear->offset - rearHalf;
+    }
     TrainCameraSystem* cameras = registry.activePlayerCamera.Get();
     for (std::size_t i = 0; i < allWagonsInSeq.size(); ++i) {
         const WagonOffset& entry = allWagonsInSeq[i];
@@ -104,10 +115,9 @@ void TrainWagonSequence::AttachWagons(Wagon* front) {
                                      "stations pass it by");
         }
         // Centre to centre is the sum of the two neighbours' half lengths.
-        wagon.halfLength = entry.offsetToApply;
         if (i == 0) {
             wagon.AttachWagon(rear);
-            wagon.offset = entry.offsetToApply + rearHalfLength;
+            wagon.offset = entry.offsetToApply + rearHalf;
         } else {
             const WagonOffset& ahead = allWagonsInSeq[i - 1];
             wagon.AttachWagon(ahead.theWagon.Get());
@@ -124,16 +134,10 @@ void TrainWagonSequence::AttachWagons(Wagon* front) {
     }
 }
 
-Wagon* TrainWagonSequence::RearAheadOfGroup(Wagon* front) const {
-    const auto inGroup = [this](const Wagon* v) {
-        for (const WagonOffset& entry : allWagonsInSeq)
-            if (entry.theWagon.Get() == v) return true;
-        return false;
-    };
-    Wagon* rear = front;
-    // Coupling refuses loops, so the walk down the train ends.
-    for (Wagon* v = front->back.Get(); v && !inGroup(v); v = v->back.Get()) rear = v;
-    return rear;
+bool TrainWagonSequence::Holds(const Wagon& wagon) const {
+    for (const WagonOffset& entry : allWagonsInSeq)
+        if (entry.theWagon.Get() == &wagon) return true;
+    return false;
 }
 
 void TrainWagonSequence::DetachWagon() {

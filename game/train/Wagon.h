@@ -38,8 +38,6 @@ class Wagon final : public engine::Behaviour {
     engine::Ptr<Wagon> back;
     // Along the track from the front vehicle's reference point to this one's (world units).
     float offset = 0.0f;
-    // Half its length along the track, known once a wagon group has coupled it.
-    float halfLength = 0.0f;
     bool isAttached = false;
     engine::CallbackList onAttach;
     engine::CallbackList onDetach;
