@@ -523,7 +523,8 @@ json RoadMarkings(const TrackLayout::Chain& road) {
         ProfileMesh({{-0.07f, 0.0f}, {0.07f, 0.0f}, {0.07f, 0.01f}, {-0.07f, 0.01f}}, true, false);
     const json line =
         ProfileMesh({{-0.1f, 0.0f}, {0.1f, 0.0f}, {0.1f, 0.01f}, {-0.1f, 0.01f}}, true, false);
-    for (json& p : dashes["positions"]) p[2] = Num(p[2].get<float>() / 3.0f);
+    // Dashes stand each in the middle of its 9 m, straight: bent, they would stretch to fill it.
+    for (json& p : dashes["positions"]) p[2] = Num(p[2].get<float>() * 3.0f - 1.5f);
     const float edge = road.width * 0.5f - 0.35f;
     const int segments = std::max(1, static_cast<int>(std::ceil(road.length / 10.0)));
     return json{
@@ -536,6 +537,7 @@ json RoadMarkings(const TrackLayout::Chain& road) {
                         {{"channels",
                           json::array({{{"mesh", std::move(dashes)},
                                         {"count", std::max(1, static_cast<int>(road.length / 9.0))},
+                                        {"mode", "Place"},
                                         {"offset", json::array({0, 0.015})}},
                                        {{"mesh", line},
                                         {"count", segments},
