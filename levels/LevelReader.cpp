@@ -476,8 +476,8 @@ void Expander::Structures(const TrackLayout::Chain& c) {
                 const float in = side * 2.2f, out = side * 2.55f;
                 channel(ProfileMesh({{std::min(in, out), -1.5f},
                                      {std::max(in, out), -1.5f},
-                                     {std::max(in, out), 1.1f},
-                                     {std::min(in, out), 1.1f}},
+                                     {std::max(in, out), 0.6f},
+                                     {std::min(in, out), 0.6f}},
                                     true, false));
             }
             material = "@SceneryBridge";
