@@ -148,10 +148,10 @@ TEST_F(MenuScreensTest, LockTextsAreRedoneWhenTheThresholdsChannelIsRaised) {
     auto* threshold = world.Assets().Find<IntValue>("Mode3Threshold");
     auto* raised = world.Assets().Find<GameEvent>("OnRemoteConfigDownload");
     ASSERT_TRUE(threshold && raised);
-    threshold->value = 10;
+    threshold->value = 18;
     raised->Raise();
-    EXPECT_EQ(third.text, "Complete Level 10 of Mode Career to Unlock");
-    threshold->value = 14;
+    EXPECT_EQ(third.text, "Complete Level 18 of Mode Career to Unlock");
+    threshold->value = 22;
     raised->Raise();
     EXPECT_EQ(third.text, "Complete Level 4 of Mode HardParking to Unlock");
     // The first mode stays open whatever is stored.

@@ -80,12 +80,12 @@ TEST(ParkingScenarioTest, EachParkingLevelClearsOnItsMarkerAndFailsWhenItsHitsAr
     }
 }
 
-// Once the career's last level has opened level 10, the menu's second mode shows the parking
+// Once the career's last level has opened level 18, the menu's second mode shows the parking
 // levels, the first of them open.
 TEST(ParkingScenarioTest, TheParkingModeOpensAfterTheCareerWithItsLevels) {
     TempDir dir;
     WriteFile(dir / "menu.json", R"({"format": "trackside-scenario/1", "scene": 0,
-        "prefs": {"FirstTime": 1, "Vehicle 0": 1, "Level_10_Unlocked": 1},
+        "prefs": {"FirstTime": 1, "Vehicle 0": 1, "Level_18_Unlocked": 1},
         "steps": [{"at": 0.3, "click": "#playButton"}, {"at": 0.8, "click": "#modeButton1"}],
         "until": {"time": 1.5},
         "report": {"prefs": ["Mode_1_Unlocked"], "objects": ["#modeLevels1", "#modeLock1"],

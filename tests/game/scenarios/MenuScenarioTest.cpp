@@ -302,7 +302,7 @@ TEST(MenuScenarioTest, AModeOpensWhenItsRemoteThresholdLevelIsUnlocked) {
     const json report = RunMenu(
         With(kReturning, {{"Level_2_Unlocked", 1}}),
         {Click(0.2, "playButton"), Click(0.5, "modeButton1")}, {{"time", 1}},
-        {{"prefs", {"Mode_0_Unlocked", "Mode_1_Unlocked", "Mode_2_Unlocked", "Level_10_Unlocked"}},
+        {{"prefs", {"Mode_0_Unlocked", "Mode_1_Unlocked", "Mode_2_Unlocked", "Level_18_Unlocked"}},
          {"fields",
           {"#modeButton1:Button.interactable", "#modeButton2:Button.interactable",
            "#modeLockText2:Text.text", "#modeHeader:Text.text"}},
@@ -310,7 +310,7 @@ TEST(MenuScenarioTest, AModeOpensWhenItsRemoteThresholdLevelIsUnlocked) {
         {{"remoteConfig", {{"Mode2Threshold", "2"}}}});
     EXPECT_EQ(report["prefs"],
               json::parse(R"({"Mode_0_Unlocked": 1, "Mode_1_Unlocked": 1, "Mode_2_Unlocked": null,
-                                                "Level_10_Unlocked": 1})"));
+                                                "Level_18_Unlocked": 1})"));
     EXPECT_EQ(report["fields"], json::parse(R"({"#modeButton1:Button.interactable": true,
         "#modeButton2:Button.interactable": false,
         "#modeLockText2:Text.text": "Complete Level 10 of Mode HardParking to Unlock",
