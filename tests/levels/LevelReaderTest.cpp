@@ -125,6 +125,18 @@ TEST(LevelReaderTest, EachBrokenRuleIsRefusedWithItsFileAndPointer) {
          "unknown field \"colour\" of Level"},
         {"an unknown key of a piece", [](json& l) { l["track"][1]["pieces"][0]["bank"] = 3; },
          "/track/1/pieces/0/bank", "unknown key \"bank\""},
+        {"a piece that is both a bridge and a tunnel",
+         [](json& l) {
+             l["track"][1]["pieces"][0]["bridge"] = true;
+             l["track"][1]["pieces"][0]["tunnel"] = true;
+         },
+         "/track/1/pieces/0/tunnel", "a bridge or a tunnel, not both"},
+        {"a bridge on a road",
+         [](json& l) {
+             l["roads"] = json::parse(
+                 R"([{"id": "r", "start": {"position": [40, 0, 0]}, "pieces": [{"straight": 30, "bridge": true}]}])");
+         },
+         "/roads/0/pieces/0/bridge", "on track chains, not roads"},
         {"a scene field of a type that does not exist",
          [](json& l) {
              l["sceneFields"] = json::parse(R"([{"target": "#look:Nothing", "fields": {}}])");
