@@ -283,13 +283,13 @@ levels::Relief ReliefOf(const engine::ExpandedLevel& level) {
 }
 
 // The ground stays flat where a place needs the room: the car job's road and parking marker
-// lie well off the track in level 0, among its hills.
+// lie well off the track in level 10, among its hills.
 TEST(LevelReaderTest, HillsKeepOffThePlacesAndTheirRoads) {
     const levels::Relief relief =
-        ReliefOf(levels::ReadLevelFile(SourceDir() / "content/levels/level0.json"));
+        ReliefOf(levels::ReadLevelFile(SourceDir() / "content/levels/level10.json"));
     ASSERT_GT(relief.hills.size(), 5u);
     // The car's start, the bend of its road, its parking marker (world positions).
-    for (const glm::vec2 at : {glm::vec2(10, 238), glm::vec2(50, 246), glm::vec2(66, 290)})
+    for (const glm::vec2 at : {glm::vec2(10, 203), glm::vec2(50, 211), glm::vec2(66, 255)})
         EXPECT_NEAR(relief.Height(at.x, at.y), levels::Relief::kFlat, 0.01f)
             << at.x << ", " << at.y;
 }
