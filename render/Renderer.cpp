@@ -47,9 +47,6 @@ constexpr int kShadowResolution = 2048;
 constexpr int kSoftwareShadowResolution = 1024;
 constexpr float kShadowDistance = 80.0f;
 constexpr float kSoftwareShadowDistance = 50.0f;
-// Meshes larger than this (the ground, the terrain) receive shadows but cast none: the sun is
-// high and they would only fill the shadow map.
-constexpr float kMaxCasterRadius = 40.0f;
 // On software GL the 3D scene is drawn at this share of the window's size and scaled up, with
 // edge smoothing, by the final pass; the UI is drawn at full size over it.
 constexpr float kSoftwareRenderScale = 0.75f;
@@ -547,9 +544,7 @@ void Renderer::Impl::DrawShadows(const glm::mat4& shadowViewProjection) {
     glPolygonOffset(1.5f, 3.0f);
     const glm::mat4 identity(1.0f);
     for (const StaticBatches::Batch& b : statics_.batches()) {
-        if (!b.castShadows || b.mesh.bounds().radius > kMaxCasterRadius ||
-            !light.Sees(b.mesh.bounds().centre, b.mesh.bounds().radius))
-            continue;
+        if (!b.castShadows || !light.Sees(b.mesh.bounds().centre, b.mesh.bounds().radius)) continue;
         glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(identity));
         DrawCounted(b.mesh);
     }
@@ -562,7 +557,8 @@ void Renderer::Impl::DrawShadows(const glm::mat4& shadowViewProjection) {
         for (int i = 0; i < count; ++i) {
             const DrawMesh& d = meshes[i];
             const float radius = d.Radius();
-            if (radius > kMaxCasterRadius || !light.Sees(d.Centre(), radius)) continue;
+            if (radius > StaticBatches::kMaxCasterRadius || !light.Sees(d.Centre(), radius))
+                continue;
             glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(d.model));
             glUniform1f(turn, d.turn);
             DrawCounted(*d.mesh);
