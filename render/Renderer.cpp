@@ -50,6 +50,9 @@ constexpr float kSoftwareShadowDistance = 50.0f;
 // On software GL the 3D scene is drawn at this share of the window's size and scaled up, with
 // edge smoothing, by the final pass; the UI is drawn at full size over it.
 constexpr float kSoftwareRenderScale = 0.75f;
+// Static batches whose nearest point lies farther than this from the camera are drawn from
+// their far meshes; the fog begins about here.
+constexpr float kFarDetailDistance = 100.0f;
 constexpr int kSceneUnit = 0;
 // How many views' worth of pixels the smoke may cover in one frame, all puffs together.
 constexpr float kSmokeScreens = 1.5f;
@@ -654,7 +657,10 @@ void Renderer::Impl::DrawOpaque(const CameraView& v, bool shadows,
         if (!Visible(v, b.mesh.bounds().centre, b.mesh.bounds().radius)) continue;
         if (material && material->transparent) continue;
         SetMaterial(material);
-        DrawCounted(b.mesh);
+        const bool far = !b.far.empty() && glm::distance(v.position, b.mesh.bounds().centre) -
+                                                   b.mesh.bounds().radius >
+                                               kFarDetailDistance;
+        DrawCounted(far ? b.far : b.mesh);
     }
     for (const engine::MeshRenderer* r : scan_.dynamicMeshes) {
         const engine::Material* material = r->material.Get();

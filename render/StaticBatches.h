@@ -29,6 +29,10 @@ class StaticBatches {
         bool hasMaterial = false;  // false: the default look
         bool castShadows = true;
         GpuMesh mesh;
+        // Drawn instead of `mesh` far from the camera; empty when the mesh keeps its detail.
+        // Its edges along the square's border are those of `mesh`, so that no gap opens
+        // between squares drawn in different detail.
+        GpuMesh far;
     };
 
     // Meshes larger than this across (the ground, the terrain) receive shadows but cast none:
@@ -53,8 +57,12 @@ class StaticBatches {
     // Adds a renderer's mesh, moved into the world by `model`, to vertices_ and its triangles
     // to triangles_, each with the square it lies in.
     void Append(const engine::MeshRenderer& r, const std::vector<Vertex>& mesh,
-                std::span<const std::uint32_t> indices, const glm::mat4& model);
+                std::span<const std::uint32_t> indices, const glm::mat4& model, float farDetail);
     void Assign(std::uint32_t firstVertex, size_t firstTriangle);
+    // The far mesh of the batch of triangles_[start, end) (whose vertices are `batchVertices`,
+    // by `local` index), into farVertices_ and farIndices_.
+    void BuildFar(size_t start, size_t end, std::span<const std::uint32_t> local,
+                  std::span<const Vertex> batchVertices);
 
     std::uint64_t signature_ = 0;
     bool built_ = false;
@@ -64,6 +72,12 @@ class StaticBatches {
     std::vector<Vertex> vertices_;
     std::vector<Triangle> triangles_;
     std::vector<Vertex> meshVertices_;
+    // Per merged vertex: the detail its mesh may lose far away (metres), and whether it lies
+    // on the border between squares (used by triangles of two).
+    std::vector<float> farDetail_;
+    std::vector<bool> border_;
+    std::vector<Vertex> farVertices_;
+    std::vector<std::uint32_t> farIndices_;
 };
 
 }  // namespace trackside::render
