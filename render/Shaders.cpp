@@ -334,11 +334,17 @@ uniform vec2 uSourceTexel;
 out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
-    vec3 m = texture(uScene, vUv).rgb;
-    vec3 nw = texture(uScene, vUv + vec2(-0.5, -0.5) * uSourceTexel).rgb;
-    vec3 ne = texture(uScene, vUv + vec2(0.5, -0.5) * uSourceTexel).rgb;
-    vec3 sw = texture(uScene, vUv + vec2(-0.5, 0.5) * uSourceTexel).rgb;
-    vec3 se = texture(uScene, vUv + vec2(0.5, 0.5) * uSourceTexel).rgb;
+    // The four texels around the pixel's centre, read once: the linear filter's colour and the
+    // edge test both come from them (software GL pays for every filtered read).
+    vec2 at = vUv / uSourceTexel - 0.5;
+    ivec2 c = ivec2(floor(at));
+    vec2 f = at - vec2(c);
+    ivec2 last = textureSize(uScene, 0) - 1;
+    vec3 nw = texelFetch(uScene, clamp(c, ivec2(0), last), 0).rgb;
+    vec3 ne = texelFetch(uScene, clamp(c + ivec2(1, 0), ivec2(0), last), 0).rgb;
+    vec3 sw = texelFetch(uScene, clamp(c + ivec2(0, 1), ivec2(0), last), 0).rgb;
+    vec3 se = texelFetch(uScene, clamp(c + ivec2(1, 1), ivec2(0), last), 0).rgb;
+    vec3 m = mix(mix(nw, ne, f.x), mix(sw, se, f.x), f.y);
     float lm = Luma(m), lnw = Luma(nw), lne = Luma(ne), lsw = Luma(sw), lse = Luma(se);
     float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
     float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));
