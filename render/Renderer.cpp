@@ -309,6 +309,7 @@ Renderer::Impl::Impl()
     vertexLit_ = MeshUniformsOf(*vertexLitProgram_);
     meshProgram_->Use();
     glUniform1i(meshProgram_->Uniform("uShadowMap"), kShadowUnit);
+    glUniform1i(meshProgram_->Uniform("uWideShadowEdges"), IsSoftwareGl() ? 0 : 1);
 
     const GlProgram& e = *effectProgram_;
     effect_ = std::make_unique<EffectUniforms>(

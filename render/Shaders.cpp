@@ -102,6 +102,7 @@ uniform vec3 uAmbient;
 uniform bool uShadows;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
+uniform bool uWideShadowEdges;
 uniform float uSpecular;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
@@ -115,6 +116,8 @@ float Sunlit(vec3 n) {
     if (!uShadows || any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
     float slope = 1.0 - clamp(dot(n, uTowardSun), 0.0, 1.0);
     float z = vShadow.z - uShadowTexel * (1.5 + 3.0 * slope);
+    // One filtered tap on software GL: an edge one texel wide.
+    if (!uWideShadowEdges) return texture(uShadowMap, vec3(vShadow.xy, z));
     // Four filtered taps: a soft edge about two texels wide.
     vec2 o = vec2(0.75 * uShadowTexel, 0.25 * uShadowTexel);
     return 0.25 * (texture(uShadowMap, vec3(vShadow.xy + o, z)) + texture(uShadowMap, vec3(vShadow.xy - o, z)) +

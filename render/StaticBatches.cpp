@@ -1,22 +1,18 @@
 #include "render/StaticBatches.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
-#include <glm/vec3.hpp>
 #include <limits>
-#include <map>
-#include <set>
 #include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "render/MeshLibrary.h"
+#include "render/MeshSimplifier.h"
 
 namespace trackside::render {
 
@@ -123,89 +119,6 @@ void StaticBatches::Assign(std::uint32_t firstVertex, size_t firstTriangle) {
             triangles_[t].castShadows = false;
 }
 
-// Vertex clustering: the vertices of a far mesh's cell of space (as wide as its detail) merge
-// into the one of them nearest their mean, and the triangles that fold or vanish are dropped.
-void StaticBatches::BuildFar(size_t start, size_t end, std::span<const std::uint32_t> local,
-                             std::span<const Vertex> batchVertices) {
-    farVertices_.clear();
-    farIndices_.clear();
-    bool coarse = false;
-    for (size_t t = start; t < end && !coarse; ++t)
-        coarse = farDetail_[triangles_[t].corners[0]] > 0.0f;
-    if (!coarse) return;
-
-    struct Cluster {
-        glm::dvec3 sum{0.0};
-        int members = 0;
-        std::uint32_t chosen = 0;
-        float best = std::numeric_limits<float>::max();
-    };
-    std::vector<Cluster> clusters;
-    std::map<std::array<std::int64_t, 4>, std::uint32_t> byCell;
-    std::vector<std::uint32_t> clusterOf(batchVertices.size());
-    std::vector<std::uint32_t> global(batchVertices.size());
-    for (size_t t = start; t < end; ++t)
-        for (std::uint32_t corner : triangles_[t].corners) global[local[corner]] = corner;
-    for (size_t i = 0; i < batchVertices.size(); ++i) {
-        const std::uint32_t g = global[i];
-        const float size = farDetail_[g];
-        std::uint32_t id = 0;
-        if (border_[g] || !(size > 0.0f)) {
-            id = static_cast<std::uint32_t>(clusters.size());
-            clusters.emplace_back();
-        } else {
-            const glm::vec3 c = glm::floor(batchVertices[i].position / size);
-            std::array<std::int64_t, 4> key{
-                static_cast<std::int64_t>(c.x), static_cast<std::int64_t>(c.y),
-                static_cast<std::int64_t>(c.z), static_cast<std::int64_t>(size * 1000.0f)};
-            const auto [at, added] =
-                byCell.try_emplace(key, static_cast<std::uint32_t>(clusters.size()));
-            if (added) clusters.emplace_back();
-            id = at->second;
-        }
-        clusterOf[i] = id;
-        clusters[id].sum += glm::dvec3(batchVertices[i].position);
-        ++clusters[id].members;
-    }
-    for (size_t i = 0; i < batchVertices.size(); ++i) {
-        Cluster& c = clusters[clusterOf[i]];
-        const glm::vec3 mean(c.sum / static_cast<double>(c.members));
-        const float d = glm::distance(mean, batchVertices[i].position);
-        if (d < c.best) {
-            c.best = d;
-            c.chosen = static_cast<std::uint32_t>(i);
-        }
-    }
-
-    constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
-    std::vector<std::uint32_t> farIndex(clusters.size(), kNone);
-    std::set<std::array<std::uint32_t, 3>> kept;
-    for (size_t t = start; t < end; ++t) {
-        std::array<std::uint32_t, 3> c{};
-        glm::vec3 before[3], after[3];
-        for (int k = 0; k < 3; ++k) {
-            const std::uint32_t i = local[triangles_[t].corners[k]];
-            c[static_cast<size_t>(k)] = clusterOf[i];
-            before[k] = batchVertices[i].position;
-            after[k] = batchVertices[clusters[clusterOf[i]].chosen].position;
-        }
-        if (c[0] == c[1] || c[1] == c[2] || c[0] == c[2]) continue;
-        const glm::vec3 was = glm::cross(before[1] - before[0], before[2] - before[0]);
-        const glm::vec3 is = glm::cross(after[1] - after[0], after[2] - after[0]);
-        if (!(glm::dot(was, is) > 0.0f)) continue;
-        // The same triangle from two sources is kept once: rotated to start at its least corner.
-        std::rotate(c.begin(), std::min_element(c.begin(), c.end()), c.end());
-        if (!kept.insert(c).second) continue;
-        for (std::uint32_t id : c) {
-            if (farIndex[id] == kNone) {
-                farIndex[id] = static_cast<std::uint32_t>(farVertices_.size());
-                farVertices_.push_back(batchVertices[clusters[id].chosen]);
-            }
-            farIndices_.push_back(farIndex[id]);
-        }
-    }
-}
-
 void StaticBatches::Rebuild(const std::vector<engine::MeshRenderer*>& statics,
                             MeshLibrary& meshes) {
     vertices_.clear();
@@ -270,6 +183,9 @@ void StaticBatches::Rebuild(const std::vector<engine::MeshRenderer*>& statics,
     std::vector<std::uint32_t> local(vertices_.size(), kUnused);
     std::vector<Vertex> batchVertices;
     std::vector<std::uint32_t> batchIndices;
+    std::vector<float> batchDetail;
+    std::vector<Vertex> farVertices;
+    std::vector<std::uint32_t> farIndices;
     size_t used = 0;
     for (size_t start = 0; start < triangles_.size();) {
         size_t end = start;
@@ -290,8 +206,12 @@ void StaticBatches::Rebuild(const std::vector<engine::MeshRenderer*>& statics,
         b.hasMaterial = first.material.Get() != nullptr;
         b.castShadows = triangles_[start].castShadows;
         b.mesh.Upload(batchVertices, batchIndices);
-        BuildFar(start, end, local, batchVertices);
-        b.far.Upload(farVertices_, farIndices_);
+        batchDetail.resize(batchVertices.size());
+        for (size_t t = start; t < end; ++t)
+            for (std::uint32_t corner : triangles_[t].corners)
+                batchDetail[local[corner]] = border_[corner] ? 0.0f : farDetail_[corner];
+        MeshSimplifier::Simplify(batchVertices, batchIndices, batchDetail, farVertices, farIndices);
+        b.far.Upload(farVertices, farIndices);
         for (size_t t = start; t < end; ++t)
             for (std::uint32_t corner : triangles_[t].corners) local[corner] = kUnused;
         start = end;
@@ -301,8 +221,6 @@ void StaticBatches::Rebuild(const std::vector<engine::MeshRenderer*>& statics,
     triangles_ = {};
     farDetail_ = {};
     border_ = {};
-    farVertices_ = {};
-    farIndices_ = {};
 }
 
 }  // namespace trackside::render

@@ -59,10 +59,6 @@ class StaticBatches {
     void Append(const engine::MeshRenderer& r, const std::vector<Vertex>& mesh,
                 std::span<const std::uint32_t> indices, const glm::mat4& model, float farDetail);
     void Assign(std::uint32_t firstVertex, size_t firstTriangle);
-    // The far mesh of the batch of triangles_[start, end) (whose vertices are `batchVertices`,
-    // by `local` index), into farVertices_ and farIndices_.
-    void BuildFar(size_t start, size_t end, std::span<const std::uint32_t> local,
-                  std::span<const Vertex> batchVertices);
 
     std::uint64_t signature_ = 0;
     bool built_ = false;
@@ -76,8 +72,6 @@ class StaticBatches {
     // on the border between squares (used by triangles of two).
     std::vector<float> farDetail_;
     std::vector<bool> border_;
-    std::vector<Vertex> farVertices_;
-    std::vector<std::uint32_t> farIndices_;
 };
 
 }  // namespace trackside::render
