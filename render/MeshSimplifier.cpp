@@ -80,6 +80,9 @@ void MeshSimplifier::Simplify(std::span<const Vertex> vertices,
             outIndices.push_back(outIndex[id]);
         }
     }
+    if (outIndices.size() < indices.size()) return;
+    outVertices.clear();
+    outIndices.clear();
 }
 
 }  // namespace trackside::render

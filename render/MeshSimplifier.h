@@ -13,8 +13,8 @@ namespace trackside::render {
 
 class MeshSimplifier {
   public:
-    // `detail` holds metres per vertex. Leaves `outVertices` and `outIndices` empty when no
-    // vertex may merge.
+    // `detail` holds metres per vertex. Leaves `outVertices` and `outIndices` empty when
+    // merging would drop no triangle.
     static void Simplify(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                          std::span<const float> detail, std::vector<Vertex>& outVertices,
                          std::vector<std::uint32_t>& outIndices);
