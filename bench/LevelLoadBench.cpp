@@ -88,7 +88,7 @@ BENCHMARK(BM_BuildEveryLevelsElements)->Arg(20)->Unit(benchmark::kMillisecond);
 
 // Reading and expanding one level file, without building anything.
 void BM_ExpandLevelFile(benchmark::State& state) {
-    const auto file = kContent / "levels/level0.json";
+    const auto file = kContent / "levels/level10.json";
     for (auto _ : state) benchmark::DoNotOptimize(levels::ReadLevelFile(file).deferred.size());
 }
 BENCHMARK(BM_ExpandLevelFile)->Unit(benchmark::kMillisecond);

@@ -19,6 +19,9 @@ constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 
 // How long a write waits for another process holding the store before it gives up.
 constexpr int kBusyTimeoutMs = 2000;
+// Opening waits longer: a store that gives up there runs in memory and saves nothing all
+// session, and a busy writer elsewhere can keep winning the lock for seconds on a loaded machine.
+constexpr int kOpenBusyTimeoutMs = 15000;
 
 fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
     return fs::path(file.native() + suffix);
@@ -206,7 +209,7 @@ std::optional<OpenFailure> PrefStore::Impl::Open(const fs::path& file) {
         sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return Fail(rc, "cannot open");
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db, kOpenBusyTimeoutMs);
 
     std::string check;
     rc = QueryText("PRAGMA quick_check", check);
@@ -234,6 +237,7 @@ std::optional<OpenFailure> PrefStore::Impl::Open(const fs::path& file) {
     }
     rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return Fail(rc, "cannot set synchronous mode");
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
     return std::nullopt;
 }
 

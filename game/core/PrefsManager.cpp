@@ -41,8 +41,14 @@ void PrefsManager::OfferLevelTime(int n, float seconds) {
     if (best == 0.0f || seconds < best)
         engine::Prefs::SetFloat(Key("Level_", n, "_BestTime"), seconds);
 }
+bool PrefsManager::GetModeUnlocked(int modeNo) {
+    return PrefsBool::GetBool(ModeKey(modeNo));
+}
 void PrefsManager::SetModeUnlock(int modeNo) {
-    PrefsBool::SetBool(Key("Mode_", modeNo, "_Unlocked"), true);
+    PrefsBool::SetBool(ModeKey(modeNo), true);
+}
+std::string PrefsManager::ModeKey(int modeNo) {
+    return Key("Mode_", modeNo, "_Unlocked");
 }
 
 bool PrefsManager::GetLevelSMUnlocked(int n) {
@@ -126,6 +132,12 @@ void PrefsManager::SetMusic(bool v) {
 
 int PrefsManager::GetTotalLevelsCleared() {
     return Prefs::GetInt("LevelsCleared");
+}
+bool PrefsManager::GetLevelInProgress() {
+    return PrefsBool::GetBool("LevelInProgress");
+}
+void PrefsManager::SetLevelInProgress(bool v) {
+    PrefsBool::SetBool("LevelInProgress", v);
 }
 void PrefsManager::SetStationManagerMode(bool v) {
     PrefsBool::SetBool("StationManagerMode", v);

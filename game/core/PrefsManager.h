@@ -16,7 +16,12 @@ class PrefsManager {
     static float GetLevelBestTime(int number);
     // Keeps `seconds` when the level has no best time yet or this one is quicker.
     static void OfferLevelTime(int number, float seconds);
+    // Mode keys are by `ModeType` number ("Mode_{0}_Unlocked").
+    static bool GetModeUnlocked(int modeNo);
     static void SetModeUnlock(int modeNo);
+    static std::string ModeKey(int modeNo);
+    // Written once the mode keys are by type; saves without it keyed them by button position.
+    static constexpr const char* kModeKeysByType = "ModeKeysByType";
 
     static bool GetLevelSMUnlocked(int number);
     static bool GetLevelSMCompleted(int number);
@@ -48,6 +53,10 @@ class PrefsManager {
     static void SetMusic(bool v);
 
     static int GetTotalLevelsCleared();
+    // True from the moment a level's session starts until the level is cleared or failed, so
+    // that the menu after an interrupted session goes back to that level ("LevelInProgress").
+    static bool GetLevelInProgress();
+    static void SetLevelInProgress(bool v);
     static void SetStationManagerMode(bool v);
     static bool GetStationManagerMode();
 

@@ -175,6 +175,13 @@ void GameControllerScript::GoToLevel(int, bool) {
     world().LoadScene(Norv::TUTORIAL_INDEX);
 }
 
+void GameControllerScript::GoToStationManagerLevel(int smLevelIndex) {
+    SetActive(loadingScreen, true);
+    PrefsManager::SetSelectedSMLevel(smLevelIndex);
+    PrefsManager::SetStationManagerMode(true);
+    world().LoadScene(Norv::STATIONMANAGER_INDEX);
+}
+
 void GameControllerScript::LevelStarted(Level* selectedLevel) {
     level = selectedLevel;
     startedAt_ = world().time().time;

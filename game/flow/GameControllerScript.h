@@ -39,6 +39,8 @@ class GameControllerScript final : public SessionController {
     void GoToLevel(int levelIndex);
     // The tutorial scene; both arguments are ignored.
     void GoToLevel(int levelIndex, bool on);
+    // The game scene in station manager mode with that yard.
+    void GoToStationManagerLevel(int smLevelIndex);
     void LevelStarted(Level* selectedLevel);
     void LevelEnded();
 

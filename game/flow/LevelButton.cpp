@@ -40,16 +40,30 @@ void LevelButton::OnEnable() {
     UpdateLocks();
 }
 
+bool LevelButton::IsOpen() const {
+    const LevelButtonSO* level = theLevel.Get();
+    if (!level) return false;
+    const int index = level->buildIndexOfLevel;
+    return level->alwaysUnlocked ||
+           (level->isStationManagerLevel ? PrefsManager::GetLevelSMUnlocked(index)
+                                         : PrefsManager::GetLevelUnlocked(index));
+}
+
+// Station manager levels keep their own progress keys, apart from the career's.
+bool LevelButton::IsCompleted() const {
+    const LevelButtonSO* level = theLevel.Get();
+    if (!level) return false;
+    const int index = level->buildIndexOfLevel;
+    return level->isStationManagerLevel ? PrefsManager::GetLevelSMCompleted(index)
+                                        : PrefsManager::GetLevelCompleted(index);
+}
+
 void LevelButton::UpdateLocks() {
     const LevelButtonSO* level = theLevel.Get();
     if (!level) return;
     const int index = level->buildIndexOfLevel;
-    // Station manager levels keep their own progress keys, apart from the career's.
-    const bool completed = level->isStationManagerLevel ? PrefsManager::GetLevelSMCompleted(index)
-                                                        : PrefsManager::GetLevelCompleted(index);
-    const bool open = level->alwaysUnlocked ||
-                      (level->isStationManagerLevel ? PrefsManager::GetLevelSMUnlocked(index)
-                                                    : PrefsManager::GetLevelUnlocked(index));
+    const bool completed = IsCompleted();
+    const bool open = IsOpen();
     if (engine::Image* tick = tickImage.Get()) tick->SetEnabled(completed);
     if (engine::Button* button = theButton.Get()) button->interactable = open;
     if (engine::Image* lock = lockImage.Get()) lock->SetEnabled(!open);

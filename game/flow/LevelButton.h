@@ -22,6 +22,9 @@ class LevelButton final : public engine::Behaviour {
 
     void UpdateLocks();
     void LevelClicked();
+    // As the stored progress says; false without a level.
+    bool IsOpen() const;
+    bool IsCompleted() const;
 
     engine::Ptr<LevelButtonSO> theLevel;
     engine::Ptr<MainMenuScript> _menuScript;

@@ -239,8 +239,13 @@ void MainMenuScript::playScreenOptions(int option) {
             ExternalLink::Open("menu.makersStorePage");
             break;
         case 4:
-            selectedLevel = PrefsManager::GetTotalLevelsCleared() - 1;
             ShowScreen(MainMenuState::LevelSelectionScreen);
+            // Straight on where the player left; without a mode screen, as the count of clears
+            // says.
+            if (ModeSelection* modes = modeSelection.Get())
+                selectedLevel = modes->PreselectNextLevel();
+            else
+                selectedLevel = PrefsManager::GetTotalLevelsCleared() - 1;
             break;
         case 5:
         case 6:

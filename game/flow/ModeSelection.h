@@ -2,7 +2,11 @@
 // The mode screen of the menu: one button per mode, locked until the player has progressed far
 // enough (with a text saying what to complete), and the panel with the chosen mode's level
 // buttons. It checks the locks again on every raise of its channel (remote thresholds
-// arriving). The button of the chosen level and of the last open mode pulse.
+// arriving). Mode keys are by mode type; a save that keyed them by button position is converted
+// once. Opened from the play screen it shows the level the player would play next: in the mode
+// last played, the level of an interrupted session, else the first open level not yet cleared.
+// The button of that level and of the last open mode pulse.
+#include <glm/vec3.hpp>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -51,6 +55,9 @@ class ModeSelection final : public GameEventListenerMB {
 
     // Whether mode button `modeNo` is open; opening it unlocks its levels and stores the mode.
     bool ModeUnlocked(int modeNo);
+    // Shows the mode and level the player would play next and marks that level's button as the
+    // chosen one; returns its career level index ("SelectedLevel" for a station manager yard).
+    int PreselectNextLevel();
     // Opens the level panel for a mode; -1 is the portrait parking entry.
     void ModeButtonClick(int ModeIndex);
     void PlayButtonFunction();
@@ -64,14 +71,23 @@ class ModeSelection final : public GameEventListenerMB {
     engine::Ptr<engine::GameObject> CampaignModePanel;
 
   private:
+    void ConvertModeKeysByPosition();
     void CheckStatusOfModes();
     void UpdateTextOfButtons();
     void UnlockLevelsOf(size_t mode);
+    void ShowModeLevels(size_t mode);
     int ThresholdOf(size_t mode) const;
+    // The mode button whose career levels hold `level`; -1 when none does.
+    int ModeOfLevel(int level) const;
+    std::vector<LevelButton*> LevelButtonsOf(size_t mode) const;
     static void Pulse(engine::GameObject& object);
+    void PulseLevel(engine::GameObject& level);
+    void StopLevelPulse();
 
     engine::Ptr<engine::GameObject> selectedMode;
     engine::Ptr<engine::GameObject> selectedLevel;
+    glm::vec3 levelRestScale_{1.0f};
+    bool started_ = false;
 };
 
 }  // namespace trackside

@@ -118,6 +118,7 @@ void SessionController::Start() {
     Invoke("InititateGameplay", kLoadingTime);
     world().SetTimeScale(1.0f);
     for (const char* flag : {"Pause", "GameOver", "LevelClear"}) engine::Prefs::SetInt(flag, 0);
+    PrefsManager::SetLevelInProgress(true);
 }
 
 void SessionController::InititateGameplay() {
@@ -189,6 +190,7 @@ void SessionController::LevelClear() {
     ShowLevelClearLines();
     const int selected = SelectedLevel();
     StoreLevelProgress(selected);
+    PrefsManager::SetLevelInProgress(false);
     CustomAnalytics::eventMessage("C_" + AnalyticsMode() + std::to_string(selected));
     RunLevelCompletion();
     Raise(onLevelClearEvent);
@@ -202,6 +204,7 @@ void SessionController::LevelFailed() {
 void SessionController::LevelFailedBecause(const std::string& reason) {
     if (currentState != GameState::isGamePlay) return;
     if (engine::Text* label = gameOverReason.Get()) label->text = reason;
+    PrefsManager::SetLevelInProgress(false);
     WexAdCaller::SetAdCall(AdType::Interstitial, AdLocation::LevelFail, true);
     CustomAnalytics::eventMessage("F_" + AnalyticsMode() + std::to_string(SelectedLevel()));
     ChangeGameState(GameState::isGameOver);

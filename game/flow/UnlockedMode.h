@@ -1,6 +1,7 @@
 #pragma once
 // The game scene's answer to a level clear that opens a new mode: a dialog (the canvas on this
-// object, disabled until needed) that names the mode and offers to go to it.
+// object, disabled until needed) that names the mode and offers to go to it. It is shown once per
+// mode: a mode already open is not announced again.
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ class UnlockedMode final : public GameEventListenerMB {
     engine::Ptr<engine::Image> modeImage;
 
   private:
+    static void ClaimModeKeysWhenNoneExist();
+
     UnlockingModeProps selectedProps;
     bool isInfinite = false;
 };

@@ -193,8 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // A typical career level from the menu: the game scene opens the stored level and train and
-// sends "S_L_0"; the player reverses onto the wagon group, couples it, does the car job on the
-// way (drives the car onto its marker and takes the train back) and drives to the goal,
+// sends "S_L_0"; the player reverses onto the wagon group, couples it and drives to the goal,
 // where the train is stopped and the level cleared 4 seconds later; the next-level button asks
 // for an interstitial, which shows, stores the next level and opens the game scene on it.
 TEST(CareerScenarioTest, ATypicalCareerLevelFromTheMenuToTheNextLevel) {
@@ -266,7 +265,7 @@ TEST(DialogScenarioTest, TheGameOverAndLevelClearDialogsSayWhatHappened) {
 
 // Level 0 is about fetching the wagons: the train drives past them to the goal, which tells it
 // to go back and does not clear the level; it reverses to the wagons, couples them and the same
-// goal clears the level. (The car job is switched off to keep the run on the train.)
+// goal clears the level.
 TEST(LevelGoalScenarioTest, LevelZerosGoalWaitsUntilTheWagonsAreCoupled) {
     const char* file = "level0-goal-waits-for-wagons.json";
     json early = json::parse(ReadFile(kContent / file));

@@ -243,10 +243,10 @@ TEST(LevelReaderTest, ScatteredSceneryKeepsClearOfTrackAndRoadAndStandsOnTheGrou
 }
 
 // The ground stays flat where a place needs the room: the car job's road and parking marker
-// lie well off the track in level 0, among its hills.
+// lie well off the track in level 10, among its hills.
 TEST(LevelReaderTest, HillsKeepOffThePlacesAndTheirRoads) {
     const engine::ExpandedLevel level =
-        levels::ReadLevelFile(SourceDir() / "content/levels/level0.json");
+        levels::ReadLevelFile(SourceDir() / "content/levels/level10.json");
     const json* terrain = nullptr;
     for (const json& o : level.deferred)
         if (o["name"] == "Terrain") terrain = &o["components"][0]["fields"];
@@ -267,7 +267,7 @@ TEST(LevelReaderTest, HillsKeepOffThePlacesAndTheirRoads) {
     }
     ASSERT_GT(relief.hills.size(), 5u);
     // The car's start, the bend of its road, its parking marker (world positions).
-    for (const glm::vec2 at : {glm::vec2(10, 238), glm::vec2(50, 246), glm::vec2(66, 290)})
+    for (const glm::vec2 at : {glm::vec2(10, 203), glm::vec2(50, 211), glm::vec2(66, 255)})
         EXPECT_NEAR(relief.Height(at.x, at.y), levels::Relief::kFlat, 0.01f)
             << at.x << ", " << at.y;
 }

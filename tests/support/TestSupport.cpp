@@ -43,6 +43,15 @@ std::string ReadFile(const std::filesystem::path& path) {
     return ss.str();
 }
 
+int AuthoredIntValue(const std::string& assetName) {
+    const nlohmann::json core =
+        nlohmann::json::parse(ReadFile(SourceDir() / "content/assets/core.json"));
+    for (const nlohmann::json& asset : core["assets"])
+        if (asset["type"] == "IntValue" && asset["name"] == assetName)
+            return asset["fields"]["value"].get<int>();
+    return -1;
+}
+
 std::filesystem::path SourceDir() {
     return TRACKSIDE_SOURCE_DIR;
 }

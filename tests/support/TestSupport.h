@@ -27,6 +27,9 @@ std::string ReadFile(const std::filesystem::path& path);
 
 // The repository root.
 std::filesystem::path SourceDir();
+// The authored value of an IntValue asset of content/assets/core.json (the mode thresholds);
+// -1 when it has none of that name.
+int AuthoredIntValue(const std::string& assetName);
 // The trackside executable of this build.
 std::filesystem::path TracksideBinary();
 

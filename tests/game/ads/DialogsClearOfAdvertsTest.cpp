@@ -144,6 +144,10 @@ TEST(DialogsClearOfAdvertsTest, TheGameScenesDialogsKeepTheirButtonsUncovered) {
             SCOPED_TRACE(dialog);
             game.Check(dialog);
         }
+        // The mode-unlock dialog is its canvas, shown over the level-clear dialog.
+        SCOPED_TRACE("unlockPanel");
+        game.world.FindById("unlockDialog")->GetComponent<engine::Canvas>()->SetEnabled(true);
+        game.Check("unlockPanel");
     }
 }
 

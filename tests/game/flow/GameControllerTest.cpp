@@ -8,6 +8,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -219,6 +220,29 @@ TEST_F(GameControllerTest, AVehicleIndexWithoutAVariantSetsUpNoTrainAndStillAnno
     EXPECT_EQ(raised, 1);
     for (const char* variant : {"v0", "v1", "v2", "v3"}) EXPECT_FALSE(Active(variant)) << variant;
     EXPECT_EQ(world.FindById("engine")->GetComponent<Wagon>()->back.Get(), nullptr);
+}
+
+// A level is in progress from its session's start until it is cleared or failed, so that the
+// menu after a session cut short goes back to it; a pause leaves it so.
+TEST_F(GameControllerTest, ALevelIsInProgressUntilItIsClearedOrFailed) {
+    for (const bool clear : {true, false}) {
+        SCOPED_TRACE(clear ? "cleared" : "failed");
+        InstalledPrefs fresh;
+        engine::World w;
+        w.LoadSceneNow(SourceDir() / "tests/game/flow/session.json");
+        auto* s = w.FindById("session")->GetComponent<GameControllerScript>();
+        w.Frame(kFrame);
+        EXPECT_EQ(engine::Prefs::GetInt("LevelInProgress"), 1);
+        for (int i = 0; i < 70; ++i) w.Frame(kFrame);
+        s->pauseGame();
+        s->pauseElements(2);
+        EXPECT_EQ(engine::Prefs::GetInt("LevelInProgress"), 1);
+        if (clear)
+            s->LevelClear();
+        else
+            s->LevelFailed();
+        EXPECT_EQ(engine::Prefs::GetInt("LevelInProgress"), 0);
+    }
 }
 
 }  // namespace

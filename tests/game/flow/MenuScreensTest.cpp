@@ -137,21 +137,26 @@ TEST_F(MenuScreensTest, TheRemotePriceMultipleAppliesOnlyAboveZeroAndRoundsDown)
     }
 }
 
-// With the third mode's threshold at the second mode's first level there is nothing to count,
-// so the third button repeats the second's text; a later raise puts the count back.
+// A lock text counts the levels to complete in the mode that holds the level before the
+// unlocking one, and names that mode: a threshold at the second mode's first level asks for the
+// career's levels, one inside the second mode for the second's. Each raise redoes them.
 TEST_F(MenuScreensTest, LockTextsAreRedoneWhenTheThresholdsChannelIsRaised) {
     Load();
     menu->playScreenOptions(4);
     world.Frame(kFrame);
     auto& third = Get<engine::Text>("modeLockText2");
-    EXPECT_EQ(third.text, "Complete Level 10 of Mode HardParking to Unlock");
+    EXPECT_EQ(third.text, "Complete Level 7 of Mode HardParking to Unlock");
+    // The station manager's button comes after the third, but its threshold is a career level.
+    EXPECT_EQ(Get<engine::Text>("modeLockText3").text,
+              "Complete Level " + std::to_string(AuthoredIntValue("StationManagerThreshold")) +
+                  " of Mode Career to Unlock");
     auto* threshold = world.Assets().Find<IntValue>("Mode3Threshold");
     auto* raised = world.Assets().Find<GameEvent>("OnRemoteConfigDownload");
     ASSERT_TRUE(threshold && raised);
-    threshold->value = 10;
+    threshold->value = 18;
     raised->Raise();
-    EXPECT_EQ(third.text, "Complete Level 10 of Mode Career to Unlock");
-    threshold->value = 14;
+    EXPECT_EQ(third.text, "Complete Level 18 of Mode Career to Unlock");
+    threshold->value = 22;
     raised->Raise();
     EXPECT_EQ(third.text, "Complete Level 4 of Mode HardParking to Unlock");
     // The first mode stays open whatever is stored.
@@ -164,6 +169,7 @@ TEST_F(MenuScreensTest, LockTextsAreRedoneWhenTheThresholdsChannelIsRaised) {
 // mode pulse above their size, never below it, so the chosen level never looks the lesser one.
 TEST_F(MenuScreensTest, LevelButtonsAreOneSizeAndTheChosenOnesPulseAboveIt) {
     engine::Prefs::SetInt("SelectedLevel", 1);
+    engine::Prefs::SetInt("Level_0_Completed", 1);
     engine::Prefs::SetInt("Level_1_Unlocked", 1);
     Load();
     menu->playScreenOptions(4);

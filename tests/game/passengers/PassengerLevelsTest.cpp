@@ -27,7 +27,9 @@ TEST(PassengerLevelsTest, EachStationLevelClearsWithItsPassengersMovedAndItsIntr
          {LevelCase{"level1-passengers.json", "Level_1_Completed", 1, 0, 8.5},
           // Skipped at 4 s with the skip button.
           LevelCase{"level2-passengers.json", "Level_2_Completed", 0, 1, 4.0},
-          LevelCase{"level3-passengers.json", "Level_3_Completed", 1, 1, 0.0}}) {
+          LevelCase{"level3-passengers.json", "Level_3_Completed", 1, 1, 0.0},
+          // Three halts: off, off and on, on; the flight over the line lasts 8 s.
+          LevelCase{"levels/level11-three-halts.json", "Level_11_Completed", 2, 2, 9.0}}) {
         SCOPED_TRACE(c.scenario);
         const nlohmann::json report =
             RunScenarioFile(SourceDir() / "content/scenarios" / c.scenario);

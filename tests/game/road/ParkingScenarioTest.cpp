@@ -42,12 +42,22 @@ TEST(ParkingScenarioTest, TheParkingLevelsNumbersAgreeWhereverTheyAreNamed) {
             EXPECT_EQ(asset["fields"]["buildIndexOfLevel"], first);
         }
     }
-    const json core = json::parse(ReadFile(SourceDir() / "content/assets/core.json"));
-    for (const json& asset : core["assets"]) {
-        if (asset["name"] == "Mode2Threshold") {
-            EXPECT_EQ(asset["fields"]["value"], first);
-        }
-    }
+    // The mode opens during the career, not after its end.
+    const int threshold = AuthoredIntValue("Mode2Threshold");
+    EXPECT_GT(threshold, 0);
+    EXPECT_LT(threshold, first);
+    // The game scene's unlock dialog starts the mode at its first level.
+    const json game = json::parse(ReadFile(SourceDir() / "content/scenes/game.json"));
+    int dialogLevels = 0;
+    for (const json& object : game["objects"])
+        for (const json& component : object.value("components", json::array()))
+            if (component["type"] == "UnlockedMode")
+                for (const json& mode : component["fields"]["allModesUnlocking"])
+                    if (mode["modeType"] == "HardParking") {
+                        EXPECT_EQ(mode["levelIndex"], first);
+                        ++dialogLevels;
+                    }
+    EXPECT_EQ(dialogLevels, 1) << "one unlock entry for the parking mode";
     const std::string menu = ReadFile(SourceDir() / "content/scenes/menu.json");
     EXPECT_NE(menu.find("\"firstLevelOfMode\": " + std::to_string(first) + ","), std::string::npos);
     for (int n = 1; n <= 7; ++n) {
@@ -80,19 +90,27 @@ TEST(ParkingScenarioTest, EachParkingLevelClearsOnItsMarkerAndFailsWhenItsHitsAr
     }
 }
 
-// Once the career's last level has opened level 10, the menu's second mode shows the parking
-// levels, the first of them open.
-TEST(ParkingScenarioTest, TheParkingModeOpensAfterTheCareerWithItsLevels) {
+// Once the career level of the mode's threshold is unlocked, the menu's second mode shows the
+// parking levels, the first of them open.
+TEST(ParkingScenarioTest, TheParkingModeOpensDuringTheCareerWithItsLevels) {
     TempDir dir;
-    WriteFile(dir / "menu.json", R"({"format": "trackside-scenario/1", "scene": 0,
-        "prefs": {"FirstTime": 1, "Vehicle 0": 1, "Level_10_Unlocked": 1},
-        "steps": [{"at": 0.3, "click": "#playButton"}, {"at": 0.8, "click": "#modeButton1"}],
-        "until": {"time": 1.5},
-        "report": {"prefs": ["Mode_1_Unlocked"], "objects": ["#modeLevels1", "#modeLock1"],
-                   "fields": ["#parkingButton1:Button.interactable",
-                              "#parkingButton2:Button.interactable", "#modeHeader:Text.text"]}})");
+    const json scenario = {
+        {"format", "trackside-scenario/1"},
+        {"scene", 0},
+        {"prefs",
+         {{"FirstTime", 1},
+          {"Vehicle 0", 1},
+          {"Level_" + std::to_string(AuthoredIntValue("Mode2Threshold")) + "_Unlocked", 1}}},
+        {"steps", json::parse(R"([{"at": 0.3, "click": "#playButton"},
+                                  {"at": 0.8, "click": "#modeButton1"}])")},
+        {"until", {{"time", 1.5}}},
+        {"report", json::parse(R"({"prefs": ["Mode_2_Unlocked"],
+            "objects": ["#modeLevels1", "#modeLock1"],
+            "fields": ["#parkingButton1:Button.interactable",
+                       "#parkingButton2:Button.interactable", "#modeHeader:Text.text"]})")}};
+    WriteFile(dir / "menu.json", scenario.dump());
     const json report = RunScenarioFile(dir / "menu.json");
-    EXPECT_EQ(report["prefs"]["Mode_1_Unlocked"], 1);
+    EXPECT_EQ(report["prefs"]["Mode_2_Unlocked"], 1);
     EXPECT_TRUE(report["objects"]["#modeLevels1"]["active"]);
     EXPECT_FALSE(report["objects"]["#modeLock1"]["active"]);
     EXPECT_EQ(report["fields"]["#modeHeader:Text.text"], "HardParking");

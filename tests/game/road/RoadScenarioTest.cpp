@@ -1,4 +1,4 @@
-// The car through the real executable: the side job of level 0 in the game scene (train to car
+// The car through the real executable: the side job of level 10 in the game scene (train to car
 // and back, driven by the keyboard), and on a small road scene the stops of the player vehicle,
 // the lights and indicators with their sounds, and the control settings.
 #include <gtest/gtest.h>
@@ -49,27 +49,29 @@ bool Active(const json& report, const char* object) {
     return !o.is_null() && o["active"].get<bool>();
 }
 
-// Level 0: the train couples its wagons and stops at the side-job point; the car takes the
-// controls and the camera, the keyboard drives it along the road onto the parking marker,
-// the car is frozen and pinned there, the train takes the controls back and reaches the goal.
+// Level 10: the train stops at the side-job point; the car takes the controls and the camera,
+// the keyboard drives it along the road, over the town's signalled crossing, onto the parking
+// marker, the car is frozen and pinned there, the train takes the controls back and reaches the
+// goal.
 TEST(CarJobScenario, TrainToCarAndBackInTheGameScene) {
     const json done = RunAt(kCarJob);
-    const std::vector<std::string> expected = {
-        "OnSwitchToTrain",    "OnCarInstantiated", "OnLoadingCompletedStart", "OnReachWagonGroup",
-        "OnTrainAttachWagon", "OnSwitchToCar",     "OnSwitchToTrain",         "OnLevelClear"};
+    const std::vector<std::string> expected = {"OnSwitchToTrain",         "OnCarInstantiated",
+                                               "OnLoadingCompletedStart", "OnSwitchToCar",
+                                               "OnSwitchToTrain",         "OnLevelClear"};
     EXPECT_EQ(ReportEvents(done), expected);
-    EXPECT_EQ(done["prefs"]["Level_0_Completed"], 1);
+    EXPECT_EQ(done["prefs"]["Level_10_Completed"], 1);
     EXPECT_NEAR(Coord(done, "#jobCar", 0), 66.0, 0.05) << "parked on the marker";
-    EXPECT_NEAR(Coord(done, "#jobCar", 2), 290.0, 0.05);
+    EXPECT_NEAR(Coord(done, "#jobCar", 2), 255.0, 0.05);
     EXPECT_EQ(done["fields"]["#jobCar:Rigidbody.isKinematic"], true);
     EXPECT_EQ(done["fields"]["#jobCar:CarController.canControl"], false);
     EXPECT_EQ(done["fields"]["#carCamera:CarCamera.priority"], 0);
     EXPECT_TRUE(Active(done, "#hud"));
-    EXPECT_NEAR(Coord(done, "#engine", 2), 450.0, 4.0);
+    for (int axis : {0, 2})
+        EXPECT_NEAR(Coord(done, "#engine", axis), Coord(done, "#goal", axis), 4.0);
 
     // Driving: the car has the keys and the view; the stopped train ignores them.
-    const json handedOver = RunAt(kCarJob, 28.8);
-    const json driving = RunAt(kCarJob, 31.0);
+    const json handedOver = RunAt(kCarJob, 17.85);
+    const json driving = RunAt(kCarJob, 20.05);
     EXPECT_EQ(driving["fields"]["#carCamera:CarCamera.priority"], 100);
     EXPECT_FALSE(Active(driving, "#hud"));
     EXPECT_GT(Coord(driving, "#jobCar", 0), 20.0);
@@ -78,17 +80,17 @@ TEST(CarJobScenario, TrainToCarAndBackInTheGameScene) {
               handedOver["fields"]["#lever:Slider.value"]);
 
     // Parked, before the hand-back: frozen under the marker's pose, still the player's view.
-    const json parked = RunAt(kCarJob, 39.0);
+    const json parked = RunAt(kCarJob, 28.05);
     EXPECT_EQ(parked["fields"]["#jobCar:CarController.canControl"], false);
     EXPECT_EQ(parked["fields"]["#carCamera:CarCamera.priority"], 100);
-    EXPECT_NEAR(Coord(parked, "#jobCar", 2), 290.0, 0.05);
+    EXPECT_NEAR(Coord(parked, "#jobCar", 2), 255.0, 0.05);
 }
 
 // The canvas's way back to the train ends the job wherever the car stands.
 TEST(CarJobScenario, BackToTheTrainHalfwayPinsTheCarWhereItStands) {
-    const json back = json::parse(R"([{"at": 31.0, "click": "#carBackToTrain"}])");
-    const json handedBack = RunAt(kCarJob, 31.5, json::object(), back),
-               later = RunAt(kCarJob, 34.0, json::object(), back);
+    const json back = json::parse(R"([{"at": 20.05, "click": "#carBackToTrain"}])");
+    const json handedBack = RunAt(kCarJob, 20.55, json::object(), back),
+               later = RunAt(kCarJob, 23.05, json::object(), back);
     const std::vector<std::string> events = ReportEvents(handedBack);
     ASSERT_GE(events.size(), 2u);
     EXPECT_EQ(events[events.size() - 2], "OnSwitchToCar");
@@ -98,24 +100,25 @@ TEST(CarJobScenario, BackToTheTrainHalfwayPinsTheCarWhereItStands) {
     EXPECT_EQ(later["fields"]["#jobCar:Rigidbody.isKinematic"], true);
     EXPECT_GT(Coord(later, "#jobCar", 0), 20.0) << "left on the road, not on the marker";
     EXPECT_EQ(later["objects"]["#jobCar"],
-              RunAt(kCarJob, 36.0, json::object(), back)["objects"]["#jobCar"])
+              RunAt(kCarJob, 25.05, json::object(), back)["objects"]["#jobCar"])
         << "pinned";
 }
 
-// The car of level 0 driven straight on past the road's bend, over the grass and off the end of
-// the world: it falls, is put back at the edge it left, upright and still, with the notice
-// shown for a while, and the player reverses it back in.
+// The car of level 10 driven straight on past the road's bend, across the town's ring and the
+// grass and off the end of the world: it falls, is put back at the edge it left, upright and
+// still, with the notice shown for a while, and the player reverses it back in.
 TEST(CarJobScenario, DrivenOffTheWorldTheCarIsPutBackWithANotice) {
-    const json falling = RunAt(kOffTheEdge, 38.5);
-    EXPECT_GT(Coord(falling, "#jobCar", 0), 130.0) << "past the ground's edge";
+    const double edge = 170.0;  // the level's ground ends there
+    const json falling = RunAt(kOffTheEdge, 28.8);
+    EXPECT_GT(Coord(falling, "#jobCar", 0), edge) << "past the ground's edge";
     EXPECT_LT(Coord(falling, "#jobCar", 1), -10.0);
     EXPECT_FALSE(Active(falling, "#carRecoveryNotice"));
 
-    const json back = RunAt(kOffTheEdge, 39.5);
+    const json back = RunAt(kOffTheEdge, 29.8);
     EXPECT_EQ(ReportLogCount(back, "CarController on JobCar put back on its wheels"), 1);
     EXPECT_TRUE(Active(back, "#carRecoveryNotice"));
-    EXPECT_GT(Coord(back, "#jobCar", 0), 125.0);
-    EXPECT_LT(Coord(back, "#jobCar", 0), 130.0 - 1.3) << "its front wheels on the ground";
+    EXPECT_GT(Coord(back, "#jobCar", 0), edge - 5.0);
+    EXPECT_LT(Coord(back, "#jobCar", 0), edge - 1.3) << "its front wheels on the ground";
     EXPECT_NEAR(Coord(back, "#jobCar", 1), 0.0, 0.25);
     EXPECT_NEAR(back["objects"]["#jobCar"]["rotation"][1].get<double>(), 90.0, 1.0)
         << "facing as it left";
@@ -265,7 +268,7 @@ namespace {
 TEST(CarGearStickScenario, TheStickFollowsTheGear) {
     const char* knobs[] = {"#carGearKnobR", "#carGearKnob1", "#carGearKnob2", "#carGearKnob3",
                            "#carGearKnob4", "#carGearKnob5", "#carGearKnob6"};
-    for (const auto& [at, gear] : {std::pair{33.0, 2}, std::pair{36.0, 3}}) {
+    for (const auto& [at, gear] : {std::pair{22.05, 2}, std::pair{25.05, 3}}) {
         json scenario = json::parse(ReadFile(kCarJob));
         scenario["until"] = {{"time", at}};
         scenario["report"] = {{"fields", {"#carGearLabel:Text.text"}}, {"objects", knobs}};

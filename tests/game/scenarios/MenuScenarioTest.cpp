@@ -297,23 +297,28 @@ TEST(MenuScenarioTest,
 }
 
 // The second mode opens once the level its remote threshold names is unlocked; its first level
-// opens with it, and the third mode's text counts the levels of the second.
+// opens with it, and the third mode's text counts the levels of the second; the station
+// manager's remote threshold changes its text. Mode keys are by mode type: Career 1,
+// HardParking 2, InfiniteDrive 3.
 TEST(MenuScenarioTest, AModeOpensWhenItsRemoteThresholdLevelIsUnlocked) {
     const json report = RunMenu(
         With(kReturning, {{"Level_2_Unlocked", 1}}),
         {Click(0.2, "playButton"), Click(0.5, "modeButton1")}, {{"time", 1}},
-        {{"prefs", {"Mode_0_Unlocked", "Mode_1_Unlocked", "Mode_2_Unlocked", "Level_10_Unlocked"}},
+        {{"prefs",
+          {"Mode_0_Unlocked", "Mode_1_Unlocked", "Mode_2_Unlocked", "Mode_3_Unlocked",
+           "Level_18_Unlocked"}},
          {"fields",
           {"#modeButton1:Button.interactable", "#modeButton2:Button.interactable",
-           "#modeLockText2:Text.text", "#modeHeader:Text.text"}},
+           "#modeLockText2:Text.text", "#modeLockText3:Text.text", "#modeHeader:Text.text"}},
          {"objects", {"#modeLock1", "#modeLevels0", "#modeLevels1"}}},
-        {{"remoteConfig", {{"Mode2Threshold", "2"}}}});
+        {{"remoteConfig", {{"Mode2Threshold", "2"}, {"StationManagerThreshold", "5"}}}});
     EXPECT_EQ(report["prefs"],
-              json::parse(R"({"Mode_0_Unlocked": 1, "Mode_1_Unlocked": 1, "Mode_2_Unlocked": null,
-                                                "Level_10_Unlocked": 1})"));
+              json::parse(R"({"Mode_0_Unlocked": null, "Mode_1_Unlocked": 1, "Mode_2_Unlocked": 1,
+                              "Mode_3_Unlocked": null, "Level_18_Unlocked": 1})"));
     EXPECT_EQ(report["fields"], json::parse(R"({"#modeButton1:Button.interactable": true,
         "#modeButton2:Button.interactable": false,
-        "#modeLockText2:Text.text": "Complete Level 10 of Mode HardParking to Unlock",
+        "#modeLockText2:Text.text": "Complete Level 7 of Mode HardParking to Unlock",
+        "#modeLockText3:Text.text": "Complete Level 5 of Mode Career to Unlock",
         "#modeHeader:Text.text": "HardParking"})"));
     EXPECT_FALSE(report["objects"]["#modeLock1"]["active"]);
     EXPECT_FALSE(report["objects"]["#modeLevels0"]["active"]);

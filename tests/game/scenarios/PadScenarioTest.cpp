@@ -55,13 +55,15 @@ TEST(PadScenarioTest, TheTriggersPutTheSpeedLeverWhereTheyArePulled) {
     }
 }
 
-// The car job with its throttle and steering keys replaced by the right trigger and the left
-// stick pushed `steer` of the way left (as the device reports it).
+// The car job with the car's throttle and steering keys replaced by the right trigger and the
+// left stick pushed `steer` of the way left (as the device reports it). The train's keys, before
+// the car has the controls, stay keys.
 json CarJobOnThePad(const TempDir& dir, double steer, double until) {
+    constexpr double kCarHasTheControls = 16.8;
     json scenario = json::parse(ReadFile(SourceDir() / "content/scenarios/road-car-job.json"));
     json steps = json::array();
     for (const json& step : scenario["steps"]) {
-        if (!step.contains("key")) {
+        if (!step.contains("key") || step["at"].get<double>() < kCarHasTheControls) {
             steps.push_back(step);
             continue;
         }
@@ -82,17 +84,17 @@ TEST(PadScenarioTest, TheLeftStickSteersTheCarAsFarAsItIsPushed) {
     TempDir dir;
     // Pushed 0.6 of the way, past the stick's dead zone of 0.2: half the steering.
     EXPECT_NEAR(
-        CarJobOnThePad(dir, 0.6, 34.0)["fields"]["#jobCar:CarController.steerInput"].get<float>(),
+        CarJobOnThePad(dir, 0.6, 23.05)["fields"]["#jobCar:CarController.steerInput"].get<float>(),
         -0.5f, 1e-5f);
     // Pushed fully, the stick and the trigger drive the car exactly as the keys do.
     json keys = json::parse(ReadFile(SourceDir() / "content/scenarios/road-car-job.json"));
-    keys["until"] = {{"time", 36.0}};
+    keys["until"] = {{"time", 25.05}};
     keys["report"] = {{"objects", {"#jobCar"}}};
     WriteFile(dir / "keys.json", keys.dump());
     const json byKeys = RunScenarioFile(dir / "keys.json");
-    const json byPad = CarJobOnThePad(dir, 1.0, 36.0);
+    const json byPad = CarJobOnThePad(dir, 1.0, 25.05);
     EXPECT_EQ(byPad["objects"]["#jobCar"], byKeys["objects"]["#jobCar"]);
-    EXPECT_NE(byPad["objects"]["#jobCar"], CarJobOnThePad(dir, 0.6, 36.0)["objects"]["#jobCar"]);
+    EXPECT_NE(byPad["objects"]["#jobCar"], CarJobOnThePad(dir, 0.6, 25.05)["objects"]["#jobCar"]);
 }
 
 TEST(PadScenarioTest, TheForkliftYardIsWorkedOnThePadAsOnTheKeys) {

@@ -33,17 +33,24 @@ json Click(double at, const std::string& id) {
 const json kButtons = {{"fields",
                         {"#modeButton3:Button.interactable", "#smLevelButton0:Button.interactable",
                          "#smLevelButton1:Button.interactable", "#modeHeader:Text.text"}},
-                       {"prefs", {"SelectedSMLevel", "StationManagerMode", "Mode_3_Unlocked"}}};
+                       {"prefs", {"SelectedSMLevel", "StationManagerMode", "Mode_6_Unlocked"}}};
 
-TEST(StationManagerMenuTest, TheModeOpensAfterTwoCareerLevelsWithItsFirstLevelOpen) {
-    const json fresh = RunMenu({{"FirstTime", 1}, {"Vehicle 0", 1}, {"Level_1_Unlocked", 1}},
+std::string Unlocked(int level) {
+    return "Level_" + std::to_string(level) + "_Unlocked";
+}
+
+// The mode's threshold is a career level index: the mode opens once that level is unlocked.
+TEST(StationManagerMenuTest, TheModeOpensAtItsCareerThresholdWithItsFirstLevelOpen) {
+    const int threshold = AuthoredIntValue("StationManagerThreshold");
+    ASSERT_GT(threshold, 1);
+    const json fresh = RunMenu({{"FirstTime", 1}, {"Vehicle 0", 1}, {Unlocked(threshold - 1), 1}},
                                json::array({Click(0.2, "playButton")}), kButtons);
     EXPECT_FALSE(fresh["fields"]["#modeButton3:Button.interactable"]);
-    EXPECT_TRUE(fresh["prefs"]["Mode_3_Unlocked"].is_null());
+    EXPECT_TRUE(fresh["prefs"]["Mode_6_Unlocked"].is_null());
 
     const json opened = RunMenu({{"FirstTime", 1},
                                  {"Vehicle 0", 1},
-                                 {"Level_2_Unlocked", 1},
+                                 {Unlocked(threshold), 1},
                                  {"Level_0_Completed", 1},
                                  {"Level_1_Completed", 1},
                                  {"Level_SM_0_Completed", 1}},
@@ -51,7 +58,7 @@ TEST(StationManagerMenuTest, TheModeOpensAfterTwoCareerLevelsWithItsFirstLevelOp
     EXPECT_EQ(opened["fields"], json::parse(R"({"#modeButton3:Button.interactable": true,
         "#smLevelButton0:Button.interactable": true, "#smLevelButton1:Button.interactable": false,
         "#modeHeader:Text.text": "StationManager"})"));
-    EXPECT_EQ(opened["prefs"]["Mode_3_Unlocked"], 1);
+    EXPECT_EQ(opened["prefs"]["Mode_6_Unlocked"], 1);
 }
 
 // The ticks read the station manager's completion keys, never the career's of the number.
@@ -71,10 +78,13 @@ TEST(StationManagerMenuTest, ALevelButtonsTickComesFromTheStationManagersOwnKey)
 }
 
 TEST(StationManagerMenuTest, ALevelButtonGoesStraightIntoTheGameSceneInStationManagerMode) {
-    const json report = RunMenu(
-        {{"FirstTime", 1}, {"Vehicle 0", 1}, {"Level_2_Unlocked", 1}, {"Level_SM_1_Unlocked", 1}},
-        {Click(0.2, "playButton"), Click(0.5, "modeButton3"), Click(0.8, "smLevelButton1")},
-        kButtons);
+    const json report =
+        RunMenu({{"FirstTime", 1},
+                 {"Vehicle 0", 1},
+                 {Unlocked(AuthoredIntValue("StationManagerThreshold")), 1},
+                 {"Level_SM_1_Unlocked", 1}},
+                {Click(0.2, "playButton"), Click(0.5, "modeButton3"), Click(0.8, "smLevelButton1")},
+                kButtons);
     EXPECT_EQ(report["prefs"]["SelectedSMLevel"], 1);
     EXPECT_EQ(report["prefs"]["StationManagerMode"], 1);
     ASSERT_GE(report["scenes"].size(), 2u);

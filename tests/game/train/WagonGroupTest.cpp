@@ -126,6 +126,26 @@ TEST(WagonGroupTest, AGroupThatCouplesItselfDoesSoOneSecondAfterTheLevelStartsWi
     s.ExpectSpacing({"engine", "wagon1", "groupA", "groupB"}, "coupled on start");
 }
 
+// A coach coupled on start, then a group fetched on the way: the group goes behind the coach
+// instead of cutting it off the train.
+TEST(WagonGroupTest, AGroupCoupledBehindATrainThatPullsOneAlreadyGoesToItsRear) {
+    WagonScene s;
+    auto& first = s.Get<Wagon>("wagon1");
+    auto& coach = s.Get<TrainWagonSequence>("groupPoint");
+    auto& fetched = s.Obj("groupPoint").AddComponent<TrainWagonSequence>();
+    fetched.allWagonsInSeq = {coach.allWagonsInSeq[1]};
+    coach.allWagonsInSeq.pop_back();
+    coach.AttachWagons(&first);
+    fetched.AttachWagons(&first);
+
+    EXPECT_EQ(first.back.Get(), &s.Get<Wagon>("groupA"));
+    EXPECT_EQ(s.Get<Wagon>("groupA").back.Get(), &s.Get<Wagon>("groupB"));
+    EXPECT_FLOAT_EQ(s.Get<Wagon>("groupB").offset, 7.0f + 6.0f) << "its half and the coach's";
+    s.Drive(true);
+    s.Frames(3 * 64);
+    s.ExpectSpacing({"engine", "wagon1", "groupA", "groupB"}, "with both groups");
+}
+
 TEST(WagonGroupTest, AGroupWithAGapIsNotCoupled) {
     WagonScene s;
     auto& sequence = s.Get<TrainWagonSequence>("groupPoint");

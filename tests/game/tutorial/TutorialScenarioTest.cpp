@@ -50,6 +50,39 @@ TEST(TutorialScenarioTest, TheCarLessonEndsWhenTheCarReachesItsDestination) {
     for (const json& line : report["log"]) EXPECT_EQ(line["level"], "info") << line.dump();
 }
 
+// A fresh player opens level 10, the first career level with a car job: the menu sends them to
+// the car lesson, which they drive to its end, and the game scene opens on level 10. Opening the
+// level again, with what the first visit stored, goes straight into the game.
+TEST(TutorialScenarioTest, TheFirstCarJobLevelGoesThroughTheCarLessonOnceAndBack) {
+    const auto file = SourceDir() / "content/scenarios/tutorial-car-from-level10.json";
+    const json first = RunScenarioFile(file);
+    EXPECT_EQ(first["result"], "ok");
+    ASSERT_EQ(first["scenes"].size(), 3u);
+    EXPECT_EQ(first["scenes"][1]["index"], 2);
+    EXPECT_EQ(first["scenes"][2]["index"], 1);
+    EXPECT_GT(first["scenes"][2]["t"].get<double>() - first["scenes"][1]["t"].get<double>(), 12.0)
+        << "the lesson was driven, not skipped";
+    EXPECT_EQ(first["prefs"], json::parse(R"({"SelectedLevel": 10, "RequiredTutorial": 1,
+        "RequiredTutorial_Car": 1, "RequiredTutorial_Train": null})"));
+    EXPECT_EQ(first["fields"]["#level10:Level.currentLevel"], true);
+    for (const json& line : first["log"]) EXPECT_EQ(line["level"], "info") << line.dump();
+
+    // The menu's clicks again, with the lesson's key stored.
+    json again = json::parse(ReadFile(file));
+    json clicks = json::array();
+    for (const json& step : again["steps"])
+        if (step.contains("click")) clicks.push_back(step);
+    again["steps"] = clicks;
+    again["prefs"]["RequiredTutorial_Car"] = 1;
+    again["until"] = {{"scene", 1}, {"timeout", 10}};
+    TempDir dir;
+    WriteFile(dir / "again.json", again.dump());
+    const json second = RunScenarioFile(dir / "again.json");
+    ASSERT_EQ(second["scenes"].size(), 2u);
+    EXPECT_EQ(second["scenes"][1]["index"], 1) << "no lesson the second time";
+    EXPECT_EQ(second["fields"]["#level10:Level.currentLevel"], true);
+}
+
 // Each machine's lesson, opened by its stored tutorial type, goes through its steps in their
 // order, by keys alone and by the pointer on the dashboard and the sticks, and ends in the game
 // scene. The bulldozer's final point sends it back to lowering arm and bucket before the drop.
