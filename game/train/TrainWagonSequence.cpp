@@ -95,7 +95,10 @@ void TrainWagonSequence::AttachWagons(Wagon* front) {
     // one in front's behind that one, so the halves follow from the offsets.
     Wagon* rear = front;
     float rearHalf = variant->halfSizeOfTrain;
-    for (int i = 0; i < kMaxVehiclesBehind && rear->back && rear->back->isAttached; ++i) {
+    // The walk stops at this group's own wagons: a group coupled again stays where it is.
+    for (int i = 0;
+         i < kMaxVehiclesBehind && rear->back && rear->back->isAttached && !Holds(*rear->back);
+         ++i) {
         rear = rear->back.Get();
         rearHalf = rear->offset - rearHalf;
     }
@@ -129,6 +132,12 @@ void TrainWagonSequence::AttachWagons(Wagon* front) {
                               ": no train camera rig; the camera of " + wagon.GetName() +
                               " is not added");
     }
+}
+
+bool TrainWagonSequence::Holds(const Wagon& wagon) const {
+    for (const WagonOffset& entry : allWagonsInSeq)
+        if (entry.theWagon.Get() == &wagon) return true;
+    return false;
 }
 
 void TrainWagonSequence::DetachWagon() {

@@ -50,6 +50,7 @@ class TrainWagonSequence final : public engine::Behaviour {
     engine::Ptr<GameEvent> onTrainReachSequence;
 
   private:
+    bool Holds(const Wagon& wagon) const;
     void DisableTrigger();
     TrainUIController* CanvasOrLog();
 

@@ -146,6 +146,25 @@ TEST(WagonGroupTest, AGroupCoupledBehindATrainThatPullsOneAlreadyGoesToItsRear) 
     s.ExpectSpacing({"engine", "wagon1", "groupA", "groupB"}, "with both groups");
 }
 
+TEST(WagonGroupTest, CouplingAGroupAgainLeavesItWhereItIs) {
+    WagonScene s;
+    auto& sequence = s.Get<TrainWagonSequence>("groupPoint");
+    auto& hud = s.Get<TrainUIController>("hud");
+    auto& groupA = s.Get<Wagon>("groupA");
+    auto& groupB = s.Get<Wagon>("groupB");
+    hud.OnEventWagonAttach(&sequence);
+    hud.AttachWagon();
+    const float a = groupA.offset, b = groupB.offset;
+    // The couple key pressed once more: the group is still the one offered.
+    engine::LogCapture log;
+    hud.AttachWagon();
+    EXPECT_EQ(log.Count("cannot be coupled behind"), 0);
+    EXPECT_EQ(s.Get<Wagon>("wagon1").back.Get(), &groupA);
+    EXPECT_EQ(groupA.back.Get(), &groupB);
+    EXPECT_FLOAT_EQ(groupA.offset, a);
+    EXPECT_FLOAT_EQ(groupB.offset, b);
+}
+
 TEST(WagonGroupTest, AGroupWithAGapIsNotCoupled) {
     WagonScene s;
     auto& sequence = s.Get<TrainWagonSequence>("groupPoint");
