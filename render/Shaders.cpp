@@ -59,18 +59,44 @@
     "    return uPattern == 4 ? Terrain(base, n, uv) : base * Pattern(uv);\n"                      \
     "}\n"
 
+// What a mesh vertex brings and where it goes.
+#define TRACKSIDE_MESH_INPUT_GLSL               \
+    "layout(location = 0) in vec3 aPosition;\n" \
+    "layout(location = 1) in vec3 aNormal;\n"   \
+    "layout(location = 2) in vec2 aUv;\n"       \
+    "layout(location = 3) in vec4 aColor;\n"    \
+    "layout(location = 4) in vec4 aTurn;\n"     \
+    "uniform mat4 uModel;\n"                    \
+    "uniform mat3 uNormalMatrix;\n"             \
+    "uniform float uTurn;\n"                    \
+    "uniform mat4 uViewProjection;\n"
+
+// Lamps near a point and the fog over the distance to the camera, per pixel or per vertex.
+#define TRACKSIDE_LIGHTS_GLSL                                                                  \
+    "uniform vec3 uCameraPosition;\n"                                                          \
+    "uniform vec2 uFog;\n"                                                                     \
+    "uniform int uPointCount;\n"                                                               \
+    "uniform vec4 uPointPositionRange[8];\n"                                                   \
+    "uniform vec3 uPointColor[8];\n"                                                           \
+    "vec3 PointLight(vec3 n, vec3 p) {\n"                                                      \
+    "    vec3 light = vec3(0.0);\n"                                                            \
+    "    for (int i = 0; i < uPointCount; ++i) {\n"                                            \
+    "        vec3 d = uPointPositionRange[i].xyz - p;\n"                                       \
+    "        float dist = length(d);\n"                                                        \
+    "        float fade = clamp(1.0 - dist / uPointPositionRange[i].w, 0.0, 1.0);\n"           \
+    "        light += uPointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * fade * fade;\n" \
+    "    }\n"                                                                                  \
+    "    return light;\n"                                                                      \
+    "}\n"                                                                                      \
+    "float FogAt(vec3 p) {\n"                                                                  \
+    "    return uFog.y > uFog.x ? clamp((distance(p, uCameraPosition) - uFog.x) / (uFog.y - "  \
+    "uFog.x), 0.0, 1.0) : 0.0;\n"                                                              \
+    "}\n"
+
 namespace trackside::render::shaders {
 
-const char* const kMeshVertex = "#version 330 core\n" TRACKSIDE_TURN_GLSL R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-layout(location = 4) in vec4 aTurn;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
-uniform float uTurn;
-uniform mat4 uViewProjection;
+const char* const kMeshVertex =
+    "#version 330 core\n" TRACKSIDE_TURN_GLSL TRACKSIDE_MESH_INPUT_GLSL R"(
 uniform mat4 uShadowViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
@@ -104,12 +130,8 @@ uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
 uniform bool uWideShadowEdges;
 uniform float uSpecular;
-uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
-uniform vec2 uFog;
-uniform int uPointCount;
-uniform vec4 uPointPositionRange[8];
-uniform vec3 uPointColor[8];
+)" TRACKSIDE_LIGHTS_GLSL R"(
 out vec4 fragColor;
 
 float Sunlit(vec3 n) {
@@ -133,36 +155,17 @@ void main() {
     float lit = sun > 0.0 ? Sunlit(n) : 0.0;
     light += uSunColor * sun * lit;
     vec3 shine = uSunColor * uSpecular * lit * pow(max(dot(n, normalize(uTowardSun + toCamera)), 0.0), 32.0);
-    for (int i = 0; i < uPointCount; ++i) {
-        vec3 d = uPointPositionRange[i].xyz - vWorld;
-        float dist = length(d);
-        float fade = clamp(1.0 - dist / uPointPositionRange[i].w, 0.0, 1.0);
-        light += uPointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * fade * fade;
-    }
+    light += PointLight(n, vWorld);
     vec3 colour = base * light + shine;
-    float fog = uFog.y > uFog.x ? clamp((distance(vWorld, uCameraPosition) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) : 0.0;
-    fragColor = vec4(mix(colour, uFogColor, fog), uColor.a * vColor.a);
+    fragColor = vec4(mix(colour, uFogColor, FogAt(vWorld)), uColor.a * vColor.a);
 }
 )";
 
-const char* const kVertexLitVertex = "#version 330 core\n" TRACKSIDE_TURN_GLSL R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-layout(location = 4) in vec4 aTurn;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
-uniform float uTurn;
-uniform mat4 uViewProjection;
+const char* const kVertexLitVertex =
+    "#version 330 core\n" TRACKSIDE_TURN_GLSL TRACKSIDE_MESH_INPUT_GLSL TRACKSIDE_LIGHTS_GLSL R"(
 uniform vec3 uTowardSun;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
-uniform vec2 uFog;
-uniform int uPointCount;
-uniform vec4 uPointPositionRange[8];
-uniform vec3 uPointColor[8];
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
@@ -174,16 +177,9 @@ void main() {
     vNormal = n;
     vUv = aUv;
     vColor = aColor;
-    vec3 light = uAmbient * (0.75 + 0.25 * n.y) + uSunColor * max(dot(n, uTowardSun), 0.0);
-    for (int i = 0; i < uPointCount; ++i) {
-        vec3 d = uPointPositionRange[i].xyz - world.xyz;
-        float dist = length(d);
-        float fade = clamp(1.0 - dist / uPointPositionRange[i].w, 0.0, 1.0);
-        light += uPointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * fade * fade;
-    }
-    vLight = light;
-    float dist = distance(world.xyz, uCameraPosition);
-    vFog = uFog.y > uFog.x ? clamp((dist - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) : 0.0;
+    vLight = uAmbient * (0.75 + 0.25 * n.y) + uSunColor * max(dot(n, uTowardSun), 0.0) +
+             PointLight(n, world.xyz);
+    vFog = FogAt(world.xyz);
     gl_Position = uViewProjection * world;
 }
 )";
