@@ -1,12 +1,14 @@
-// The game's hint message shows over whichever HUD is up, the train's or the one of the car and
-// the machines: it must leave every control of both uncovered, and the notices that share the
-// top of the screen with it, on screens of several shapes.
+// What shows over the HUDs must leave their controls uncovered, on screens of several shapes: the
+// game's hint message over whichever HUD is up (the train's, or the one of the car and the
+// machines), with the notices that share the top of the screen; the parking levels' top view
+// over the car HUD.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/Transform.h"
@@ -69,17 +71,20 @@ class GameScene {
         EXPECT_NE(object, nullptr) << id;
         return *object;
     }
-    // Every control below `hudId`, and the other boxes named, are clear of the hint.
-    void ExpectClear(const char* hudId, const std::vector<engine::GameObject*>& others) {
+    // Every control below `hudId`, and the other boxes named, are clear of `cover`.
+    void ExpectClear(const char* hudId, const std::vector<engine::GameObject*>& others,
+                     const engine::Rect& cover, const char* what) {
         std::vector<engine::GameObject*> boxes;
         CollectControls(Find(hudId).transform(), boxes);
         ASSERT_FALSE(boxes.empty()) << hudId;
         boxes.insert(boxes.end(), others.begin(), others.end());
-        const engine::Rect at = Bounds(*hint);
         for (engine::GameObject* box : boxes)
-            EXPECT_FALSE(Overlap(at, Bounds(*box)))
-                << "the hint at " << Describe(at) << " covers " << box->GetName() << " at "
+            EXPECT_FALSE(Overlap(cover, Bounds(*box)))
+                << what << " at " << Describe(cover) << " covers " << box->GetName() << " at "
                 << Describe(Bounds(*box));
+    }
+    void ExpectClearOfHint(const char* hudId, const std::vector<engine::GameObject*>& others) {
+        ExpectClear(hudId, others, Bounds(*hint), "the hint");
     }
 
     InstalledPrefs prefs;
@@ -87,16 +92,16 @@ class GameScene {
     engine::GameObject* hint = nullptr;
 };
 
-TEST(HintClearOfHudsTest, TheHintCoversNoControlOfTheTrainOrCarHud) {
+TEST(HudLayoutTest, TheHintCoversNoControlOfTheTrainOrCarHud) {
     for (const glm::ivec2 screen : kScreens) {
         SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
         GameScene game(screen, 0);
-        game.ExpectClear("hud", {&game.Find("passengerIcons")});
-        game.ExpectClear("carHud", {&game.Find("carRecoveryNotice")});
+        game.ExpectClearOfHint("hud", {&game.Find("passengerIcons")});
+        game.ExpectClearOfHint("carHud", {&game.Find("carRecoveryNotice")});
     }
 }
 
-TEST(HintClearOfHudsTest, TheHintLeavesEachMachinesOwnHintUncovered) {
+TEST(HudLayoutTest, TheHintLeavesEachMachinesOwnHintUncovered) {
     for (const MachineJob& job : kMachineJobs) {
         SCOPED_TRACE(job.hint);
         GameScene game(kScreens[0], job.level);
@@ -105,7 +110,27 @@ TEST(HintClearOfHudsTest, TheHintLeavesEachMachinesOwnHintUncovered) {
         for (engine::Transform* sibling : machineHint.transform().parent()->Children())
             if (sibling->gameObject().GetName().rfind("Hint", 0) == 0)
                 boxes.push_back(&sibling->gameObject());
-        game.ExpectClear("carHud", boxes);
+        game.ExpectClearOfHint("carHud", boxes);
+    }
+}
+
+TEST(HudLayoutTest, TheParkingTopViewCoversNoControlOfTheCarHud) {
+    for (const glm::ivec2 screen : kScreens) {
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        GameScene game(screen, 0);
+        engine::GameObject& frame = game.Find("parkingViewFrame");
+        frame.SetActive(true);
+        game.world.Frame(0.05);
+        // The view itself is the top camera's viewport; its frame carries the label above it.
+        const glm::vec4 rect = game.Find("parkingTopCamera").GetComponent<engine::Camera>()->rect;
+        const glm::vec2 size(screen);
+        const engine::Rect view{glm::vec2(rect.x, rect.y) * size,
+                                glm::vec2(rect.x + rect.z, rect.y + rect.w) * size};
+        game.ExpectClear("carHud", {&game.Find("parkingChances")}, view, "the top view");
+        std::vector<engine::GameObject*> label;
+        for (engine::Transform* child : frame.transform().Children())
+            label.push_back(&child->gameObject());
+        game.ExpectClear("carHud", label, Bounds(frame), "the top view's frame");
     }
 }
 
