@@ -65,6 +65,34 @@ json BoxMesh(float x0, float x1, float y0, float y1, float z0, float z1) {
          json::array({3u, 7u, 6u, 3u, 6u, 2u, 0u, 4u, 7u, 0u, 7u, 3u, 1u, 2u, 6u, 1u, 6u, 5u})}};
 }
 
+// A cross-section (x across, y up) swept from z 0 to 1, flat-shaded: each side of the section
+// faces away from its middle, or towards it for `inward` (a tunnel seen from inside).
+json ProfileMesh(const std::vector<glm::vec2>& section, bool closed, bool inward) {
+    glm::vec2 middle(0.0f);
+    for (const glm::vec2& q : section) middle += q / static_cast<float>(section.size());
+    json positions = json::array(), normals = json::array(), indices = json::array();
+    const size_t sides = closed ? section.size() : section.size() - 1;
+    for (size_t i = 0; i < sides; ++i) {
+        const glm::vec2 a = section[i], b = section[(i + 1) % section.size()];
+        glm::vec3 n = glm::normalize(glm::vec3(b.y - a.y, a.x - b.x, 0.0f));
+        if ((glm::dot(glm::vec2(n), 0.5f * (a + b) - middle) < 0.0f) != inward) n = -n;
+        const glm::vec3 corners[] = {{a, 0.0f}, {a, 1.0f}, {b, 1.0f}, {b, 0.0f}};
+        const auto first = static_cast<std::uint32_t>(positions.size());
+        for (const glm::vec3& c : corners) {
+            positions.push_back(Vec(c));
+            normals.push_back(Vec(n));
+        }
+        // Clockwise seen from the side the normal points to.
+        const bool clockwise =
+            glm::dot(glm::cross(corners[1] - corners[0], corners[2] - corners[0]), n) > 0.0f;
+        const std::uint32_t order[2][6] = {{0, 1, 2, 0, 2, 3}, {0, 2, 1, 0, 3, 2}};
+        for (std::uint32_t k : order[clockwise ? 0 : 1]) indices.push_back(first + k);
+    }
+    return json{{"positions", std::move(positions)},
+                {"normals", std::move(normals)},
+                {"indices", std::move(indices)}};
+}
+
 json Renderer(const char* mesh, const std::string& material, bool isStatic = true) {
     return json{{"type", "MeshRenderer"},
                 {"fields", {{"mesh", mesh}, {"material", material}, {"isStatic", isStatic}}}};
@@ -176,6 +204,11 @@ class Expander {
     void CheckFields(const std::string& type, const json& fields, const std::string& p,
                      const std::string& fieldsAt) const;
     void Track();
+    // A chain's bridges (deck and girders; the piers wait for the ground, see Piers) and
+    // tunnels (a portal at each end, the shell between), under the chain's object.
+    void Structures(const TrackLayout::Chain& c);
+    // Piers under every bridge, from the deck down to the ground where it lies lower.
+    json Piers(const Relief& relief) const;
     void Roads();
     void Crossings();
     void Places(const json& list);
@@ -348,6 +381,7 @@ void Expander::Track() {
             deferred_.push_back(std::move(o));
             placeSpots_.push_back({pose.position, 8.0f});
         };
+        Structures(*c);
         // Reversing into the start's buffer stops the train; a chain runs out at its end.
         if (c->bufferAtStart) buffer(std::min(6.0, c->length), true, c->id + "Start");
         if (c->bufferAtEnd) buffer(std::max(0.0, c->length - 3.0), false, c->id + "End");
@@ -380,6 +414,140 @@ void Expander::Track() {
     }
 }
 
+namespace {
+
+// Metres along a chain's path to each of its points.
+std::vector<double> PathDistances(const TrackLayout::Chain& c) {
+    std::vector<double> out(c.path.size(), 0.0);
+    for (size_t i = 1; i < c.path.size(); ++i)
+        out[i] = out[i - 1] + glm::distance(c.path[i - 1], c.path[i]);
+    return out;
+}
+
+// Spline points along part of a path, one every ten metres and its last.
+json SplinePointsOf(const std::vector<glm::vec3>& path, size_t first, size_t last) {
+    std::vector<glm::vec3> points;
+    for (size_t i = first; i < last; i += 10) points.push_back(path[i]);
+    points.push_back(path[last]);
+    return SplinePoints(points, 0.0f);
+}
+
+constexpr float kTunnelCover = 9.0f;  // ground over a tunnel's rails at least, m
+constexpr float kPierSpacing = 20.0f;
+
+}  // namespace
+
+void Expander::Structures(const TrackLayout::Chain& c) {
+    if (c.structures.empty()) return;
+    const std::vector<double> along = PathDistances(c);
+    json& chainObject = deferred_.back();
+    for (const TrackLayout::Structure& st : c.structures) {
+        json channels = json::array();
+        auto channel = [&](json mesh) {
+            channels.push_back(
+                {{"mesh", std::move(mesh)},
+                 {"count", std::max(1, static_cast<int>(
+                                           std::ceil((along[st.last] - along[st.first]) / 5.0)))}});
+        };
+        const char* material = nullptr;
+        if (st.tunnel) {
+            // An arch wide enough for the cab camera beside the train, lined inside.
+            channel(ProfileMesh({{-3.0f, -0.1f},
+                                 {-3.0f, 4.4f},
+                                 {-2.2f, 5.9f},
+                                 {0.0f, 6.6f},
+                                 {2.2f, 5.9f},
+                                 {3.0f, 4.4f},
+                                 {3.0f, -0.1f}},
+                                false, true));
+            material = "@SceneryTunnel";
+            for (const bool atStart : {true, false}) {
+                const TrackLayout::Pose pose = track_.At(c, along[atStart ? st.first : st.last]);
+                const glm::vec3 out = atStart ? -pose.forward : pose.forward;
+                chainObject["children"].push_back(
+                    ModelPart("TunnelPortal", "tunnel-portal", pose.position,
+                              static_cast<float>(HeadingOf(out)), glm::vec3(1.0f)));
+            }
+        } else {
+            // The deck under the ballast, and a plate girder either side with its top rail.
+            channel(ProfileMesh({{-2.4f, -0.75f}, {2.4f, -0.75f}, {2.4f, -0.05f}, {-2.4f, -0.05f}},
+                                true, false));
+            for (const float side : {-1.0f, 1.0f}) {
+                const float in = side * 2.2f, out = side * 2.55f;
+                channel(ProfileMesh({{std::min(in, out), -1.5f},
+                                     {std::max(in, out), -1.5f},
+                                     {std::max(in, out), 0.6f},
+                                     {std::min(in, out), 0.6f}},
+                                    true, false));
+            }
+            material = "@SceneryBridge";
+        }
+        chainObject["children"].push_back(
+            {{"name", st.tunnel ? "Tunnel" : "Bridge"},
+             {"components",
+              json::array({{{"type", "SplineComponent"},
+                            {"fields", {{"points", SplinePointsOf(c.path, st.first, st.last)}}}},
+                           {{"type", "SplineMeshComponent"},
+                            {"fields", {{"channels", std::move(channels)}}}},
+                           Renderer("Generated", material)})}});
+    }
+}
+
+json Expander::Piers(const Relief& relief) const {
+    json piers = json::array();
+    for (const auto& c : track_.Chains()) {
+        if (c->structures.empty()) continue;
+        const std::vector<double> along = PathDistances(*c);
+        for (const TrackLayout::Structure& st : c->structures) {
+            if (st.tunnel) continue;
+            const double from = along[st.first], to = along[st.last];
+            // Abutments at both ends, piers evenly between.
+            const int spans = std::max(1, static_cast<int>(std::round((to - from) / kPierSpacing)));
+            for (int k = 0; k <= spans; ++k) {
+                const TrackLayout::Pose pose = track_.At(*c, from + (to - from) * k / spans);
+                const float ground = relief.Height(pose.position.x, pose.position.z);
+                const float deck = pose.position.y - 0.75f;
+                if (deck - ground < 0.3f) continue;
+                piers.push_back(ModelPart(
+                    "BridgePier", "bridge-pier", {pose.position.x, ground, pose.position.z},
+                    static_cast<float>(HeadingOf(pose.forward)), {1.0f, deck - ground, 1.0f}));
+            }
+        }
+    }
+    return piers;
+}
+
+// A road's white lines: dashes down the middle (3 m in every 9) and a line along each edge.
+json RoadMarkings(const TrackLayout::Chain& road) {
+    json dashes =
+        ProfileMesh({{-0.07f, 0.0f}, {0.07f, 0.0f}, {0.07f, 0.01f}, {-0.07f, 0.01f}}, true, false);
+    const json line =
+        ProfileMesh({{-0.1f, 0.0f}, {0.1f, 0.0f}, {0.1f, 0.01f}, {-0.1f, 0.01f}}, true, false);
+    // Dashes stand each in the middle of its 9 m, straight: bent, they would stretch to fill it.
+    for (json& p : dashes["positions"]) p[2] = Num(p[2].get<float>() * 3.0f - 1.5f);
+    const float edge = road.width * 0.5f - 0.35f;
+    const int segments = std::max(1, static_cast<int>(std::ceil(road.length / 10.0)));
+    return json{
+        {"name", "Markings"},
+        {"components",
+         json::array({{{"type", "SplineComponent"},
+                       {"fields", {{"points", SplinePoints(road.controlPoints, 0.02f)}}}},
+                      {{"type", "SplineMeshComponent"},
+                       {"fields",
+                        {{"channels",
+                          json::array({{{"mesh", std::move(dashes)},
+                                        {"count", std::max(1, static_cast<int>(road.length / 9.0))},
+                                        {"mode", "Place"},
+                                        {"offset", json::array({0, 0.015})}},
+                                       {{"mesh", line},
+                                        {"count", segments},
+                                        {"offset", json::array({Num(-edge), 0.015})}},
+                                       {{"mesh", line},
+                                        {"count", segments},
+                                        {"offset", json::array({Num(edge), 0.015})}}})}}}},
+                      Renderer("Generated", "@RoadMarking")})}};
+}
+
 void Expander::Roads() {
     for (const auto& c : roads_.Chains()) {
         deferred_.push_back(
@@ -393,7 +561,8 @@ void Expander::Roads() {
                              {{"width", Num(c->width)},
                               {"textureScale", json::array({1, Num(c->length / c->width)})},
                               {"rowSpacing", 2}}}},
-                           Renderer("Generated", "@RoadAsphalt")})}});
+                           Renderer("Generated", "@RoadAsphalt")})},
+             {"children", json::array({RoadMarkings(*c)})}});
         for (const glm::vec3& p : c->path) {
             bounds_.x = std::min(bounds_.x, p.x);
             bounds_.y = std::min(bounds_.y, p.z);
@@ -404,8 +573,8 @@ void Expander::Roads() {
 }
 
 void Expander::Crossings() {
-    // Where a road's centre line crosses a track's: planks between the rails and a warning
-    // post with its lamps on either side of the road.
+    // Where a road's centre line crosses a track's: a deck over the track as wide as the road,
+    // and a post with its warning lamps on either side, facing the road's traffic.
     for (const auto& road : roads_.Chains())
         for (const auto& rail : track_.Chains())
             for (size_t i = 0; i + 1 < road->path.size(); ++i) {
@@ -419,19 +588,17 @@ void Expander::Crossings() {
                     if (t < 0.0f || t >= 1.0f || u < 0.0f || u >= 1.0f) continue;
                     const glm::vec3 at = c + (d - c) * u;
                     const glm::vec3 along = glm::normalize(d - c);
-                    json lamps = json::array();
-                    for (float side : {-1.0f, 1.0f}) {
-                        lamps.push_back(Part("Post", {side * 5.0f, 1.2f, side * -4.5f},
-                                             {0.15f, 2.4f, 0.15f}, "@SceneryBarrier"));
-                        lamps.push_back(Part("Lamps", {side * 5.0f, 2.2f, side * -4.5f},
-                                             {0.7f, 0.25f, 0.2f}, "@SceneryCrossingLamp"));
-                    }
-                    lamps.push_back(
-                        Part("Planks", {0, 0.22f, 0}, {3.2f, 0.06f, 7.0f}, "@SceneryRoad"));
+                    const float halfRoad = road->width * 0.5f;
+                    json parts = json::array({ModelPart("Deck", "crossing-deck", glm::vec3(0.0f),
+                                                        0.0f, {1.0f, 1.0f, road->width / 7.0f})});
+                    for (float side : {-1.0f, 1.0f})
+                        parts.push_back(ModelPart("Post", "crossing-post",
+                                                  {side * 5.0f, 0.0f, side * -(halfRoad + 1.0f)},
+                                                  side * 90.0f, glm::vec3(1.0f)));
                     deferred_.push_back({{"name", "LevelCrossing"},
                                          {"position", Vec({at.x, c.y, at.z})},
                                          {"rotation", RotationOf(along)},
-                                         {"children", std::move(lamps)}});
+                                         {"children", std::move(parts)}});
                     placeSpots_.push_back({at, 12.0f});
                 }
             }
@@ -634,11 +801,36 @@ void Expander::Scenery(const json& s, const std::string& p) {
     Relief relief;
     auto corridor = [&](const TrackLayout& layout, bool road) {
         for (const auto& c : layout.Chains()) {
-            ReliefCorridor rc;
-            rc.halfWidth = road ? c->width * 0.5f + 1.5f : 4.0f;
-            for (size_t i = 0; i < c->path.size(); i += 5) rc.points.push_back(c->path[i]);
-            if ((c->path.size() - 1) % 5 != 0) rc.points.push_back(c->path.back());
-            relief.corridors.push_back(std::move(rc));
+            // Runs between the bridges and tunnels: open line, bridge, tunnel, each its own.
+            auto run = [&](size_t first, size_t last, const TrackLayout::Structure* st) {
+                ReliefCorridor rc;
+                rc.halfWidth = road ? c->width * 0.5f + 1.5f : 4.0f;
+                if (st && st->tunnel) {
+                    rc.halfWidth = 7.0f;
+                    rc.cover = kTunnelCover;
+                }
+                rc.shapesGround = !st || st->tunnel;
+                for (size_t i = first; i < last; i += 5) rc.points.push_back(c->path[i]);
+                rc.points.push_back(c->path[last]);
+                relief.corridors.push_back(std::move(rc));
+            };
+            // An open run stops short of a tunnel by its flat strip's half width, so that the
+            // cover starts at the mouth.
+            const size_t trim = 4;
+            size_t from = 0;
+            bool afterTunnel = false;
+            auto open = [&](size_t first, size_t last, bool beforeTunnel) {
+                if (afterTunnel) first += trim;
+                if (beforeTunnel) last = last > trim ? last - trim : 0;
+                if (last > first) run(first, last, nullptr);
+            };
+            for (const TrackLayout::Structure& st : c->structures) {
+                if (st.first > from) open(from, st.first, st.tunnel);
+                run(st.first, st.last, &st);
+                from = st.last;
+                afterTunnel = st.tunnel;
+            }
+            if (from + 1 < c->path.size()) open(from, c->path.size() - 1, false);
         }
     };
     corridor(track_, false);
@@ -675,6 +867,8 @@ void Expander::Scenery(const json& s, const std::string& p) {
             relief.hills.push_back(hill);
         }
     }
+    if (json piers = Piers(relief); !piers.empty())
+        deferred_.push_back({{"name", "BridgePiers"}, {"children", std::move(piers)}});
     const bool ground = !s.contains("ground") || j_.Bool(s["ground"], p + "/ground");
     if (ground && full_) {
         json hills = json::array(), corridors = json::array();
@@ -685,7 +879,10 @@ void Expander::Scenery(const json& s, const std::string& p) {
         for (const ReliefCorridor& c : relief.corridors) {
             json pts = json::array();
             for (const glm::vec3& q : c.points) pts.push_back(Vec(q));
-            corridors.push_back({{"points", std::move(pts)}, {"halfWidth", Num(c.halfWidth)}});
+            json corridor{{"points", std::move(pts)}, {"halfWidth", Num(c.halfWidth)}};
+            if (c.cover > 0.0f) corridor["cover"] = Num(c.cover);
+            if (!c.shapesGround) corridor["shapesGround"] = false;
+            corridors.push_back(std::move(corridor));
         }
         deferred_.push_back(
             {{"name", "Terrain"},

@@ -1,7 +1,8 @@
 #pragma once
 // The lie of a level's land: round hills, and corridors along the track and the roads where
 // the ground meets the track bed (embankments where the track runs high, cuttings where it
-// runs through a hill) and blends into the hills over a shoulder. The level reader places
+// runs through a hill) and blends into the hills over a shoulder; over a tunnel it stands
+// high enough to cover it, under a bridge it lies as the hills make it. The level reader places
 // scenery on it and the terrain mesh is built from it, so both agree.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -24,6 +25,10 @@ struct ReliefCorridor {
   public:
     std::vector<glm::vec3> points;  // the centre line, a few metres apart
     float halfWidth = 5.0f;         // flat ground either side, at the line's height
+    // Above 0: a tunnel's line, the ground over it raised at least this far above the line.
+    float cover = 0.0f;
+    // False: the line keeps scenery away but leaves the land as it lies (a bridge's span).
+    bool shapesGround = true;
 };
 
 class Relief {
@@ -36,8 +41,14 @@ class Relief {
     float shoulder = 25.0f;
 
     float Height(float x, float z) const;
-    // Horizontal distance to the nearest corridor's centre line, and that line's height there.
+    // Horizontal distance to the nearest corridor's flat strip (any corridor), and that line's
+    // height there.
     float CorridorDistance(float x, float z, float* lineHeight = nullptr) const;
+
+  private:
+    // The same over the corridors that shape the ground, covered (tunnel) or not.
+    float Nearest(float x, float z, bool covered, float* lineHeight,
+                  const ReliefCorridor** which) const;
 };
 
 }  // namespace trackside::levels

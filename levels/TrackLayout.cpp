@@ -212,10 +212,10 @@ void TrackLayout::Lay(const LevelJson& json, Chain& chain, const nlohmann::json&
         double pieceLength = 0.0;
         double radius = 0.0, turn = 0.0;  // turn in radians, positive to the right
         if (piece.contains("straight")) {
-            json.Keys(piece, pp, {"straight", "rise"});
+            json.Keys(piece, pp, {"straight", "rise", "bridge", "tunnel"});
             pieceLength = json.Positive(piece["straight"], pp + "/straight");
         } else if (piece.contains("curve")) {
-            json.Keys(piece, pp, {"curve", "angle", "rise"});
+            json.Keys(piece, pp, {"curve", "angle", "rise", "bridge", "tunnel"});
             radius = json.Positive(piece["curve"], pp + "/curve");
             if (radius < 10.0) json.Fail(pp + "/curve", "a curve's radius is at least 10 m");
             if (!piece.contains("angle"))
@@ -230,6 +230,24 @@ void TrackLayout::Lay(const LevelJson& json, Chain& chain, const nlohmann::json&
             json.Fail(pp, "a piece is a \"straight\", a \"curve\", a \"junction\" or a \"buffer\"");
         }
         if (length + pieceLength > 20000.0) json.Fail(pp, "a chain is at most 20 km long");
+        const bool bridge = piece.contains("bridge") && json.Bool(piece["bridge"], pp + "/bridge");
+        const bool tunnel = piece.contains("tunnel") && json.Bool(piece["tunnel"], pp + "/tunnel");
+        if ((bridge || tunnel) && roads)
+            json.Fail(pp + (bridge ? "/bridge" : "/tunnel"),
+                      "bridges and tunnels are laid on track chains, not roads");
+        if (bridge && tunnel)
+            json.Fail(pp + "/tunnel", "a piece is a bridge or a tunnel, not both");
+        if (bridge || tunnel) {
+            const size_t first = chain.path.size() - 1;
+            const size_t last =
+                first + static_cast<size_t>(std::max(1, static_cast<int>(std::ceil(pieceLength))));
+            // Pieces of one kind in a row make one bridge or one tunnel.
+            if (!chain.structures.empty() && chain.structures.back().last == first &&
+                chain.structures.back().tunnel == tunnel)
+                chain.structures.back().last = last;
+            else
+                chain.structures.push_back({first, last, tunnel});
+        }
         const int steps = std::max(1, static_cast<int>(std::ceil(pieceLength)));
         for (int s = 1; s <= steps; ++s) {
             const double along = pieceLength * s / steps;

@@ -26,11 +26,18 @@ class TrackLayout {
         std::string defaultTurn;
         glm::vec3 position{0.0f};
     };
+    // A run of a track chain on a bridge or through a tunnel: points `first` to `last` of its path.
+    struct Structure {
+        size_t first = 0;
+        size_t last = 0;
+        bool tunnel = false;
+    };
     struct Chain {
         std::string id;
         std::string pointer;
         std::vector<glm::vec3> path;           // every metre, exact from the pieces
         std::vector<glm::vec3> controlPoints;  // what the spline is made of
+        std::vector<Structure> structures;     // bridges and tunnels, in order along the path
         double length = 0.0;
         float width = 7.0f;          // a road's
         float countPerMeter = 0.0f;  // a track's SplineTrackSetter, when above 0

@@ -356,9 +356,9 @@ ModelMesh ModelKit::Build(const json& doc, const std::filesystem::path& file) {
         fail("/parts", "expected an array of parts");
 
     static const char* const kPartKeys[] = {
-        "shape",    "size",   "position", "rotation", "material", "color",
-        "segments", "bevel",  "top",      "profile",  "section",  "path",
-        "repeat",   "mirror", "turn",     "crank",    "pivot",    "name"};
+        "shape", "size",  "position", "rotation", "material", "color",  "segments",
+        "bevel", "top",   "profile",  "section",  "path",     "repeat", "mirror",
+        "turn",  "crank", "pivot",    "glow",     "name"};
     const json& parts = doc["parts"];
     mesh.partCount = static_cast<int>(parts.size());
     PartMesh local;
@@ -446,6 +446,9 @@ ModelMesh ModelKit::Build(const json& doc, const std::filesystem::path& file) {
         if (part.contains("mirror") && !part["mirror"].is_boolean())
             r.Fail("mirror", "expected true or false");
 
+        if (part.contains("glow") && !part["glow"].is_boolean())
+            r.Fail("glow", "expected true or false");
+        const bool glow = part.contains("glow") && part["glow"].get<bool>();
         const glm::vec3 position = r.Vec3("position", glm::vec3(0.0f));
         const glm::vec3 pivot = r.Vec3("pivot", position);
         const glm::quat rotation = engine::EulerToQuat(r.Vec3("rotation", glm::vec3(0.0f)));
@@ -458,6 +461,7 @@ ModelMesh ModelKit::Build(const json& doc, const std::filesystem::path& file) {
                 if (!sized) m = glm::scale(m, size);
                 m = glm::scale(glm::mat4(1.0f), flip) * m;
                 const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
+                if (glow) mesh.lamps.push_back({glm::vec3(m[3]), colour});
                 const glm::vec4 turnData = turnKind < 0.0f
                                                ? glm::vec4(flip * (pivot + offset), -1.0f)
                                                : glm::vec4(0.0f, 0.0f, 0.0f, turnKind);

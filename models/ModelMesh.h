@@ -10,6 +10,12 @@
 
 namespace trackside::models {
 
+// A part that glows after dark: where it sits in the model and its colour.
+struct ModelLamp {
+    glm::vec3 position{0.0f};
+    glm::vec4 color{1.0f};
+};
+
 struct ModelMesh {
     std::string name;
     // Different for every model built in this process, so that a cache keyed by where a
@@ -23,7 +29,8 @@ struct ModelMesh {
     std::vector<glm::vec4> turns;
     // Every three make a triangle, clockwise seen from its front.
     std::vector<std::uint32_t> indices;
-    int partCount = 0;  // the entries of the file's "parts"
+    std::vector<ModelLamp> lamps;  // every copy of the parts marked "glow"
+    int partCount = 0;             // the entries of the file's "parts"
     glm::vec3 boundsMin{0.0f};
     glm::vec3 boundsMax{0.0f};
     // The declared box the model fits in ("bounds" of the file).

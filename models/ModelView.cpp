@@ -8,6 +8,9 @@
 #include "engine/Reflect.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/graphics/LensFlare.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/RenderSettings.h"
 #include "models/ModelLibrary.h"
 #include "models/ModelMesh.h"
 
@@ -21,6 +24,26 @@ TRACKSIDE_TYPE(ModelView, Component) {
 void ModelView::Awake() {
     Load();
     lastPosition_ = transform().position();
+}
+
+void ModelView::Start() {
+    if (!mesh_ || mesh_->lamps.empty()) return;
+    const engine::RenderSettings* look = world().FindFirstObjectOfType<engine::RenderSettings>();
+    if (!look) return;
+    const glm::vec3 ambient(look->ambientColor);
+    if (glm::dot(ambient, glm::vec3(0.299f, 0.587f, 0.114f)) >= kNightAmbient) return;
+    for (const ModelLamp& lamp : mesh_->lamps) {
+        engine::GameObject& glow = world().CreateObject("Glow", &transform());
+        glow.transform().SetLocalPosition(lamp.position);
+        auto& flare = glow.AddComponent<engine::LensFlare>();
+        flare.color = lamp.color;
+        flare.brightness = 0.6f;
+        auto& light = glow.AddComponent<engine::Light>();
+        light.type = engine::LightType::Point;
+        light.color = lamp.color;
+        light.intensity = 1.2f;
+        light.range = 9.0f;
+    }
 }
 
 void ModelView::Load() {

@@ -3,6 +3,7 @@
 // the same object; every object showing one model shares its mesh. A model with wheels turns
 // them (and moves its coupling rods) by how far the object moves along its forward axis. A
 // model that does not load leaves the object blank, with one log line naming file and part.
+// In a dark scene (night levels) its glowing parts light up: a glow and a small light each.
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <string>
@@ -19,7 +20,11 @@ class ModelView final : public engine::Component, public engine::MeshSource {
     TRACKSIDE_REFLECTED(ModelView)
   public:
     void Awake() override;
+    void Start() override;
     void LateUpdate() override;
+
+    // Ambient light dimmer than this (its luminance) makes the scene's lamps glow.
+    static constexpr float kNightAmbient = 0.25f;
 
     std::uint64_t MeshVersion() override;
     engine::MeshView RenderMesh() override;

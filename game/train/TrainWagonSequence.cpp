@@ -45,6 +45,8 @@ TRACKSIDE_TYPE(TrainWagonSequence, engine::Behaviour) {
 namespace {
 // A group that couples itself waits this long after the level starts (game seconds).
 constexpr float kAttachOnStartDelay = 1.0f;
+// Far more vehicles than any train pulls: ends the walk to the rear of a chain that loops.
+constexpr int kMaxVehiclesBehind = 1000;
 }  // namespace
 
 void TrainWagonSequence::Start() {
@@ -87,6 +89,19 @@ void TrainWagonSequence::AttachWagons(Wagon* front) {
         }
     }
     registry.AllowMovementAllSides();
+    // A train that already pulls vehicles behind `front` (a coach coupled on start) takes the
+    // group at its rear: coupled straight behind `front`, the group would cut those vehicles
+    // off the chain and leave them standing. Each vehicle stands its own half length plus the
+    // one in front's behind that one, so the halves follow from the offsets.
+    Wagon* rear = front;
+    float rearHalf = variant->halfSizeOfTrain;
+    // The walk stops at this group's own wagons: a group coupled again stays where it is.
+    for (int i = 0;
+         i < kMaxVehiclesBehind && rear->back && rear->back->isAttached && !Holds(*rear->back);
+         ++i) {
+        rear = rear->back.Get();
+        rearHalf = rear->offset - rearHalf;
+    }
     TrainCameraSystem* cameras = registry.activePlayerCamera.Get();
     for (std::size_t i = 0; i < allWagonsInSeq.size(); ++i) {
         const WagonOffset& entry = allWagonsInSeq[i];
@@ -101,8 +116,8 @@ void TrainWagonSequence::AttachWagons(Wagon* front) {
         }
         // Centre to centre is the sum of the two neighbours' half lengths.
         if (i == 0) {
-            wagon.AttachWagon(front);
-            wagon.offset = entry.offsetToApply + variant->halfSizeOfTrain;
+            wagon.AttachWagon(rear);
+            wagon.offset = entry.offsetToApply + rearHalf;
         } else {
             const WagonOffset& ahead = allWagonsInSeq[i - 1];
             wagon.AttachWagon(ahead.theWagon.Get());
@@ -117,6 +132,12 @@ void TrainWagonSequence::AttachWagons(Wagon* front) {
                               ": no train camera rig; the camera of " + wagon.GetName() +
                               " is not added");
     }
+}
+
+bool TrainWagonSequence::Holds(const Wagon& wagon) const {
+    for (const WagonOffset& entry : allWagonsInSeq)
+        if (entry.theWagon.Get() == &wagon) return true;
+    return false;
 }
 
 void TrainWagonSequence::DetachWagon() {

@@ -1,6 +1,6 @@
 #pragma once
 // A group of wagons standing on the track. When the engine reaches the group's trigger the group
-// is offered on the train canvas, whose attach button couples it behind the train's first wagon;
+// is offered on the train canvas, whose attach button couples it at the rear of the train;
 // a group can also couple itself a second after the level starts. The detach button uncouples it.
 #include <vector>
 
@@ -37,8 +37,8 @@ class TrainWagonSequence final : public engine::Behaviour {
     // Offers the group on the train canvas and presses its attach button.
     void AttachWagonDirectly();
     // Turns the engine on and allows reversing, then couples the group, front first, behind
-    // `front`: each wagon stands its own half length plus the half length of the vehicle in front
-    // behind that vehicle.
+    // `front`, or behind the last vehicle coupled behind it: each wagon stands its own half length
+    // plus the half length of the vehicle in front behind that vehicle.
     void AttachWagons(Wagon* front);
     // Uncouples every wagon of the group, front first.
     void DetachWagon();
@@ -50,6 +50,7 @@ class TrainWagonSequence final : public engine::Behaviour {
     engine::Ptr<GameEvent> onTrainReachSequence;
 
   private:
+    bool Holds(const Wagon& wagon) const;
     void DisableTrigger();
     TrainUIController* CanvasOrLog();
 

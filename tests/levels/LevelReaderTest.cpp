@@ -125,6 +125,18 @@ TEST(LevelReaderTest, EachBrokenRuleIsRefusedWithItsFileAndPointer) {
          "unknown field \"colour\" of Level"},
         {"an unknown key of a piece", [](json& l) { l["track"][1]["pieces"][0]["bank"] = 3; },
          "/track/1/pieces/0/bank", "unknown key \"bank\""},
+        {"a piece that is both a bridge and a tunnel",
+         [](json& l) {
+             l["track"][1]["pieces"][0]["bridge"] = true;
+             l["track"][1]["pieces"][0]["tunnel"] = true;
+         },
+         "/track/1/pieces/0/tunnel", "a bridge or a tunnel, not both"},
+        {"a bridge on a road",
+         [](json& l) {
+             l["roads"] = json::parse(
+                 R"([{"id": "r", "start": {"position": [40, 0, 0]}, "pieces": [{"straight": 30, "bridge": true}]}])");
+         },
+         "/roads/0/pieces/0/bridge", "on track chains, not roads"},
         {"a scene field of a type that does not exist",
          [](json& l) {
              l["sceneFields"] = json::parse(R"([{"target": "#look:Nothing", "fields": {}}])");
@@ -242,16 +254,16 @@ TEST(LevelReaderTest, ScatteredSceneryKeepsClearOfTrackAndRoadAndStandsOnTheGrou
     }
 }
 
-// The ground stays flat where a place needs the room: the car job's road and parking marker
-// lie well off the track in level 10, among its hills.
-TEST(LevelReaderTest, HillsKeepOffThePlacesAndTheirRoads) {
-    const engine::ExpandedLevel level =
-        levels::ReadLevelFile(SourceDir() / "content/levels/level10.json");
+// The relief a level's terrain is built from, as its expansion wrote it.
+levels::Relief ReliefOf(const engine::ExpandedLevel& level) {
     const json* terrain = nullptr;
     for (const json& o : level.deferred)
         if (o["name"] == "Terrain") terrain = &o["components"][0]["fields"];
-    ASSERT_NE(terrain, nullptr);
     levels::Relief relief;
+    if (!terrain) {
+        ADD_FAILURE() << "no terrain";
+        return relief;
+    }
     for (const json& h : (*terrain)["hills"]) {
         levels::ReliefHill hill;
         hill.center = {h["center"][0].get<float>(), h["center"][1].get<float>()};
@@ -263,13 +275,73 @@ TEST(LevelReaderTest, HillsKeepOffThePlacesAndTheirRoads) {
         levels::ReliefCorridor corridor;
         for (const json& p : c["points"]) corridor.points.push_back(Vec(p));
         corridor.halfWidth = c["halfWidth"];
+        corridor.cover = c.value("cover", 0.0f);
+        corridor.shapesGround = c.value("shapesGround", true);
         relief.corridors.push_back(corridor);
     }
+    return relief;
+}
+
+// The ground stays flat where a place needs the room: the car job's road and parking marker
+// lie well off the track in level 10, among its hills.
+TEST(LevelReaderTest, HillsKeepOffThePlacesAndTheirRoads) {
+    const levels::Relief relief =
+        ReliefOf(levels::ReadLevelFile(SourceDir() / "content/levels/level10.json"));
     ASSERT_GT(relief.hills.size(), 5u);
     // The car's start, the bend of its road, its parking marker (world positions).
     for (const glm::vec2 at : {glm::vec2(10, 203), glm::vec2(50, 211), glm::vec2(66, 255)})
         EXPECT_NEAR(relief.Height(at.x, at.y), levels::Relief::kFlat, 0.01f)
             << at.x << ", " << at.y;
+}
+
+// A line that climbs an embankment onto a bridge over flat land, comes down, and runs through
+// a tunnel under a hill that is lower than the tunnel needs: the piers stand on the ground and
+// carry the deck, the ground over the tunnel covers its arch, and both mouths stay open.
+TEST(LevelReaderTest, BridgePiersReachTheGroundAndTheGroundCoversTunnels) {
+    json l = json::parse(R"({
+      "format": "trackside-level/1", "id": "t",
+      "track": [{"id": "main", "start": {"position": [0, 0, 0], "heading": 0},
+                 "pieces": [{"straight": 100}, {"straight": 60, "rise": 8},
+                            {"straight": 80, "bridge": true}, {"curve": 200, "angle": 20, "bridge": true},
+                            {"straight": 60, "rise": -8}, {"straight": 40},
+                            {"straight": 120, "tunnel": true}, {"straight": 60}]}],
+      "start": {"on": "main", "at": 20}, "destination": {"on": "main", "at": 580},
+      "scenery": {"seed": 3, "hills": {"count": 0}}})");
+    LevelFiles files;
+    const engine::ExpandedLevel level = levels::ReadLevelFile(files.Write(l));
+    const levels::Relief relief = ReliefOf(level);
+    const json* piers = nullptr;
+    for (const json& o : level.deferred)
+        if (o["name"] == "BridgePiers") piers = &o["children"];
+    ASSERT_NE(piers, nullptr);
+    ASSERT_GE(piers->size(), 5u) << "a pier every 20 m or so between the embankments";
+    for (const json& pier : *piers) {
+        const glm::vec3 foot = Vec(pier["position"]);
+        const float top = foot.y + pier["scale"][1].get<float>();
+        EXPECT_NEAR(foot.y, relief.Height(foot.x, foot.z), 0.01f) << pier.dump();
+        EXPECT_NEAR(top, 8.0f - 0.75f, 0.05f) << "under the deck: " << pier.dump();
+    }
+
+    const json* main = FindId(level.deferred, "main");
+    ASSERT_NE(main, nullptr);
+    int portals = 0;
+    for (const json& child : (*main)["children"]) portals += child["name"] == "TunnelPortal";
+    EXPECT_EQ(portals, 2);
+    // The tunnel runs from 100 + 60 + 80 + 69.8 + 60 + 40 = 409.8 m to 529.8 m along the
+    // straight heading 20 degrees right; its arch is 6.6 m high.
+    const double turn = 20.0 * 3.14159265358979 / 180.0;
+    const glm::vec3 curveEnd(200.0 * (1.0 - std::cos(turn)), 0.0, 240.0 + 200.0 * std::sin(turn));
+    const glm::vec3 heading(std::sin(turn), 0.0, std::cos(turn));
+    const glm::vec3 mouth = curveEnd + heading * 100.0f;
+    for (float in = 2.0f; in <= 118.0f; in += 4.0f)
+        for (float across : {-3.0f, 0.0f, 3.0f}) {
+            const glm::vec3 p = mouth + heading * in + glm::vec3(heading.z, 0, -heading.x) * across;
+            EXPECT_GT(relief.Height(p.x, p.z), 6.6f + 0.5f) << in << " m in, " << across;
+        }
+    for (float out : {-3.0f, 123.0f}) {
+        const glm::vec3 p = mouth + heading * out;
+        EXPECT_LT(relief.Height(p.x, p.z), 0.0f) << "the way in is open " << out;
+    }
 }
 
 }  // namespace

@@ -89,6 +89,33 @@ TEST(LevelsInTheGameTest, SpreadingTwoFingersInALevelBringsTheChaseCameraNearer)
     EXPECT_LT(after, before - 3.0);
 }
 
+// The ground under the track is a collider too: a trigger volume reaching into it would always
+// hold something and never report the train's wagons leaving.
+TEST(LevelsInTheGameTest, ATriggerPlaceHearsTheLastWagonLeave) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "templates");
+    std::filesystem::copy_file(SourceDir() / "content/levels/templates/trigger.json",
+                               dir / "templates/trigger.json");
+    WriteFile(dir / "line.json", R"({
+      "format": "trackside-level/1", "id": "triggerLine",
+      "track": [{"id": "line", "start": {"position": [0, 0, 0], "heading": 0},
+                 "pieces": [{"straight": 400}, {"buffer": true}]}],
+      "start": {"on": "line", "at": 30}, "destination": {"on": "line", "at": 350},
+      "places": [{"type": "trigger", "id": "wagonsPast", "on": "line", "at": 100,
+        "params": {
+          "onEnter": [{"target": "#hintMaker:TutorialMaker", "method": "SendTextMessage", "arg": "in"}],
+          "onExit": [{"target": "#hintMaker:TutorialMaker", "method": "SendTextMessage", "arg": "out"}]}}]})");
+    const json report = RunInGame(json::parse(R"({
+      "format": "trackside-scenario/1", "scene": 1, "level": ")" +
+                                              (dir / "line.json").string() + R"(",
+      "steps": [{"at": 1.0, "call": "#lever:Slider.SetValue", "arg": 1.0}],
+      "until": {"time": 16},
+      "report": {"fields": ["#hintMessageText:Text.text"], "objects": ["#engine"]}})"));
+    ASSERT_GT(report["objects"]["#engine"]["position"][2].get<double>(), 130.0)
+        << "the train has passed the trigger";
+    EXPECT_EQ(report["fields"]["#hintMessageText:Text.text"], "out");
+}
+
 TEST(LevelsInTheGameTest, EveryShippedLevelFilePassesTheCheck) {
     for (const auto& entry : std::filesystem::directory_iterator(SourceDir() / "content/levels")) {
         if (entry.path().extension() != ".json") continue;

@@ -118,6 +118,7 @@ TEST(ModelKit, BrokenFilesNameFileAndPart) {
         {model({{{"shape", "box"}, {"sizes", {1, 1, 1}}}}), "/parts/0/sizes"},
         {model({{{"shape", "lathe"}, {"profile", {{0, 1}}}}}), "/parts/0/profile"},
         {model({{{"shape", "box"}, {"turn", "rod"}}}), "/parts/0/crank"},
+        {model({{{"shape", "box"}, {"glow", "yes"}}}), "/parts/0/glow"},
         {model({box, {{"shape", "box"}, {"position", {0, 3, 0}}}}), "/bounds"},
         {model(json::array()), "/parts"},
         {model({box}, {{"format", "trackside-model/2"}}), "/format"},

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/graphics/LensFlare.h"
 #include "models/ModelMesh.h"
 #include "models/ModelView.h"
 #include "tests/support/TestSupport.h"
@@ -61,6 +62,42 @@ TEST_F(ModelViewTest, AMissingModelShowsNothingAndSaysSoOnce) {
     EXPECT_TRUE(View("ghost").RenderMesh().positions.empty());
     EXPECT_EQ(View("ghost").MeshVersion(), 0u);
     EXPECT_EQ(log.Count("no-such-model.json"), 1);
+}
+
+// A lamp's glowing parts light up when the scene is dark, one glow for each copy of the part
+// where that copy sits; by day, and for a model without them, nothing is added.
+TEST(ModelViewLampsTest, GlowingPartsLightUpOnlyInADarkScene) {
+    struct Case {
+        const char* ambient;
+        int glows;
+    };
+    for (const Case c : {Case{"[0.14, 0.16, 0.26, 1]", 2}, Case{"[0.42, 0.45, 0.5, 1]", 0}}) {
+        SCOPED_TRACE(c.ambient);
+        test::TempDir dir;
+        test::WriteFile(dir / "models/lamp.json", R"({"format": "trackside-model/1",
+          "bounds": [[-1.2, 0, -0.2], [1.2, 3.2, 0.2]],
+          "parts": [{"shape": "box", "size": [0.2, 3, 0.2], "position": [0, 1.5, 0]},
+                    {"shape": "sphere", "size": [0.4, 0.4, 0.4], "position": [1, 3, 0],
+                     "mirror": true, "color": [1, 0.9, 0.6], "glow": true}]})");
+        test::WriteFile(dir / "scenes/scene.json",
+                        std::string(R"({"format": "trackside-scene/1", "objects": [
+          {"name": "Look", "components": [{"type": "RenderSettings", "fields": {"ambientColor": )") +
+                            c.ambient + R"(}}]},
+          {"id": "lamp", "name": "Lamp", "position": [5, 0, 0], "components": [
+            {"type": "MeshRenderer", "fields": {"mesh": "Generated"}},
+            {"type": "ModelView", "fields": {"model": "lamp"}}]}]})");
+        engine::World world;
+        world.LoadSceneNow(dir / "scenes/scene.json");
+        world.Frame(1.0 / 60.0);
+        const engine::Transform& lamp = world.FindById("lamp")->transform();
+        ASSERT_EQ(lamp.childCount(), c.glows);
+        for (int i = 0; i < c.glows; ++i) {
+            const engine::Transform& glow = *lamp.GetChild(i);
+            EXPECT_NE(glow.gameObject().GetComponent<engine::LensFlare>(), nullptr);
+            EXPECT_FLOAT_EQ(std::abs(glow.position().x - 5.0f), 1.0f);
+            EXPECT_FLOAT_EQ(glow.position().y, 3.0f);
+        }
+    }
 }
 
 }  // namespace

@@ -126,6 +126,45 @@ TEST(WagonGroupTest, AGroupThatCouplesItselfDoesSoOneSecondAfterTheLevelStartsWi
     s.ExpectSpacing({"engine", "wagon1", "groupA", "groupB"}, "coupled on start");
 }
 
+// A coach coupled on start, then a group fetched on the way: the group goes behind the coach
+// instead of cutting it off the train.
+TEST(WagonGroupTest, AGroupCoupledBehindATrainThatPullsOneAlreadyGoesToItsRear) {
+    WagonScene s;
+    auto& first = s.Get<Wagon>("wagon1");
+    auto& coach = s.Get<TrainWagonSequence>("groupPoint");
+    auto& fetched = s.Obj("groupPoint").AddComponent<TrainWagonSequence>();
+    fetched.allWagonsInSeq = {coach.allWagonsInSeq[1]};
+    coach.allWagonsInSeq.pop_back();
+    coach.AttachWagons(&first);
+    fetched.AttachWagons(&first);
+
+    EXPECT_EQ(first.back.Get(), &s.Get<Wagon>("groupA"));
+    EXPECT_EQ(s.Get<Wagon>("groupA").back.Get(), &s.Get<Wagon>("groupB"));
+    EXPECT_FLOAT_EQ(s.Get<Wagon>("groupB").offset, 7.0f + 6.0f) << "its half and the coach's";
+    s.Drive(true);
+    s.Frames(3 * 64);
+    s.ExpectSpacing({"engine", "wagon1", "groupA", "groupB"}, "with both groups");
+}
+
+TEST(WagonGroupTest, CouplingAGroupAgainLeavesItWhereItIs) {
+    WagonScene s;
+    auto& sequence = s.Get<TrainWagonSequence>("groupPoint");
+    auto& hud = s.Get<TrainUIController>("hud");
+    auto& groupA = s.Get<Wagon>("groupA");
+    auto& groupB = s.Get<Wagon>("groupB");
+    hud.OnEventWagonAttach(&sequence);
+    hud.AttachWagon();
+    const float a = groupA.offset, b = groupB.offset;
+    // The couple key pressed once more: the group is still the one offered.
+    engine::LogCapture log;
+    hud.AttachWagon();
+    EXPECT_EQ(log.Count("cannot be coupled behind"), 0);
+    EXPECT_EQ(s.Get<Wagon>("wagon1").back.Get(), &groupA);
+    EXPECT_EQ(groupA.back.Get(), &groupB);
+    EXPECT_FLOAT_EQ(groupA.offset, a);
+    EXPECT_FLOAT_EQ(groupB.offset, b);
+}
+
 TEST(WagonGroupTest, AGroupWithAGapIsNotCoupled) {
     WagonScene s;
     auto& sequence = s.Get<TrainWagonSequence>("groupPoint");
