@@ -19,6 +19,8 @@ class LevelTerrain final : public engine::Component, public engine::MeshSource {
 
     std::uint64_t MeshVersion() override { return version_; }
     engine::MeshView RenderMesh() override;
+    // Far away the ground is smooth enough for a grid three times as coarse.
+    float FarDetail() const override { return 3.0f * cellSize; }
 
     glm::vec4 area{-100.0f, -100.0f, 100.0f, 100.0f};  // x0, z0, x1, z1 in world metres
     float cellSize = 4.0f;

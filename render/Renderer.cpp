@@ -15,6 +15,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <string_view>
+#include <utility>
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -47,12 +48,13 @@ constexpr int kShadowResolution = 2048;
 constexpr int kSoftwareShadowResolution = 1024;
 constexpr float kShadowDistance = 80.0f;
 constexpr float kSoftwareShadowDistance = 50.0f;
-// Meshes larger than this (the ground, the terrain) receive shadows but cast none: the sun is
-// high and they would only fill the shadow map.
-constexpr float kMaxCasterRadius = 40.0f;
 // On software GL the 3D scene is drawn at this share of the window's size and scaled up, with
 // edge smoothing, by the final pass; the UI is drawn at full size over it.
 constexpr float kSoftwareRenderScale = 0.75f;
+// Static batches whose nearest point lies farther than this from the camera are drawn from
+// their far meshes; the fog begins about here.
+constexpr float kFarDetailDistance = 100.0f;
+constexpr float kSpecular = 0.25f;
 constexpr int kSceneUnit = 0;
 // How many views' worth of pixels the smoke may cover in one frame, all puffs together.
 constexpr float kSmokeScreens = 1.5f;
@@ -130,12 +132,17 @@ class Renderer::Impl {
     void DrawShadows(const glm::mat4& shadowViewProjection);
     void DrawSky(const CameraView& view);
     void DrawOpaque(const CameraView& view, bool shadows, const glm::mat4& shadowViewProjection,
-                    float specular);
+                    bool vertexLit);
     void DrawTransparent(const CameraView& view);
     void DrawFinal(glm::ivec2 size);
     void UseEffectProgram(const CameraView& view, int shape);
     void DrawEffects(const CameraView& view);
     void DrawFlares(const CameraView& view);
+    static std::unique_ptr<MeshUniforms> MeshUniformsOf(const GlProgram& program);
+    // The uniforms both mesh programs share for a camera's frame.
+    void SetMeshFrame(const MeshUniforms& u, const CameraView& view, bool shadows,
+                      const glm::mat4& shadowViewProjection, float specular);
+    void UseMeshProgram(bool vertexLit);
     void SetMaterial(const engine::Material* material);
     void SetModel(const glm::mat4& model, float turn = 0.0f);
     // The meshes a dynamic renderer draws, with their matrices; returns how many.
@@ -155,15 +162,18 @@ class Renderer::Impl {
     std::unique_ptr<ShadowMap> shadowMap_;
     std::unique_ptr<EffectBuffer> effects_;
     std::unique_ptr<UiRenderer> ui_;
-    std::unique_ptr<GlProgram> meshProgram_, depthProgram_, skyProgram_, effectProgram_,
-        finalProgram_;
-    std::unique_ptr<MeshUniforms> mesh_;
+    std::unique_ptr<GlProgram> meshProgram_, vertexLitProgram_, depthProgram_, skyProgram_,
+        effectProgram_, finalProgram_;
+    std::unique_ptr<MeshUniforms> mesh_, vertexLit_;
+    // The program meshes are drawn with now, and its uniforms.
+    const MeshUniforms* meshUniforms_ = nullptr;
     std::unique_ptr<EffectUniforms> effect_;
     std::unique_ptr<SkyUniforms> sky_;
     std::unique_ptr<Target> target_;
     unsigned emptyVao_ = 0;
     int finalSourceTexel_ = -1;
     float renderScale_ = 1.0f;
+    bool farVertexLit_ = false;
     float shadowDistance_ = kShadowDistance;
 
     // What the frame's scene looks like.
@@ -178,6 +188,11 @@ class Renderer::Impl {
     int drawnViewports_ = 0;
     FrameStats stats_;
     std::vector<Transparent> transparent_;
+    // The frame's opaque static batches in view, by the distance to their nearest point.
+    std::vector<std::pair<float, const StaticBatches::Batch*>> nearestStatics_;
+    int pointCount_ = 0;
+    glm::vec4 pointPositions_[kMaxPointLights];
+    glm::vec3 pointColours_[kMaxPointLights];
     std::vector<EffectVertex> effectVertices_;
     std::vector<glm::vec3> linePoints_;
 };
@@ -248,6 +263,30 @@ bool IsSoftwareGl() {
 
 }  // namespace
 
+std::unique_ptr<Renderer::Impl::MeshUniforms> Renderer::Impl::MeshUniformsOf(const GlProgram& m) {
+    return std::make_unique<MeshUniforms>(MeshUniforms{m.Uniform("uModel"),
+                                                       m.Uniform("uNormalMatrix"),
+                                                       m.Uniform("uTurn"),
+                                                       m.Uniform("uViewProjection"),
+                                                       m.Uniform("uShadowViewProjection"),
+                                                       m.Uniform("uColor"),
+                                                       m.Uniform("uPattern"),
+                                                       m.Uniform("uTextureScale"),
+                                                       m.Uniform("uTextureOffset"),
+                                                       m.Uniform("uTowardSun"),
+                                                       m.Uniform("uSunColor"),
+                                                       m.Uniform("uAmbient"),
+                                                       m.Uniform("uShadows"),
+                                                       m.Uniform("uShadowTexel"),
+                                                       m.Uniform("uSpecular"),
+                                                       m.Uniform("uCameraPosition"),
+                                                       m.Uniform("uFogColor"),
+                                                       m.Uniform("uFog"),
+                                                       m.Uniform("uPointCount"),
+                                                       m.Uniform("uPointPositionRange"),
+                                                       m.Uniform("uPointColor")});
+}
+
 Renderer::Impl::Impl()
     : meshes_(std::make_unique<MeshLibrary>()),
       shadowMap_(std::make_unique<ShadowMap>(IsSoftwareGl() ? kSoftwareShadowResolution
@@ -256,6 +295,8 @@ Renderer::Impl::Impl()
       ui_(std::make_unique<UiRenderer>()),
       meshProgram_(
           std::make_unique<GlProgram>("mesh", shaders::kMeshVertex, shaders::kMeshFragment)),
+      vertexLitProgram_(std::make_unique<GlProgram>("vertex-lit mesh", shaders::kVertexLitVertex,
+                                                    shaders::kVertexLitFragment)),
       depthProgram_(
           std::make_unique<GlProgram>("depth", shaders::kDepthVertex, shaders::kDepthFragment)),
       skyProgram_(std::make_unique<GlProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment)),
@@ -264,30 +305,11 @@ Renderer::Impl::Impl()
       finalProgram_(
           std::make_unique<GlProgram>("final", shaders::kFinalVertex, shaders::kFinalFragment)),
       target_(std::make_unique<Target>()) {
-    const GlProgram& m = *meshProgram_;
-    mesh_ = std::make_unique<MeshUniforms>(MeshUniforms{m.Uniform("uModel"),
-                                                        m.Uniform("uNormalMatrix"),
-                                                        m.Uniform("uTurn"),
-                                                        m.Uniform("uViewProjection"),
-                                                        m.Uniform("uShadowViewProjection"),
-                                                        m.Uniform("uColor"),
-                                                        m.Uniform("uPattern"),
-                                                        m.Uniform("uTextureScale"),
-                                                        m.Uniform("uTextureOffset"),
-                                                        m.Uniform("uTowardSun"),
-                                                        m.Uniform("uSunColor"),
-                                                        m.Uniform("uAmbient"),
-                                                        m.Uniform("uShadows"),
-                                                        m.Uniform("uShadowTexel"),
-                                                        m.Uniform("uSpecular"),
-                                                        m.Uniform("uCameraPosition"),
-                                                        m.Uniform("uFogColor"),
-                                                        m.Uniform("uFog"),
-                                                        m.Uniform("uPointCount"),
-                                                        m.Uniform("uPointPositionRange"),
-                                                        m.Uniform("uPointColor")});
-    m.Use();
-    glUniform1i(m.Uniform("uShadowMap"), kShadowUnit);
+    mesh_ = MeshUniformsOf(*meshProgram_);
+    vertexLit_ = MeshUniformsOf(*vertexLitProgram_);
+    meshProgram_->Use();
+    glUniform1i(meshProgram_->Uniform("uShadowMap"), kShadowUnit);
+    glUniform1i(meshProgram_->Uniform("uWideShadowEdges"), IsSoftwareGl() ? 0 : 1);
 
     const GlProgram& e = *effectProgram_;
     effect_ = std::make_unique<EffectUniforms>(
@@ -310,6 +332,7 @@ Renderer::Impl::Impl()
     finalSourceTexel_ = f.Uniform("uSourceTexel");
     if (IsSoftwareGl()) {
         renderScale_ = kSoftwareRenderScale;
+        farVertexLit_ = true;
         shadowDistance_ = kSoftwareShadowDistance;
     }
 
@@ -466,7 +489,7 @@ void Renderer::Impl::DrawCamera(const engine::Camera& camera, engine::World& wor
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     DrawOpaque(v, shadows, shadowViewProjection,
-               camera.renderingPath == engine::RenderingPath::VertexLit ? 0.0f : 0.25f);
+               camera.renderingPath == engine::RenderingPath::VertexLit);
     // After the opaque meshes, the sky shades only the pixels they left uncovered.
     if (!overlay) DrawSky(v);
     DrawTransparent(v);
@@ -499,18 +522,18 @@ void Renderer::Impl::DrawCounted(const GpuMesh& mesh) {
 }
 
 void Renderer::Impl::SetModel(const glm::mat4& model, float turn) {
-    glUniformMatrix4fv(mesh_->model, 1, GL_FALSE, glm::value_ptr(model));
-    glUniform1f(mesh_->turn, turn);
+    glUniformMatrix4fv(meshUniforms_->model, 1, GL_FALSE, glm::value_ptr(model));
+    glUniform1f(meshUniforms_->turn, turn);
     const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
-    glUniformMatrix3fv(mesh_->normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
+    glUniformMatrix3fv(meshUniforms_->normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
 }
 
 void Renderer::Impl::SetMaterial(const engine::Material* material) {
     const engine::Material& m = material ? *material : defaultMaterial_;
-    glUniform4fv(mesh_->color, 1, glm::value_ptr(m.color));
-    glUniform1i(mesh_->pattern, static_cast<int>(m.pattern));
-    glUniform2fv(mesh_->textureScale, 1, glm::value_ptr(m.textureScale));
-    glUniform2fv(mesh_->textureOffset, 1, glm::value_ptr(m.textureOffset));
+    glUniform4fv(meshUniforms_->color, 1, glm::value_ptr(m.color));
+    glUniform1i(meshUniforms_->pattern, static_cast<int>(m.pattern));
+    glUniform2fv(meshUniforms_->textureScale, 1, glm::value_ptr(m.textureScale));
+    glUniform2fv(meshUniforms_->textureOffset, 1, glm::value_ptr(m.textureOffset));
 }
 
 int Renderer::Impl::MeshesOf(const engine::MeshRenderer& r,
@@ -547,9 +570,7 @@ void Renderer::Impl::DrawShadows(const glm::mat4& shadowViewProjection) {
     glPolygonOffset(1.5f, 3.0f);
     const glm::mat4 identity(1.0f);
     for (const StaticBatches::Batch& b : statics_.batches()) {
-        if (!b.castShadows || b.mesh.bounds().radius > kMaxCasterRadius ||
-            !light.Sees(b.mesh.bounds().centre, b.mesh.bounds().radius))
-            continue;
+        if (!b.castShadows || !light.Sees(b.mesh.bounds().centre, b.mesh.bounds().radius)) continue;
         glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(identity));
         DrawCounted(b.mesh);
     }
@@ -562,7 +583,8 @@ void Renderer::Impl::DrawShadows(const glm::mat4& shadowViewProjection) {
         for (int i = 0; i < count; ++i) {
             const DrawMesh& d = meshes[i];
             const float radius = d.Radius();
-            if (radius > kMaxCasterRadius || !light.Sees(d.Centre(), radius)) continue;
+            if (radius > StaticBatches::kMaxCasterRadius || !light.Sees(d.Centre(), radius))
+                continue;
             glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(d.model));
             glUniform1f(turn, d.turn);
             DrawCounted(*d.mesh);
@@ -596,10 +618,8 @@ void Renderer::Impl::DrawSky(const CameraView& v) {
     glDepthMask(GL_TRUE);
 }
 
-void Renderer::Impl::DrawOpaque(const CameraView& v, bool shadows,
-                                const glm::mat4& shadowViewProjection, float specular) {
-    meshProgram_->Use();
-    const MeshUniforms& u = *mesh_;
+void Renderer::Impl::SetMeshFrame(const MeshUniforms& u, const CameraView& v, bool shadows,
+                                  const glm::mat4& shadowViewProjection, float specular) {
     glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(v.viewProjection));
     glUniformMatrix4fv(u.shadowViewProjection, 1, GL_FALSE, glm::value_ptr(shadowViewProjection));
     glUniform3fv(u.towardSun, 1, glm::value_ptr(towardSun_));
@@ -611,8 +631,20 @@ void Renderer::Impl::DrawOpaque(const CameraView& v, bool shadows,
     glUniform3fv(u.cameraPosition, 1, glm::value_ptr(v.position));
     glUniform3fv(u.fogColor, 1, glm::value_ptr(glm::vec3(settings_->fogColor)));
     glUniform2fv(u.fog, 1, glm::value_ptr(v.fog));
-    shadowMap_->BindTexture(kShadowUnit);
+    glUniform1i(u.pointCount, pointCount_);
+    if (pointCount_ > 0) {
+        glUniform4fv(u.pointPositionRange, pointCount_, glm::value_ptr(pointPositions_[0]));
+        glUniform3fv(u.pointColor, pointCount_, glm::value_ptr(pointColours_[0]));
+    }
+}
 
+void Renderer::Impl::UseMeshProgram(bool vertexLit) {
+    (vertexLit ? vertexLitProgram_ : meshProgram_)->Use();
+    meshUniforms_ = vertexLit ? vertexLit_.get() : mesh_.get();
+}
+
+void Renderer::Impl::DrawOpaque(const CameraView& v, bool shadows,
+                                const glm::mat4& shadowViewProjection, bool vertexLit) {
     // The point lights nearest the camera.
     const engine::Light* nearest[kMaxPointLights];
     float distances[kMaxPointLights];
@@ -629,18 +661,17 @@ void Renderer::Impl::DrawOpaque(const CameraView& v, bool shadows,
         nearest[at] = l;
         distances[at] = d;
     }
-    glm::vec4 positions[kMaxPointLights];
-    glm::vec3 colours[kMaxPointLights];
+    pointCount_ = count;
     for (int i = 0; i < count; ++i) {
-        positions[i] =
+        pointPositions_[i] =
             glm::vec4(nearest[i]->transform().position(), std::max(nearest[i]->range, 0.01f));
-        colours[i] = glm::vec3(nearest[i]->color) * nearest[i]->intensity;
+        pointColours_[i] = glm::vec3(nearest[i]->color) * nearest[i]->intensity;
     }
-    glUniform1i(u.pointCount, count);
-    if (count > 0) {
-        glUniform4fv(u.pointPositionRange, count, glm::value_ptr(positions[0]));
-        glUniform3fv(u.pointColor, count, glm::value_ptr(colours[0]));
-    }
+    UseMeshProgram(true);
+    SetMeshFrame(*vertexLit_, v, false, shadowViewProjection, 0.0f);
+    UseMeshProgram(false);
+    SetMeshFrame(*mesh_, v, shadows, shadowViewProjection, vertexLit ? 0.0f : kSpecular);
+    shadowMap_->BindTexture(kShadowUnit);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -650,16 +681,10 @@ void Renderer::Impl::DrawOpaque(const CameraView& v, bool shadows,
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
 
+    // Nearest first, so that the depth test spares the shading of what lies behind: the moving
+    // meshes (the train the camera follows) first, then the scenery by distance.
+    UseMeshProgram(vertexLit);
     transparent_.clear();
-    SetModel(glm::mat4(1.0f));
-    for (const StaticBatches::Batch& b : statics_.batches()) {
-        const engine::Material* material = b.hasMaterial ? b.material.Get() : nullptr;
-        if (b.hasMaterial && !material) continue;
-        if (!Visible(v, b.mesh.bounds().centre, b.mesh.bounds().radius)) continue;
-        if (material && material->transparent) continue;
-        SetMaterial(material);
-        DrawCounted(b.mesh);
-    }
     for (const engine::MeshRenderer* r : scan_.dynamicMeshes) {
         const engine::Material* material = r->material.Get();
         const bool transparent = material && material->transparent;
@@ -678,6 +703,31 @@ void Renderer::Impl::DrawOpaque(const CameraView& v, bool shadows,
             DrawCounted(*d.mesh);
         }
     }
+
+    nearestStatics_.clear();
+    for (const StaticBatches::Batch& b : statics_.batches()) {
+        const engine::Material* material = b.hasMaterial ? b.material.Get() : nullptr;
+        if (b.hasMaterial && !material) continue;
+        if (material && material->transparent) continue;
+        const Bounds& bounds = b.mesh.bounds();
+        if (!Visible(v, bounds.centre, bounds.radius)) continue;
+        nearestStatics_.push_back({glm::distance(v.position, bounds.centre) - bounds.radius, &b});
+    }
+    std::sort(nearestStatics_.begin(), nearestStatics_.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    bool lodSwitched = false;
+    SetModel(glm::mat4(1.0f));
+    for (const auto& [distance, batch] : nearestStatics_) {
+        const bool far = distance > kFarDetailDistance;
+        // Past the far distance software GL lights per vertex: no shadow reaches there.
+        if (far && farVertexLit_ && !vertexLit && !lodSwitched) {
+            lodSwitched = true;
+            UseMeshProgram(true);
+            SetModel(glm::mat4(1.0f));
+        }
+        SetMaterial(batch->hasMaterial ? batch->material.Get() : nullptr);
+        DrawCounted(far && !batch->far.empty() ? batch->far : batch->mesh);
+    }
 }
 
 void Renderer::Impl::DrawTransparent(const CameraView& v) {
@@ -690,7 +740,7 @@ void Renderer::Impl::DrawTransparent(const CameraView& v) {
                                     &b.mesh, glm::mat4(1.0f), 0.0f});
     }
     if (transparent_.empty()) return;
-    meshProgram_->Use();
+    UseMeshProgram(false);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     std::sort(transparent_.begin(), transparent_.end(),

@@ -3,9 +3,12 @@
 // camera into its viewport rectangle (by depth; a camera over a viewport an earlier one drew
 // draws over that picture, without sky), the sky, fog, meshes with their materials, the
 // sun with its shadow map (on quality levels above 0 with shadows on, and not for VertexLit
-// cameras), point lights, particles, line renderers and lamp glows, then the UI canvases over
-// the whole window. It reads the scene and never changes game state: particles live only here.
-// Nothing is allocated per frame once the scene's meshes, emitters and glyphs are known.
+// cameras, which light every opaque mesh per vertex), point lights, particles, line renderers
+// and lamp glows, then the UI canvases over the whole window. Opaque meshes are drawn nearest
+// first; static scenery far from the camera is drawn from its coarser copy where it has one,
+// and on software GL lit per vertex. It reads the scene and never changes game state: particles
+// live only here. Nothing is allocated per frame once the scene's meshes, emitters and glyphs are
+// known.
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <memory>

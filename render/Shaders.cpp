@@ -26,18 +26,77 @@
     "    return vec3(n.x, n.y * c - n.z * s, n.y * s + n.z * c);\n"                               \
     "}\n"
 
+// A material's surface colour: its pattern, or for the terrain grass, dirt and rock by slope.
+#define TRACKSIDE_SURFACE_GLSL                                                                     \
+    "uniform vec4 uColor;\n"                                                                       \
+    "uniform int uPattern;\n"                                                                      \
+    "uniform vec2 uTextureScale;\n"                                                                \
+    "uniform vec2 uTextureOffset;\n"                                                               \
+    "float Pattern(vec2 uv) {\n"                                                                   \
+    "    if (uPattern == 1) { vec2 c = floor(uv); return mod(c.x + c.y, 2.0) < 0.5 ? 1.0 : 0.72; " \
+    "}\n"                                                                                          \
+    "    if (uPattern == 2) { return fract(uv.x) < 0.5 ? 1.0 : 0.72; }\n"                          \
+    "    if (uPattern == 3) { return 0.72 + 0.28 * fbm(uv * 4.0); }\n"                             \
+    "    return 1.0;\n"                                                                            \
+    "}\n"                                                                                          \
+    "\n"                                                                                           \
+    "// Grass where the ground is level, dirt on slopes, rock on the steep parts; one noise "      \
+    "breaks\n"                                                                                     \
+    "// up both the colours and the borders between them.\n"                                       \
+    "vec3 Terrain(vec3 grass, vec3 n, vec2 uv) {\n"                                                \
+    "    // Two octaves: the ground covers most of the screen, and software GL pays per octave.\n" \
+    "    float noise = 0.62 * valueNoise(uv * 4.0) + 0.38 * valueNoise(uv * 8.06);\n"              \
+    "    float slope = 1.0 - clamp(n.y, 0.0, 1.0) + 0.2 * (noise - 0.5);\n"                        \
+    "    vec3 c = grass * (0.72 + 0.28 * noise);\n"                                                \
+    "    c = mix(c, vec3(0.46, 0.37, 0.26) * (0.8 + 0.4 * noise), smoothstep(0.3, 0.42, "          \
+    "slope));\n"                                                                                   \
+    "    return mix(c, vec3(0.5, 0.49, 0.47) * (0.75 + 0.5 * noise), smoothstep(0.52, 0.64, "      \
+    "slope));\n"                                                                                   \
+    "}\n"                                                                                          \
+    "vec3 Surface(vec3 n) {\n"                                                                     \
+    "    vec2 uv = vUv * uTextureScale + uTextureOffset;\n"                                        \
+    "    vec3 base = uColor.rgb * vColor.rgb;\n"                                                   \
+    "    return uPattern == 4 ? Terrain(base, n, uv) : base * Pattern(uv);\n"                      \
+    "}\n"
+
+// What a mesh vertex brings and where it goes.
+#define TRACKSIDE_MESH_INPUT_GLSL               \
+    "layout(location = 0) in vec3 aPosition;\n" \
+    "layout(location = 1) in vec3 aNormal;\n"   \
+    "layout(location = 2) in vec2 aUv;\n"       \
+    "layout(location = 3) in vec4 aColor;\n"    \
+    "layout(location = 4) in vec4 aTurn;\n"     \
+    "uniform mat4 uModel;\n"                    \
+    "uniform mat3 uNormalMatrix;\n"             \
+    "uniform float uTurn;\n"                    \
+    "uniform mat4 uViewProjection;\n"
+
+// Lamps near a point and the fog over the distance to the camera, per pixel or per vertex.
+#define TRACKSIDE_LIGHTS_GLSL                                                                  \
+    "uniform vec3 uCameraPosition;\n"                                                          \
+    "uniform vec2 uFog;\n"                                                                     \
+    "uniform int uPointCount;\n"                                                               \
+    "uniform vec4 uPointPositionRange[8];\n"                                                   \
+    "uniform vec3 uPointColor[8];\n"                                                           \
+    "vec3 PointLight(vec3 n, vec3 p) {\n"                                                      \
+    "    vec3 light = vec3(0.0);\n"                                                            \
+    "    for (int i = 0; i < uPointCount; ++i) {\n"                                            \
+    "        vec3 d = uPointPositionRange[i].xyz - p;\n"                                       \
+    "        float dist = length(d);\n"                                                        \
+    "        float fade = clamp(1.0 - dist / uPointPositionRange[i].w, 0.0, 1.0);\n"           \
+    "        light += uPointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * fade * fade;\n" \
+    "    }\n"                                                                                  \
+    "    return light;\n"                                                                      \
+    "}\n"                                                                                      \
+    "float FogAt(vec3 p) {\n"                                                                  \
+    "    return uFog.y > uFog.x ? clamp((distance(p, uCameraPosition) - uFog.x) / (uFog.y - "  \
+    "uFog.x), 0.0, 1.0) : 0.0;\n"                                                              \
+    "}\n"
+
 namespace trackside::render::shaders {
 
-const char* const kMeshVertex = "#version 330 core\n" TRACKSIDE_TURN_GLSL R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-layout(location = 4) in vec4 aTurn;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
-uniform float uTurn;
-uniform mat4 uViewProjection;
+const char* const kMeshVertex =
+    "#version 330 core\n" TRACKSIDE_TURN_GLSL TRACKSIDE_MESH_INPUT_GLSL R"(
 uniform mat4 uShadowViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
@@ -62,73 +121,81 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec3 vShadow;
 in vec4 vColor;
-uniform vec4 uColor;
-uniform int uPattern;
-uniform vec2 uTextureScale;
-uniform vec2 uTextureOffset;
+)" TRACKSIDE_SURFACE_GLSL R"(
 uniform vec3 uTowardSun;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform bool uShadows;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
+uniform bool uWideShadowEdges;
 uniform float uSpecular;
-uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
-uniform vec2 uFog;
-uniform int uPointCount;
-uniform vec4 uPointPositionRange[8];
-uniform vec3 uPointColor[8];
+)" TRACKSIDE_LIGHTS_GLSL R"(
 out vec4 fragColor;
-
-float Pattern(vec2 uv) {
-    if (uPattern == 1) { vec2 c = floor(uv); return mod(c.x + c.y, 2.0) < 0.5 ? 1.0 : 0.72; }
-    if (uPattern == 2) { return fract(uv.x) < 0.5 ? 1.0 : 0.72; }
-    if (uPattern == 3) { return 0.72 + 0.28 * fbm(uv * 4.0); }
-    return 1.0;
-}
 
 float Sunlit(vec3 n) {
     if (!uShadows || any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
     float slope = 1.0 - clamp(dot(n, uTowardSun), 0.0, 1.0);
     float z = vShadow.z - uShadowTexel * (1.5 + 3.0 * slope);
+    // One filtered tap on software GL: an edge one texel wide.
+    if (!uWideShadowEdges) return texture(uShadowMap, vec3(vShadow.xy, z));
     // Four filtered taps: a soft edge about two texels wide.
     vec2 o = vec2(0.75 * uShadowTexel, 0.25 * uShadowTexel);
     return 0.25 * (texture(uShadowMap, vec3(vShadow.xy + o, z)) + texture(uShadowMap, vec3(vShadow.xy - o, z)) +
                    texture(uShadowMap, vec3(vShadow.xy + vec2(-o.y, o.x), z)) + texture(uShadowMap, vec3(vShadow.xy + vec2(o.y, -o.x), z)));
 }
 
-// Grass where the ground is level, dirt on slopes, rock on the steep parts; one noise breaks
-// up both the colours and the borders between them.
-vec3 Terrain(vec3 grass, vec3 n, vec2 uv) {
-    // Two octaves: the ground covers most of the screen, and software GL pays per octave.
-    float noise = 0.62 * valueNoise(uv * 4.0) + 0.38 * valueNoise(uv * 8.06);
-    float slope = 1.0 - clamp(n.y, 0.0, 1.0) + 0.2 * (noise - 0.5);
-    vec3 c = grass * (0.72 + 0.28 * noise);
-    c = mix(c, vec3(0.46, 0.37, 0.26) * (0.8 + 0.4 * noise), smoothstep(0.3, 0.42, slope));
-    return mix(c, vec3(0.5, 0.49, 0.47) * (0.75 + 0.5 * noise), smoothstep(0.52, 0.64, slope));
-}
-
 void main() {
     vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-    vec2 uv = vUv * uTextureScale + uTextureOffset;
-    vec3 base = uColor.rgb * vColor.rgb;
-    base = uPattern == 4 ? Terrain(base, n, uv) : base * Pattern(uv);
+    vec3 base = Surface(n);
     vec3 toCamera = normalize(uCameraPosition - vWorld);
     float sun = max(dot(n, uTowardSun), 0.0);
     vec3 light = uAmbient * (0.75 + 0.25 * n.y);
     float lit = sun > 0.0 ? Sunlit(n) : 0.0;
     light += uSunColor * sun * lit;
     vec3 shine = uSunColor * uSpecular * lit * pow(max(dot(n, normalize(uTowardSun + toCamera)), 0.0), 32.0);
-    for (int i = 0; i < uPointCount; ++i) {
-        vec3 d = uPointPositionRange[i].xyz - vWorld;
-        float dist = length(d);
-        float fade = clamp(1.0 - dist / uPointPositionRange[i].w, 0.0, 1.0);
-        light += uPointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * fade * fade;
-    }
+    light += PointLight(n, vWorld);
     vec3 colour = base * light + shine;
-    float fog = uFog.y > uFog.x ? clamp((distance(vWorld, uCameraPosition) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) : 0.0;
-    fragColor = vec4(mix(colour, uFogColor, fog), uColor.a * vColor.a);
+    fragColor = vec4(mix(colour, uFogColor, FogAt(vWorld)), uColor.a * vColor.a);
+}
+)";
+
+const char* const kVertexLitVertex =
+    "#version 330 core\n" TRACKSIDE_TURN_GLSL TRACKSIDE_MESH_INPUT_GLSL TRACKSIDE_LIGHTS_GLSL R"(
+uniform vec3 uTowardSun;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vLight;
+out float vFog;
+void main() {
+    vec4 world = uModel * vec4(Turned(aPosition, aTurn, uTurn), 1.0);
+    vec3 n = normalize(uNormalMatrix * TurnedNormal(aNormal, aTurn, uTurn));
+    vNormal = n;
+    vUv = aUv;
+    vColor = aColor;
+    vLight = uAmbient * (0.75 + 0.25 * n.y) + uSunColor * max(dot(n, uTowardSun), 0.0) +
+             PointLight(n, world.xyz);
+    vFog = FogAt(world.xyz);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kVertexLitFragment = "#version 330 core\n" TRACKSIDE_NOISE_GLSL R"(
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vLight;
+in float vFog;
+)" TRACKSIDE_SURFACE_GLSL R"(
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+    vec3 colour = Surface(gl_FrontFacing ? vNormal : -vNormal) * vLight;
+    fragColor = vec4(mix(colour, uFogColor, vFog), uColor.a * vColor.a);
 }
 )";
 
@@ -266,11 +333,17 @@ uniform vec2 uSourceTexel;
 out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
-    vec3 m = texture(uScene, vUv).rgb;
-    vec3 nw = texture(uScene, vUv + vec2(-0.5, -0.5) * uSourceTexel).rgb;
-    vec3 ne = texture(uScene, vUv + vec2(0.5, -0.5) * uSourceTexel).rgb;
-    vec3 sw = texture(uScene, vUv + vec2(-0.5, 0.5) * uSourceTexel).rgb;
-    vec3 se = texture(uScene, vUv + vec2(0.5, 0.5) * uSourceTexel).rgb;
+    // The four texels around the pixel's centre, read once: the linear filter's colour and the
+    // edge test both come from them (software GL pays for every filtered read).
+    vec2 at = vUv / uSourceTexel - 0.5;
+    ivec2 c = ivec2(floor(at));
+    vec2 f = at - vec2(c);
+    ivec2 last = textureSize(uScene, 0) - 1;
+    vec3 nw = texelFetch(uScene, clamp(c, ivec2(0), last), 0).rgb;
+    vec3 ne = texelFetch(uScene, clamp(c + ivec2(1, 0), ivec2(0), last), 0).rgb;
+    vec3 sw = texelFetch(uScene, clamp(c + ivec2(0, 1), ivec2(0), last), 0).rgb;
+    vec3 se = texelFetch(uScene, clamp(c + ivec2(1, 1), ivec2(0), last), 0).rgb;
+    vec3 m = mix(mix(nw, ne, f.x), mix(sw, se, f.x), f.y);
     float lm = Luma(m), lnw = Luma(nw), lne = Luma(ne), lsw = Luma(sw), lse = Luma(se);
     float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
     float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));

@@ -5,6 +5,10 @@ namespace trackside::render::shaders {
 // Lit meshes: the sun with its shadow map, point lights, ambient light, material patterns, fog.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+// The same meshes lit per vertex, without shadows or shine: far meshes on software GL and
+// cameras on the vertex-lit path.
+extern const char* const kVertexLitVertex;
+extern const char* const kVertexLitFragment;
 // Shadow casters: depth only.
 extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;

@@ -1,8 +1,10 @@
 #pragma once
 // Static renderers merged into one mesh per material, shadow casting and square of ground, in
 // world space, so that the still scenery costs a few draws and what is out of view is skipped
-// by the square. The merge is redone only when something about the
-// static renderers changed: which there are, their transforms, materials, shapes or meshes.
+// by the square. A mesh larger than a square (the terrain, the track) is cut along the squares
+// by its triangles, so that only its squares in view are drawn. The merge is redone only when
+// something about the static renderers changed: which there are, their transforms, materials,
+// shapes or meshes.
 #include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <span>
@@ -27,13 +29,15 @@ class StaticBatches {
         bool hasMaterial = false;  // false: the default look
         bool castShadows = true;
         GpuMesh mesh;
+        // Drawn instead of `mesh` far from the camera; empty when the mesh keeps its detail.
+        // Its edges along the square's border are those of `mesh`, so that no gap opens
+        // between squares drawn in different detail.
+        GpuMesh far;
     };
 
-    // A renderer with the square of ground its mesh lies in.
-    struct Keyed {
-        engine::MeshRenderer* renderer;
-        std::int64_t cell;
-    };
+    // Meshes larger than this across (the ground, the terrain) receive shadows but cast none:
+    // the sun is high and they would only fill the shadow map.
+    static constexpr float kMaxCasterRadius = 40.0f;
 
     void Update(const std::vector<engine::MeshRenderer*>& statics, MeshLibrary& meshes);
     const std::vector<Batch>& batches() const { return batches_; }
@@ -43,18 +47,31 @@ class StaticBatches {
   private:
     static std::uint64_t Signature(const std::vector<engine::MeshRenderer*>& statics);
     void Rebuild(const std::vector<engine::MeshRenderer*>& statics, MeshLibrary& meshes);
-    // Adds a mesh, moved into the world by `model`, to the batch being built.
-    void Append(const std::vector<Vertex>& mesh, std::span<const std::uint32_t> indices,
-                const glm::mat4& model);
+    // A triangle of the merged meshes (indices into vertices_) and the batch it goes to.
+    struct Triangle {
+        const engine::MeshRenderer* renderer;
+        bool castShadows;
+        std::int64_t cell;
+        std::uint32_t corners[3];
+    };
+    // Adds a renderer's mesh, moved into the world by `model`, to vertices_ and its triangles
+    // to triangles_, each with the square it lies in.
+    void Append(const engine::MeshRenderer& r, const std::vector<Vertex>& mesh,
+                std::span<const std::uint32_t> indices, const glm::mat4& model, float farDetail);
+    void Assign(std::uint32_t firstVertex, size_t firstTriangle);
 
     std::uint64_t signature_ = 0;
     bool built_ = false;
     int rebuilds_ = 0;
     std::vector<Batch> batches_;
-    std::vector<Keyed> sorted_;
+    // Only while merging.
     std::vector<Vertex> vertices_;
+    std::vector<Triangle> triangles_;
     std::vector<Vertex> meshVertices_;
-    std::vector<std::uint32_t> indices_;
+    // Per merged vertex: the detail its mesh may lose far away (metres), and whether it lies
+    // on the border between squares (used by triangles of two).
+    std::vector<float> farDetail_;
+    std::vector<bool> border_;
 };
 
 }  // namespace trackside::render

@@ -41,6 +41,9 @@ class MeshSource {
     virtual const void* SharedMesh() const { return nullptr; }
     // Radians the turning vertices are turned by now.
     virtual float TurnAngle() const { return 0.0f; }
+    // How many metres of detail may merge away where the mesh is drawn far from the camera (a
+    // smooth ground may lose its finer grid there); 0 keeps the mesh whole at every distance.
+    virtual float FarDetail() const { return 0.0f; }
 };
 
 }  // namespace trackside::engine

@@ -9,8 +9,9 @@ namespace trackside {
 
 TRACKSIDE_TYPE(CameraOcclude, engine::Behaviour) {
     t.Field("_Camera", &CameraOcclude::_Camera)
-        .Doc("the camera that carries this trigger; our car camera does no occlusion of its own, "
-             "so the trigger stays on with or without it");
+        .Doc(
+            "the camera that carries this trigger; our car camera does no occlusion of its own, "
+            "so the trigger stays on with or without it");
 }
 
 void CameraOcclude::OnTriggerEnter(engine::Collider& other) {
