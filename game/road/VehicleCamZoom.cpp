@@ -27,8 +27,12 @@ TRACKSIDE_TYPE(VehicleCamZoom, engine::Behaviour) {
 void VehicleCamZoom::LateUpdate() {
     world().Service<touch::Touch>().GetFingers(fingers_, true, false, 2);
     const float ratio = touch::Touch::PinchRatio(fingers_);
-    currentMidRagRad = std::clamp(currentMidRagRad * ratio, zoomInnerRange,
+    const float zoom = std::clamp(currentMidRagRad * ratio, zoomInnerRange,
                                   std::max(zoomInnerRange, zoomOuterRange));
+    // Only a new zoom moves the camera: a distance set since, such as a hitched trailer's
+    // camera configuration, holds until the player pinches.
+    if (zoom == currentMidRagRad) return;
+    currentMidRagRad = zoom;
     if (vehicle::CarCamera* camera = carCamera.Get()) {
         camera->thirdPersonDistance = currentMidRagRad;
         camera->thirdPersonHeight = currentMidRagRad * heightFactor;

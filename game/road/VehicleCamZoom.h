@@ -1,6 +1,7 @@
 #pragma once
 // Pinching moves the car camera nearer or farther, between zoomInnerRange and zoomOuterRange,
-// its height following the distance. Fingers that started on the controls do not pinch.
+// its height following the distance. Fingers that started on the controls do not pinch. The
+// first frame puts the camera at zoomInnerRange; after that only a pinch moves it.
 #include <vector>
 
 #include "engine/Component.h"

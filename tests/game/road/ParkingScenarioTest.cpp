@@ -113,5 +113,15 @@ TEST(ParkingScenarioTest, TheParkingModeOpensDuringTheCareerWithItsLevels) {
     EXPECT_EQ(report["fields"]["#parkingButton2:Button.interactable"], false);
 }
 
+// A parking level has no train to go back to: the car HUD's TRAIN button (and its key) are gone.
+TEST(ParkingScenarioTest, TheCarHudOffersNoWayBackToATrain) {
+    TempDir dir;
+    WriteFile(dir / "parking.json", R"({"format": "trackside-scenario/1", "scene": 1,
+        "prefs": {"SelectedLevel": )" + std::to_string(FirstParkingLevel()) +
+                                        R"(, "SelectedVehicle": 0},
+        "until": {"time": 3}, "report": {"objects": ["#carBackToTrain"]}})");
+    EXPECT_FALSE(RunScenarioFile(dir / "parking.json")["objects"]["#carBackToTrain"]["active"]);
+}
+
 }  // namespace
 }  // namespace trackside::test

@@ -282,6 +282,33 @@ TEST(VehicleCamZoomTest, StartsAtTheInnerRangeAndPinchesWithinTheRanges) {
     EXPECT_EQ(camera.thirdPersonDistance, 5.0f);
 }
 
+// A hitched trailer's camera configuration shows the longer rig: the zoom leaves it be until the
+// player pinches.
+TEST(VehicleCamZoomTest, AConfigurationAppliedSinceHoldsUntilThePlayerPinches) {
+    engine::World world;
+    world.device().screen = {1280, 720};
+    auto& camera = world.CreateObject("CarCam").AddComponent<vehicle::CarCamera>();
+    auto& zoom = camera.gameObject().AddComponent<VehicleCamZoom>();
+    zoom.carCamera = &camera;
+    zoom.zoomInnerRange = 5.0f;
+    zoom.zoomOuterRange = 14.0f;
+    zoom.heightFactor = 0.5f;
+    Frames(world, 1);
+    camera.ApplyConfig({12.0f, 4.5f});
+    Frames(world, 3);
+    EXPECT_EQ(camera.thirdPersonDistance, 12.0f);
+    EXPECT_EQ(camera.thirdPersonHeight, 4.5f);
+
+    world.input().SetFinger(0, engine::TouchPhase::Began, {540, 360});
+    world.input().SetFinger(1, engine::TouchPhase::Began, {740, 360});
+    world.Frame(0.02);
+    world.input().SetFinger(0, engine::TouchPhase::Moved, {590, 360});
+    world.input().SetFinger(1, engine::TouchPhase::Moved, {690, 360});
+    world.Frame(0.02);  // fingers closing to half: twice the zoom's own distance
+    EXPECT_NEAR(camera.thirdPersonDistance, 10.0f, 1e-4f);
+    EXPECT_NEAR(camera.thirdPersonHeight, 5.0f, 1e-4f);
+}
+
 // One rule for the keys: while a road vehicle is the player's, its keys act and the train's
 // rest; without one the train's act and the car's rest.
 TEST(VehicleKeysTest, OnlyTheControlledVehicleTakesTheKeys) {
