@@ -255,15 +255,21 @@ TEST(GearboxControllerTest, TheStickFollowsTheLabelAndTheManualControlsTheSettin
     }
 }
 
-TEST(VehicleCamZoomTest, StartsAtTheInnerRangeAndPinchesWithinTheRanges) {
-    engine::World world;
+// The car camera and its zoom on a 1280x720 screen, zooming out from 5 m to `outer`.
+vehicle::CarCamera& ZoomedCarCamera(engine::World& world, float outer) {
     world.device().screen = {1280, 720};
     auto& camera = world.CreateObject("CarCam").AddComponent<vehicle::CarCamera>();
     auto& zoom = camera.gameObject().AddComponent<VehicleCamZoom>();
     zoom.carCamera = &camera;
     zoom.zoomInnerRange = 5.0f;
-    zoom.zoomOuterRange = 12.0f;
+    zoom.zoomOuterRange = outer;
     zoom.heightFactor = 0.5f;
+    return camera;
+}
+
+TEST(VehicleCamZoomTest, StartsAtTheInnerRangeAndPinchesWithinTheRanges) {
+    engine::World world;
+    auto& camera = ZoomedCarCamera(world, 12.0f);
     Frames(world, 1);
     EXPECT_EQ(camera.thirdPersonDistance, 5.0f);
     EXPECT_EQ(camera.thirdPersonHeight, 2.5f);
@@ -286,13 +292,7 @@ TEST(VehicleCamZoomTest, StartsAtTheInnerRangeAndPinchesWithinTheRanges) {
 // player pinches.
 TEST(VehicleCamZoomTest, AConfigurationAppliedSinceHoldsUntilThePlayerPinches) {
     engine::World world;
-    world.device().screen = {1280, 720};
-    auto& camera = world.CreateObject("CarCam").AddComponent<vehicle::CarCamera>();
-    auto& zoom = camera.gameObject().AddComponent<VehicleCamZoom>();
-    zoom.carCamera = &camera;
-    zoom.zoomInnerRange = 5.0f;
-    zoom.zoomOuterRange = 14.0f;
-    zoom.heightFactor = 0.5f;
+    auto& camera = ZoomedCarCamera(world, 14.0f);
     Frames(world, 1);
     camera.ApplyConfig({12.0f, 4.5f});
     Frames(world, 3);
