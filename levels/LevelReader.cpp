@@ -203,6 +203,10 @@ class Expander {
     // `typeAt` is where the component's type is written; `fieldsAt` where its fields are.
     void CheckFields(const std::string& type, const json& fields, const std::string& p,
                      const std::string& fieldsAt) const;
+    // The file's "level" fields of the level behaviour `type`, checked; `own` are the fields
+    // the expander sets, which the file may not.
+    json LevelFields(const json& doc, const std::string& type,
+                     std::initializer_list<const char*> own) const;
     void Track();
     // A chain's bridges (deck and girders; the piers wait for the ground, see Piers) and
     // tunnels (a portal at each end, the shell between), under the chain's object.
@@ -285,6 +289,17 @@ Expander::Placed Expander::ReadPlace(const json& j, const std::string& p) const 
     out.position = pose.position + glm::normalize(right) * side + glm::vec3(0, height, 0);
     if (j.contains("turn")) out.heading += j_.Number(j["turn"], p + "/turn");
     return out;
+}
+
+json Expander::LevelFields(const json& doc, const std::string& type,
+                           std::initializer_list<const char*> own) const {
+    json level = doc.contains("level") ? j_.Object(doc["level"], "/level") : json::object();
+    CheckFields(type, level, "/level", "/level");
+    for (const char* field : own)
+        if (level.contains(field))
+            j_.Fail(std::string("/level/") + field,
+                    std::string("the level file sets ") + field + " itself");
+    return level;
 }
 
 void Expander::CheckFields(const std::string& type, const json& fields, const std::string& p,
@@ -1013,13 +1028,9 @@ engine::ExpandedLevel Expander::Run(LevelOutline* outline) {
     CollectIds(deferred_, deferredIds);
     engine::ExpandedLevel out;
     out.holderId = id + "Elements";
-    json level = doc.contains("level") ? j_.Object(doc["level"], "/level") : json::object();
-    CheckFields("Level", level, "/level", "/level");
-    for (const char* own : {"instantiationPoint", "destinationPoint", "levelElements",
-                            "startingSpline", "allSplines"})
-        if (level.contains(own))
-            j_.Fail(std::string("/level/") + own,
-                    std::string("the level file sets ") + own + " itself");
+    const json level = LevelFields(doc, "Level",
+                                   {"instantiationPoint", "destinationPoint", "levelElements",
+                                    "startingSpline", "allSplines"});
     json allSplines = json::array();
     for (const auto& c : track_.Chains()) allSplines.push_back("#" + c->id + ":SplineComponent");
     json bound{{"startingSpline", "#" + start.chain->id + ":SplineComponent"},
@@ -1175,13 +1186,9 @@ engine::ExpandedLevel Expander::StationManager(const json& doc, const std::strin
     CollectIds(deferred_, deferredIds);
     engine::ExpandedLevel out;
     out.holderId = id + "Elements";
-    json level = doc.contains("level") ? j_.Object(doc["level"], "/level") : json::object();
-    CheckFields("StationManagerLevel", level, "/level", "/level");
-    for (const char* own :
-         {"levelElements", "allTracksInLevel", "startingCamera", "startingCameraPosition"})
-        if (level.contains(own))
-            j_.Fail(std::string("/level/") + own,
-                    std::string("the level file sets ") + own + " itself");
+    const json level = LevelFields(
+        doc, "StationManagerLevel",
+        {"levelElements", "allTracksInLevel", "startingCamera", "startingCameraPosition"});
     json bound{{"allTracksInLevel", std::move(trains)}};
     json fields{{"levelElements", "#" + id + "Elements"}};
     json children = json::array();

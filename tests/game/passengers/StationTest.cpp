@@ -56,7 +56,7 @@ TEST(StationTest, BothAlightsThroughTheNearestDoorsThenBoardsAndEndsWithTheLastS
     auto& icons = s.Get<TrainPassengerCanvas>("passengerHud");
     auto& camera = s.Get<vcam::VirtualCamera>("stationCam");
     auto& doors = s.Get<engine::Animation>("coach");
-    Raises started(s.Channel("StationStarted")), done(s.Channel("StationDone"));
+    RaiseCount started(s.Channel("StationStarted")), done(s.Channel("StationDone"));
 
     // Stations wait for a coupled passenger wagon, and only the engine sets them off.
     s.PlaceOver("bothStation", "engine");
@@ -144,7 +144,7 @@ TEST(StationTest, ACoachLeftStandingIsNotServedAndTheTrainPassesTheStation) {
     StationScene s;
     s.CoupleTheCoach();
     s.Get<TrainWagonSequence>("coachGroup").DetachWagon();
-    Raises started(s.Channel("StationStarted"));
+    RaiseCount started(s.Channel("StationStarted"));
     engine::LogCapture log;
     s.PlaceOver("boardStation", "engine");
     s.Frames(3 * 64);
@@ -159,7 +159,7 @@ TEST(StationTest, AStationThatMovesNobodyEndsAtOnceWithOneWarning) {
         SCOPED_TRACE(station);
         StationScene s;
         s.CoupleTheCoach();
-        Raises done(s.Channel("StationDone"));
+        RaiseCount done(s.Channel("StationDone"));
         engine::LogCapture log;
         s.PlaceOver(station, "engine");
         ASSERT_TRUE(s.RunUntil(1, [&] { return done.count == 1; }));

@@ -3,8 +3,7 @@
 // which runs straight along z into a junction at z 300 and on as track B, so that z is the
 // distance along the route. A group of two uncoupled wagons stands at the start of track A. The
 // level objects (wagon point, track end, obstacles, arrival trigger, level crossing) start
-// inactive; a test places and activates the ones it needs. Frames are 1/64 s, so that game time
-// adds up exactly.
+// inactive; a test places and activates the ones it needs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,47 +11,20 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/World.h"
 #include "engine/ui/Slider.h"
-#include "game/core/GameEvent.h"
-#include "game/core/IGameEventListener.h"
 #include "game/train/TrainEngineControllable.h"
 #include "game/train/TrainUIController.h"
 #include "game/train/Wagon.h"
 #include "spline/SplineComponent.h"
 #include "spline/SplineFollowerComponent.h"
-#include "tests/support/GameTestSupport.h"
-#include "tests/support/SceneLookup.h"
+#include "tests/support/GameScene.h"
 
 namespace trackside::test {
 
-// Counts the raises of a channel while it lives.
-class RaiseCount final : public IGameEventListener {
+class WagonScene : public GameScene {
   public:
-    explicit RaiseCount(GameEvent& channel) : channel_(channel) { channel_.RegisterListener(this); }
-    ~RaiseCount() override { channel_.UnregisterListener(this); }
-    void OnEventRaised() override { ++count; }
-    int count = 0;
+    WagonScene() : GameScene(SourceDir() / "tests/game/train/wagons.json") {}
 
-  private:
-    GameEvent& channel_;
-};
-
-class WagonScene {
-  public:
-    static constexpr double kFrame = 1.0 / 64.0;
-
-    WagonScene() {
-        world.LoadSceneNow(SourceDir() / "tests/game/train/wagons.json");
-        Frame();
-    }
-
-    engine::GameObject& Obj(std::string_view id) const { return ObjectById(world, id); }
-    template <class T>
-    T& Get(std::string_view id) const {
-        return ComponentById<T>(world, id);
-    }
-    GameEvent& Channel(const char* name) { return *world.Assets().Find<GameEvent>(name); }
     TrainEngineControllable& engine() const { return Get<TrainEngineControllable>("engine"); }
     spline::SplineFollowerComponent& follower() const { return *engine().Follower(); }
     spline::SplineComponent* Track(const char* id) const {
@@ -60,21 +32,7 @@ class WagonScene {
     }
     // Where an object stands along the route.
     double Z(std::string_view id) const { return Obj(id).transform().position().z; }
-    double Now() const { return world.time().time; }
 
-    void Frame() { world.Frame(kFrame); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
-    // Runs frames until the condition holds, at most `seconds`; false on timeout.
-    template <class F>
-    bool RunUntil(double seconds, F done) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-            Frame();
-            if (done()) return true;
-        }
-        return false;
-    }
     // Full throttle forward or in reverse, through the controls.
     void Drive(bool forward) {
         Get<TrainUIController>("hud").ChangeDirectionToggle(forward);
@@ -96,9 +54,6 @@ class WagonScene {
             ahead = id;
         }
     }
-
-    InstalledPrefs prefs;
-    engine::World world;
 };
 
 }  // namespace trackside::test
